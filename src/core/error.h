@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The one error type of the system: its message (UTF-8) is what the user sees.
+class QuadrelError : public std::runtime_error {
+public:
+    explicit QuadrelError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The run-time library's messages; German in every user-interface language.
+inline constexpr const char* kMsgInvalidOp = "Ungültige Gleitkommaoperation";
+inline constexpr const char* kMsgDivByZero = "Gleitkommadivision durch Null";
+inline constexpr const char* kMsgOverflow = "Gleitkommaüberlauf";
+// %s: the text that is not a number.
+inline constexpr const char* kMsgNotAFloat = "'%s' ist kein gültiger Gleitkommawert";

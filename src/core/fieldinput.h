@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/records.h"
+
+// The stored value of a group of three edit fields, with one changed flag
+// per field (true: the text changed since it was last read).
+struct TVektorInput {
+    bool changedX = false;
+    bool changedY = false;
+    bool changedZ = false;
+    TVektor value;
+};
+
+// The stored value of one edit field.
+struct TValueInput {
+    bool changed = false;
+    Extended value = 0;
+};
+
+// The number a field's text stands for (formula evaluated at x = 1).
+Extended FormulaValue(const std::string& text);
+
+// Evaluate only flagged fields, x then y then z, clearing each flag after
+// success. On an error the failing field keeps its flag and value, later ones
+// are not read, and the error propagates.
+void ReadVektorInput(const std::string& textX, const std::string& textY, const std::string& textZ,
+                     TVektorInput& input);
+void ReadValueInput(const std::string& text, TValueInput& input);
+
+// The texts that the writers put into the fields (or labels).
+std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision);
+std::string ValueInputText(Extended value, int precision);

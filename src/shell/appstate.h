@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "geometry/plestate.h"
+#include "pages/complexstate.h"
+#include "pages/coordstate.h"
+#include "pages/matrixstate.h"
+#include "pages/vectorstate.h"
+
+struct MainState {
+    bool FirstStart = true;
+    long long Counter = 0; // usage counter; every calculating button adds 1
+    int TabsheetIndex = 0; // page shown at start (0..4)
+};
+
+struct FormatState {
+    int FloatFormat = 0;   // 0 general, 1 scientific, 2 fixed-point, 3 number
+    int CalcPrecision = 5; // significant digits of NumText (clamped there)
+    int CalcDigits = 1;
+};
+
+struct CurrencyState {
+    std::string WLinks = "DEM";
+    std::string WRechts = "EUR";
+};
+
+// The whole working state that survives a restart. The language is LangOffset.
+struct AppState {
+    MainState main;
+    FormatState format;
+    VectorPageState vector;
+    CurrencyState currency;
+    CoordPageState coord;
+    GeometryPageState geometry;
+    MatrixPageState matrix;
+    ComplexPageState complex;
+};
