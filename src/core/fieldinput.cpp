@@ -1,0 +1,39 @@
+#include "core/fieldinput.h"
+
+#include "core/numtext.h"
+#include "core/parser.h"
+
+Extended FormulaValue(const std::string& text) {
+    return EvaluateCode(TranslateFormula(text), 1).v[0];
+}
+
+namespace {
+
+// The flag is cleared only after the value has been stored, so a failing
+// field keeps both its flag and its old value.
+void ReadField(const std::string& text, bool& changed, Extended& value) {
+    if (!changed) return;
+    value = FormulaValue(text);
+    changed = false;
+}
+
+} // namespace
+
+void ReadVektorInput(const std::string& textX, const std::string& textY, const std::string& textZ,
+                     TVektorInput& input) {
+    ReadField(textX, input.changedX, input.value.x);
+    ReadField(textY, input.changedY, input.value.y);
+    ReadField(textZ, input.changedZ, input.value.z);
+}
+
+void ReadValueInput(const std::string& text, TValueInput& input) {
+    ReadField(text, input.changed, input.value);
+}
+
+std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision) {
+    return {NumText(v.x, precision), NumText(v.y, precision), NumText(v.z, precision)};
+}
+
+std::string ValueInputText(Extended value, int precision) {
+    return NumText(value, precision);
+}

@@ -1,0 +1,134 @@
+#include "core/fieldinput.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/error.h"
+#include "core/separator.h"
+
+namespace {
+
+// Texts below are written with ".", whatever the locale of the test run.
+struct PointSeparator {
+    PointSeparator() { OverrideDecimalSeparator('.'); }
+    ~PointSeparator() { OverrideDecimalSeparator(0); }
+    PointSeparator(const PointSeparator&) = delete;
+    PointSeparator& operator=(const PointSeparator&) = delete;
+};
+
+TEST(FormulaValue, Values) {
+    const PointSeparator point;
+    struct Case {
+        const char* text;
+        Extended want;
+    };
+    const Case cases[] = {{"2*3", 6}, {"1/4", 0.25L}, {"sqrt(4)", 2}, {"-1.5", -1.5L}, {"x", 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FormulaValue(c.text), c.want) << c.text;
+    EXPECT_THROW(FormulaValue("abc"), QuadrelError);
+    EXPECT_THROW(FormulaValue("1/0"), QuadrelError);
+}
+
+TEST(ReadVektorInput, ClearFlagsLeaveTextsUnread) {
+    TVektorInput in;
+    in.value = {1, 2, 3};
+    ReadVektorInput("garbage", "1/0", "((", in);
+    EXPECT_EQ(in.value.x, 1);
+    EXPECT_EQ(in.value.y, 2);
+    EXPECT_EQ(in.value.z, 3);
+    EXPECT_FALSE(in.changedX || in.changedY || in.changedZ);
+
+    TValueInput v;
+    v.value = 7;
+    ReadValueInput("not a number", v);
+    EXPECT_EQ(v.value, 7);
+    EXPECT_FALSE(v.changed);
+}
+
+TEST(ReadVektorInput, ReadsOnlyFlaggedFields) {
+    const PointSeparator point;
+    struct Case {
+        bool fx, fy, fz;
+        TVektor want;
+    };
+    const Case cases[] = {
+        {true, true, true, {6, 0.25L, 2}},
+        {true, false, false, {6, 2, 3}},
+        {false, true, false, {1, 0.25L, 3}},
+        {false, false, true, {1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        TVektorInput in{c.fx, c.fy, c.fz, {1, 2, 3}};
+        ReadVektorInput(c.fx ? "2*3" : "junk", c.fy ? "1/4" : "junk", c.fz ? "sqrt(4)" : "junk",
+                        in);
+        EXPECT_EQ(in.value.x, c.want.x);
+        EXPECT_EQ(in.value.y, c.want.y);
+        EXPECT_EQ(in.value.z, c.want.z);
+        EXPECT_FALSE(in.changedX || in.changedY || in.changedZ);
+    }
+}
+
+TEST(ReadVektorInput, FailureKeepsFlagAndValue) {
+    const PointSeparator point;
+    struct Case {
+        const char* y;
+    };
+    const Case cases[] = {{"abc"}, {"1/0"}, {"2*"}, {""}};
+    for (const Case& c : cases) {
+        TVektorInput in{true, true, true, {1, 2, 3}};
+        EXPECT_THROW(ReadVektorInput("5", c.y, "7", in), QuadrelError) << c.y;
+        // x was read before the failure and keeps its new value.
+        EXPECT_EQ(in.value.x, 5);
+        EXPECT_FALSE(in.changedX);
+        // y failed, z was not reached.
+        EXPECT_EQ(in.value.y, 2);
+        EXPECT_TRUE(in.changedY);
+        EXPECT_EQ(in.value.z, 3);
+        EXPECT_TRUE(in.changedZ);
+
+        // The next reading retries from the failing field.
+        ReadVektorInput("garbage", "8", "9", in);
+        EXPECT_EQ(in.value.x, 5);
+        EXPECT_EQ(in.value.y, 8);
+        EXPECT_EQ(in.value.z, 9);
+        EXPECT_FALSE(in.changedX || in.changedY || in.changedZ);
+    }
+
+    TValueInput v{true, 4};
+    EXPECT_THROW(ReadValueInput("1/0", v), QuadrelError);
+    EXPECT_TRUE(v.changed);
+    EXPECT_EQ(v.value, 4);
+    ReadValueInput("2^3", v);
+    EXPECT_FALSE(v.changed);
+    EXPECT_EQ(v.value, 8);
+}
+
+TEST(WriteTexts, RoundedValuesReadBack) {
+    const PointSeparator point;
+    const TVektor v{1.0L / 3, -2.5L, 123456};
+    const std::array<std::string, 3> texts = VektorInputTexts(v, 5);
+    EXPECT_EQ(texts[0], "0.33333");
+    EXPECT_EQ(texts[1], "-2.5");
+    EXPECT_EQ(texts[2], "1.2346E5");
+    EXPECT_EQ(ValueInputText(2.0L / 3, 3), "0.667");
+
+    // The page sets the flags again when the writing changes the texts.
+    TVektorInput in{true, true, true, v};
+    ReadVektorInput(texts[0], texts[1], texts[2], in);
+    EXPECT_EQ(VektorInputTexts(in.value, 18)[0], "0.33333");
+    EXPECT_EQ(in.value.y, -2.5L);
+    EXPECT_EQ(in.value.z, 123460);
+}
+
+TEST(WriteTexts, CommaSeparatorBothWays) {
+    OverrideDecimalSeparator(',');
+    const std::string text = ValueInputText(-1.25L, 5);
+    EXPECT_EQ(text, "-1,25");
+    TValueInput v{true, 0};
+    ReadValueInput(text, v);
+    EXPECT_EQ(v.value, -1.25L);
+    OverrideDecimalSeparator(0);
+}
+
+} // namespace
