@@ -1,0 +1,336 @@
+#include "shell/profile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/error.h"
+#include "shell/cp1252.h"
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// "[Name]..." gives Name; false for any other line.
+bool SectionName(std::string_view text, std::string_view& name) {
+    const std::string_view t = Trim(text);
+    if (t.empty() || t.front() != '[') return false;
+    const std::size_t close = t.find(']');
+    if (close == std::string_view::npos) return false;
+    name = Trim(t.substr(1, close - 1));
+    return true;
+}
+
+// "Key=Value" gives Key and Value, both trimmed; false for a line without "=".
+bool KeyValue(std::string_view text, std::string_view& key, std::string_view& value) {
+    const std::size_t eq = text.find('=');
+    if (eq == std::string_view::npos) return false;
+    key = Trim(text.substr(0, eq));
+    value = Trim(text.substr(eq + 1));
+    return true;
+}
+
+// Names and values must not break the line structure of the file.
+std::string OneLine(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == '\r' || c == '\n' || c == '\0') c = '?';
+    return out;
+}
+
+char32_t FoldCodePoint(char32_t cp) {
+    if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
+    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
+    switch (cp) {
+    case 0x0160:
+        return 0x0161; // S caron
+    case 0x0152:
+        return 0x0153; // OE
+    case 0x017D:
+        return 0x017E; // Z caron
+    case 0x0178:
+        return 0x00FF; // Y diaeresis
+    default:
+        return cp;
+    }
+}
+
+} // namespace
+
+std::string FoldProfileName(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        if (DecodeUtf8(utf8, pos, cp)) {
+            AppendUtf8(FoldCodePoint(cp), out);
+        } else {
+            out.push_back(utf8[pos++]);
+        }
+    }
+    return out;
+}
+
+ProfileDocument::Line ProfileDocument::MakeLine(std::string_view bytes) {
+    Line line;
+    if (IsUtf8BeyondAscii(bytes)) {
+        line.text = std::string(bytes);
+        // Written back in Windows-1252 when it fits; otherwise kept as it came.
+        if (!Utf8ToCp1252Exact(bytes, line.bytes)) line.bytes = std::string(bytes);
+    } else {
+        line.bytes = std::string(bytes);
+        line.text = Cp1252ToUtf8(bytes);
+    }
+    return line;
+}
+
+ProfileDocument::Line ProfileDocument::MakeLineFromText(std::string text) {
+    Line line;
+    line.bytes = Utf8ToCp1252(text);
+    line.text = Cp1252ToUtf8(line.bytes); // what a reader of the file will see
+    return line;
+}
+
+ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
+    ProfileDocument doc;
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view raw = bytes.substr(start, end - start);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        start = next;
+
+        Line line = MakeLine(raw);
+        std::string_view name;
+        if (SectionName(line.text, name)) {
+            const std::string folded = FoldProfileName(name);
+            doc.sectionIndex_.emplace(folded, doc.sections_.size()); // keeps the first
+            Section section;
+            section.header = std::move(line);
+            doc.sections_.push_back(std::move(section));
+            continue;
+        }
+        if (doc.sections_.empty()) {
+            doc.preamble_.push_back(std::move(line));
+            continue;
+        }
+        Section& section = doc.sections_.back();
+        std::string_view key, value;
+        if (KeyValue(section.body.emplace_back(std::move(line)).text, key, value) && !key.empty())
+            section.keys.emplace(FoldProfileName(key), section.body.size() - 1);
+    }
+    return doc;
+}
+
+std::string ProfileDocument::Serialize() const {
+    std::string out;
+    const auto put = [&out](const Line& line) {
+        out += line.bytes;
+        out += "\r\n";
+    };
+    for (const Line& line : preamble_)
+        put(line);
+    for (const Section& section : sections_) {
+        put(section.header);
+        for (const Line& line : section.body)
+            put(line);
+    }
+    return out;
+}
+
+std::optional<std::string> ProfileDocument::Get(std::string_view section,
+                                                std::string_view key) const {
+    const auto s = sectionIndex_.find(FoldProfileName(Trim(section)));
+    if (s == sectionIndex_.end()) return std::nullopt;
+    const Section& sec = sections_[s->second];
+    const auto k = sec.keys.find(FoldProfileName(Trim(key)));
+    if (k == sec.keys.end()) return std::nullopt;
+    std::string_view name, value;
+    KeyValue(sec.body[k->second].text, name, value);
+    return std::string(value);
+}
+
+void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string sectionName = OneLine(Trim(section));
+    const std::string keyName = OneLine(Trim(key));
+    const std::string folded = FoldProfileName(sectionName);
+    auto s = sectionIndex_.find(folded);
+    if (s == sectionIndex_.end()) {
+        Section fresh;
+        fresh.header = MakeLineFromText("[" + sectionName + "]");
+        s = sectionIndex_.emplace(folded, sections_.size()).first;
+        sections_.push_back(std::move(fresh));
+    }
+    Section& sec = sections_[s->second];
+    const std::string foldedKey = FoldProfileName(keyName);
+    const std::string text = "=" + OneLine(value);
+    const auto k = sec.keys.find(foldedKey);
+    if (k != sec.keys.end()) {
+        // In place, keeping the key as it is spelled in the file.
+        Line& line = sec.body[k->second];
+        std::string_view oldKey, oldValue;
+        KeyValue(line.text, oldKey, oldValue);
+        line = MakeLineFromText(std::string(oldKey) + text);
+        return;
+    }
+    std::size_t at = sec.body.size();
+    while (at > 0 && Trim(sec.body[at - 1].text).empty())
+        --at;
+    sec.body.insert(sec.body.begin() + static_cast<std::ptrdiff_t>(at),
+                    MakeLineFromText(keyName + text));
+    // Only blank lines moved, and those are never indexed.
+    sec.keys.emplace(foldedKey, at);
+}
+
+namespace {
+
+// Closes on scope exit; the one owner of a descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string ParentFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// mkdir -p; new folders are private to the user, as configuration folders should be.
+bool MakeFolders(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (errno != ENOENT) return false;
+    const std::string parent = ParentFolder(folder);
+    if (parent != folder && !MakeFolders(parent)) return false;
+    if (::mkdir(folder.c_str(), 0700) == 0) return true;
+    return errno == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes the temporary file completely; false on any failure (the file is removed).
+bool WriteTemporary(const std::string& target, const struct stat* old, std::string_view data,
+                    std::string& tempPath) {
+    const std::string folder = ParentFolder(target);
+    const std::size_t slash = target.find_last_of('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = folder + "/." + base + "." + std::to_string(::getpid()) + "." +
+                   std::to_string(attempt) + ".tmp";
+        FileDescriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        bool ok = (old == nullptr || ::fchmod(fd.get(), old->st_mode & 07777) == 0) &&
+                  WriteAll(fd.get(), data) && ::fsync(fd.get()) == 0;
+        ok = fd.Close() && ok;
+        if (!ok) ::unlink(tempPath.c_str());
+        return ok;
+    }
+    return false;
+}
+
+void SyncFolder(const std::string& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get()); // the rename is done; this only hardens it
+}
+
+} // namespace
+
+ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
+    doc = ProfileDocument();
+    // Non-blocking, so that a FIFO in the file's place cannot hang the start.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? ProfileLoad::Missing
+                                                     : ProfileLoad::Unreadable;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ProfileLoad::Unreadable;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return ProfileLoad::Unreadable;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    doc = ProfileDocument::Parse(bytes);
+    return ProfileLoad::Loaded;
+}
+
+void SaveProfileFile(const std::string& path, const ProfileDocument& doc) {
+    const QuadrelError failure("nach " + path + " kann nicht geschrieben werden");
+    if (path.empty()) throw failure;
+
+    // Through a symbolic link, replace the file it points to, not the link.
+    std::string target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) throw failure;
+    if (!exists && errno != ENOENT) throw failure;
+
+    const std::string folder = ParentFolder(target);
+    if (!MakeFolders(folder)) throw failure;
+    std::string tempPath;
+    if (!WriteTemporary(target, exists ? &st : nullptr, doc.Serialize(), tempPath)) throw failure;
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        throw failure;
+    }
+    SyncFolder(folder);
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/error.h"
+#include "shell/cp1252.h"
+#include "shell/profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EncodingCase {
+    const char* utf8;
+    const char* cp1252;
+};
+
+TEST(Cp1252, KnownCharactersBothWays) {
+    const EncodingCase cases[] = {
+        {"Währung", "W\xE4hrung"},
+        {"€‚ƒ„…†‡ˆ‰Š‹ŒŽ", "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E"},
+        {"‘’“”•–—˜™š›œžŸ", "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"},
+        {"\u00A0ÄÖÜßäöüÿ", "\xA0\xC4\xD6\xDC\xDF\xE4\xF6\xFC\xFF"},
+        {"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"}, // undefined bytes
+        {"plain ASCII=1", "plain ASCII=1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+    }
+}
+
+TEST(Cp1252, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const std::string utf8 = Cp1252ToUtf8(all);
+    std::string back;
+    ASSERT_TRUE(Utf8ToCp1252Exact(utf8, back));
+    EXPECT_EQ(back, all);
+}
+
+TEST(Cp1252, MissingCharactersAndBrokenUtf8BecomeQuestionMarks) {
+    const EncodingCase cases[] = {
+        {"a→b", "a?b"},          {"日本", "??"},         {"\xF0\x9F\x98\x80", "?"},
+        {"\xC3", "?"},           {"x\xC0\xAFy", "x??y"}, // overlong
+        {"\xED\xA0\x80", "???"},                         // surrogate
+        {"\u0080", "?"},                                 // C1 control without a byte
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.cp1252;
+        std::string out;
+        EXPECT_FALSE(Utf8ToCp1252Exact(c.utf8, out)) << c.cp1252;
+    }
+}
+
+TEST(Cp1252, Utf8Detection) {
+    EXPECT_TRUE(IsUtf8BeyondAscii("[W\xC3\xA4hrung]"));
+    EXPECT_FALSE(IsUtf8BeyondAscii("[W\xE4hrung]"));
+    EXPECT_FALSE(IsUtf8BeyondAscii("[Main]"));
+    EXPECT_FALSE(IsUtf8BeyondAscii("\xC3\xA4\xFF"));
+}
+
+TEST(Profile, ReadsCaseInsensitivelyWithEitherLineEnd) {
+    const ProfileDocument doc = ProfileDocument::Parse("; comment\r\n"
+                                                       "orphan=1\r\n"
+                                                       "[Main]\r\n"
+                                                       "  counter = 42 \r\n"
+                                                       "Empty=\n"
+                                                       "[W\xC4HRUNG]\n"
+                                                       "WLinks=FRF\r\n"
+                                                       "No equals sign here\n"
+                                                       "[ Matrix ]\r\n"
+                                                       "MA[1,1]=2,5\r\n"
+                                                       "[last]\r\n"
+                                                       "k=v"); // no final line end
+    struct {
+        const char* section;
+        const char* key;
+        const char* value; // nullptr: missing
+    } cases[] = {
+        {"Main", "Counter", "42"},    {"MAIN", "COUNTER", "42"},
+        {"main", "Empty", ""},        {"Währung", "wlinks", "FRF"},
+        {"WÄHRUNG", "WLinks", "FRF"}, {"Matrix", "MA[1,1]", "2,5"},
+        {"Last", "K", "v"},           {"Main", "orphan", nullptr},
+        {"", "orphan", nullptr},      {"Main", "Missing", nullptr},
+        {"Nowhere", "k", nullptr},    {"Währung", "No equals sign here", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto got = doc.Get(c.section, c.key);
+        if (c.value == nullptr) {
+            EXPECT_FALSE(got.has_value()) << c.section << "/" << c.key;
+        } else {
+            ASSERT_TRUE(got.has_value()) << c.section << "/" << c.key;
+            EXPECT_EQ(*got, c.value) << c.section << "/" << c.key;
+        }
+    }
+}
+
+TEST(Profile, Utf8SectionFromAnEditorIsReadAndWrittenBackInCp1252) {
+    ProfileDocument doc = ProfileDocument::Parse("\xEF\xBB\xBF[Main]\r\n"
+                                                 "[W\xC3\xA4hrung]\r\n"
+                                                 "WLinks=\xE2\x82\xAC\r\n"
+                                                 "Note=\xE2\x86\x92\r\n");
+    EXPECT_EQ(doc.Get("Währung", "WLinks").value_or("-"), "€");
+    EXPECT_EQ(doc.Get("Währung", "Note").value_or("-"), "→");
+    // Lines that fit in Windows-1252 are converted; the arrow line stays as it came.
+    EXPECT_EQ(doc.Serialize(), "[Main]\r\n[W\xE4hrung]\r\nWLinks=\x80\r\nNote=\xE2\x86\x92\r\n");
+}
+
+TEST(Profile, FirstOccurrenceWins) {
+    ProfileDocument doc =
+        ProfileDocument::Parse("[Main]\r\nCounter=7\r\nCounter=8\r\n[MAIN]\r\nCounter=9\r\n");
+    EXPECT_EQ(doc.Get("Main", "Counter").value_or(""), "7");
+    doc.Set("Main", "Counter", "1");
+    EXPECT_EQ(doc.Serialize(), "[Main]\r\nCounter=1\r\nCounter=8\r\n[MAIN]\r\nCounter=9\r\n");
+}
+
+TEST(Profile, SetReplacesInPlaceAppendsToSectionAndAddsSectionsAtTheEnd) {
+    ProfileDocument doc = ProfileDocument::Parse("[main]\n"
+                                                 "counter = 3\n"
+                                                 "Unknown=kept as is \xFF\n"
+                                                 "\n"
+                                                 "[Other]\n"
+                                                 "x=1\n");
+    doc.Set("Main", "Counter", "4");
+    doc.Set("Main", "LangIndex", "1000");
+    doc.Set("Währung", "WLinks", "D€M→");
+    doc.Set("Other", "y", "line\r\nbreak");
+    EXPECT_EQ(doc.Serialize(), "[main]\r\n"
+                               "counter=4\r\n"
+                               "Unknown=kept as is \xFF\r\n"
+                               "LangIndex=1000\r\n"
+                               "\r\n"
+                               "[Other]\r\n"
+                               "x=1\r\n"
+                               "y=line??break\r\n"
+                               "[W\xE4hrung]\r\n"
+                               "WLinks=D\x80M?\r\n");
+    EXPECT_EQ(doc.Get("Währung", "WLinks").value_or(""), "D€M?");
+    EXPECT_EQ(doc.Get("main", "LANGINDEX").value_or(""), "1000");
+}
+
+TEST(Profile, GarbageNeverBreaksParsing) {
+    std::string garbage;
+    unsigned state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1103515245u + 12345u;
+        garbage.push_back(static_cast<char>(state >> 16));
+    }
+    const char withNul[] = "\n[Main]\0\r\nJunk=\0\0\r\n";
+    garbage.append(withNul, sizeof withNul - 1);
+    garbage += "Counter=5\r\n";
+    garbage += std::string(1 << 20, 'x') + "\r\n";                 // a megabyte line
+    garbage += "[" + std::string(1 << 20, '=') + "]\r\n=only\r\n"; // odd shapes
+    garbage += "\r\r\r\n[]\n\n[Main\n]]]\n";
+    ProfileDocument doc = ProfileDocument::Parse(garbage);
+    EXPECT_EQ(doc.Get("Main", "Counter").value_or(""), "5");
+    doc.Set("Main", "Counter", "6");
+    const std::string out = doc.Serialize();
+    EXPECT_NE(out.find("Counter=6\r\n"), std::string::npos);
+    // Every byte but the line ends is kept.
+    EXPECT_GT(out.size(), garbage.size() - 100);
+    EXPECT_EQ(ProfileDocument::Parse("").Serialize(), "");
+}
+
+class ProfileFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quadrel-profile-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteBytes(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    fs::path dir_;
+};
+
+TEST_F(ProfileFile, LoadReportsWhatItFound) {
+    ProfileDocument doc;
+    EXPECT_EQ(LoadProfileFile((dir_ / "none.ini").string(), doc), ProfileLoad::Missing);
+    EXPECT_EQ(LoadProfileFile((dir_ / "none" / "x.ini").string(), doc), ProfileLoad::Missing);
+    EXPECT_EQ(LoadProfileFile(dir_.string(), doc), ProfileLoad::Unreadable);
+    WriteBytes(dir_ / "a.ini", "[S]\nk=v\n");
+    EXPECT_EQ(LoadProfileFile((dir_ / "a.ini").string(), doc), ProfileLoad::Loaded);
+    EXPECT_EQ(doc.Get("s", "K").value_or(""), "v");
+}
+
+TEST_F(ProfileFile, SaveCreatesFoldersAndReplacesTheFile) {
+    const fs::path target = dir_ / "new" / "sub" / "Quadrel.ini";
+    ProfileDocument doc = ProfileDocument::Parse("[S]\nk=1\n");
+    SaveProfileFile(target.string(), doc);
+    EXPECT_EQ(ReadBytes(target), "[S]\r\nk=1\r\n");
+    doc.Set("S", "k", "2");
+    SaveProfileFile(target.string(), doc);
+    EXPECT_EQ(ReadBytes(target), "[S]\r\nk=2\r\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+}
+
+TEST_F(ProfileFile, SaveThroughASymbolicLinkKeepsTheLink) {
+    WriteBytes(dir_ / "real.ini", "[S]\r\nk=1\r\n");
+    fs::create_symlink(dir_ / "real.ini", dir_ / "link.ini");
+    ProfileDocument doc;
+    ASSERT_EQ(LoadProfileFile((dir_ / "link.ini").string(), doc), ProfileLoad::Loaded);
+    doc.Set("S", "k", "2");
+    SaveProfileFile((dir_ / "link.ini").string(), doc);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.ini"));
+    EXPECT_EQ(ReadBytes(dir_ / "real.ini"), "[S]\r\nk=2\r\n");
+}
+
+TEST_F(ProfileFile, FailedSaveThrowsTheMessageAndChangesNothing) {
+    WriteBytes(dir_ / "blocker", "not a folder");
+    fs::create_directory(dir_ / "folder.ini");
+    const std::string paths[] = {
+        (dir_ / "blocker" / "Quadrel.ini").string(),         // its folder is a file
+        (dir_ / "blocker" / "sub" / "Quadrel.ini").string(), // a file blocks the folder
+        (dir_ / "folder.ini").string(),                      // the target is a folder
+        "",
+    };
+    const ProfileDocument doc = ProfileDocument::Parse("[S]\nk=1\n");
+    for (const std::string& path : paths) {
+        try {
+            SaveProfileFile(path, doc);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const QuadrelError& e) {
+            EXPECT_EQ(std::string(e.what()), "nach " + path + " kann nicht geschrieben werden");
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir_ / "blocker"), "not a folder");
+    EXPECT_TRUE(fs::is_empty(dir_ / "folder.ini"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
+} // namespace

@@ -1,0 +1,621 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/error.h"
+#include "core/separator.h"
+#include "shell/alltext.h"
+#include "shell/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// "\n" line ends become CR LF and "ä" its Windows-1252 byte.
+std::string WindowsText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            out += "\r\n";
+        } else if (text.compare(i, 2, "ä") == 0) {
+            out += '\xE4';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quadrel-settings-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ini_ = (dir_ / "Quadrel.ini").string();
+        OverrideDecimalSeparator('.');
+        LangOffset = 0;
+    }
+    void TearDown() override {
+        OverrideDecimalSeparator(0);
+        LangOffset = 0;
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    AppState ReadFile(const std::string& bytes) {
+        WriteBytes(ini_, bytes);
+        AppState state;
+        InitRead(ini_, state);
+        return state;
+    }
+    fs::path dir_;
+    std::string ini_;
+};
+
+// A state in which every persisted value differs from its default.
+AppState SampleState() {
+    AppState s;
+    s.main = {true, 123456789012LL, 3};
+    s.format = {2, 12, 4};
+    s.vector.V_XACopy = true;
+    s.vector.V_Status = 7;
+    s.vector.Va.value = {1.5L, -2.25L, 3.125e-7L};
+    s.vector.Vb.value = {4, 5, 6};
+    s.vector.Vc.value = {-7, 8.5L, 1e300L};
+    s.vector.Vcc.value = 0.0625L;
+    s.currency = {"FRF", "ITL"};
+    s.coord.KKugelZ_ItemIndex = 1;
+    auto& g = s.geometry;
+    g.PLE_ParDarst = false;
+    const int forms[6] = {1, 3, 5, -6, 7, 8};
+    for (int i = 0; i < 6; ++i)
+        g.PLE_FormIndex[i] = forms[i];
+    g.PLE_L1ImageIndex = 7;
+    g.PLE_L2ImageIndex = 5;
+    g.PLE_Kug1Index = 2;
+    g.PLE_Kug2Index = 1;
+    g.options = {false, false, false, false, false, false, false};
+    TVektorInput* vektors[6] = {&g.Pa1, &g.Pb1, &g.Pc1, &g.Pa2, &g.Pb2, &g.Pc2};
+    for (int k = 0; k < 6; ++k)
+        vektors[k]->value = {k + 0.5L, -k - 0.25L, k * 100.0L + 1};
+    TValueInput* coefficients[8] = {&g.Pka1, &g.Pkb1, &g.Pkc1, &g.Pkd1,
+                                    &g.Pka2, &g.Pkb2, &g.Pkc2, &g.Pkd2};
+    for (int k = 0; k < 8; ++k)
+        coefficients[k]->value = k - 3.75L;
+    g.PKugR1.value = 2.5L;
+    g.PKugR2.value = 0.75L;
+    auto& m = s.matrix;
+    m.m_Status = 9;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            m.A.m[i][j] = 10 * i + j + 0.5L;
+            m.B.m[i][j] = -(10 * i + j) - 0.125L;
+            m.C.m[i][j] = 100 + 10 * i + j;
+        }
+    }
+    m.x = {1, 2, 3};
+    m.b = {-1, -2, -3.5L};
+    m.d = -4.5L;
+    m.options = {false, false};
+    for (int n = 0; n < 3; ++n)
+        for (int p = 0; p < 4; ++p)
+            s.complex.z[n][p] = n * 4 + p + 0.25L;
+    return s;
+}
+
+void ExpectVektor(const TVektor& a, const TVektor& b, const char* what) {
+    EXPECT_EQ(a.x, b.x) << what;
+    EXPECT_EQ(a.y, b.y) << what;
+    EXPECT_EQ(a.z, b.z) << what;
+}
+
+void ExpectInput(const TVektorInput& a, const TVektorInput& b, const char* what) {
+    ExpectVektor(a.value, b.value, what);
+    EXPECT_FALSE(a.changedX || a.changedY || a.changedZ) << what;
+}
+
+void ExpectInput(const TValueInput& a, const TValueInput& b, const char* what) {
+    EXPECT_EQ(a.value, b.value) << what;
+    EXPECT_FALSE(a.changed) << what;
+}
+
+// Every value that the file carries back; matrix C is written but not read.
+void ExpectPersistedEqual(const AppState& got, const AppState& want) {
+    EXPECT_EQ(got.main.FirstStart, want.main.FirstStart);
+    EXPECT_EQ(got.main.Counter, want.main.Counter);
+    EXPECT_EQ(got.main.TabsheetIndex, want.main.TabsheetIndex);
+    EXPECT_EQ(got.format.FloatFormat, want.format.FloatFormat);
+    EXPECT_EQ(got.format.CalcPrecision, want.format.CalcPrecision);
+    EXPECT_EQ(got.format.CalcDigits, want.format.CalcDigits);
+    EXPECT_EQ(got.vector.V_XACopy, want.vector.V_XACopy);
+    EXPECT_EQ(got.vector.V_Status, want.vector.V_Status);
+    ExpectInput(got.vector.Va, want.vector.Va, "Va");
+    ExpectInput(got.vector.Vb, want.vector.Vb, "Vb");
+    ExpectInput(got.vector.Vc, want.vector.Vc, "Vc");
+    ExpectInput(got.vector.Vcc, want.vector.Vcc, "Vcc");
+    EXPECT_EQ(got.currency.WLinks, want.currency.WLinks);
+    EXPECT_EQ(got.currency.WRechts, want.currency.WRechts);
+    EXPECT_EQ(got.coord.KKugelZ_ItemIndex, want.coord.KKugelZ_ItemIndex);
+    const auto& g = got.geometry;
+    const auto& w = want.geometry;
+    EXPECT_EQ(g.PLE_ParDarst, w.PLE_ParDarst);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(g.PLE_FormIndex[i], w.PLE_FormIndex[i]) << i;
+    EXPECT_EQ(g.PLE_L1ImageIndex, w.PLE_L1ImageIndex);
+    EXPECT_EQ(g.PLE_L2ImageIndex, w.PLE_L2ImageIndex);
+    EXPECT_EQ(g.PLE_Kug1Index, w.PLE_Kug1Index);
+    EXPECT_EQ(g.PLE_Kug2Index, w.PLE_Kug2Index);
+    EXPECT_EQ(g.options.PLE_Clear, w.options.PLE_Clear);
+    EXPECT_EQ(g.options.PLE_inputout, w.options.PLE_inputout);
+    EXPECT_EQ(g.options.PLE_mirror, w.options.PLE_mirror);
+    EXPECT_EQ(g.options.PLE_DistanceOut, w.options.PLE_DistanceOut);
+    EXPECT_EQ(g.options.PLE_AddInfo, w.options.PLE_AddInfo);
+    EXPECT_EQ(g.options.PLE_Intersection, w.options.PLE_Intersection);
+    EXPECT_EQ(g.options.PLE_Trennstrich, w.options.PLE_Trennstrich);
+    ExpectInput(g.Pa1, w.Pa1, "Pa1");
+    ExpectInput(g.Pb1, w.Pb1, "Pb1");
+    ExpectInput(g.Pc1, w.Pc1, "Pc1");
+    ExpectInput(g.Pa2, w.Pa2, "Pa2");
+    ExpectInput(g.Pb2, w.Pb2, "Pb2");
+    ExpectInput(g.Pc2, w.Pc2, "Pc2");
+    ExpectInput(g.Pka1, w.Pka1, "Pka1");
+    ExpectInput(g.Pkb1, w.Pkb1, "Pkb1");
+    ExpectInput(g.Pkc1, w.Pkc1, "Pkc1");
+    ExpectInput(g.Pkd1, w.Pkd1, "Pkd1");
+    ExpectInput(g.Pka2, w.Pka2, "Pka2");
+    ExpectInput(g.Pkb2, w.Pkb2, "Pkb2");
+    ExpectInput(g.Pkc2, w.Pkc2, "Pkc2");
+    ExpectInput(g.Pkd2, w.Pkd2, "Pkd2");
+    ExpectInput(g.PKugR1, w.PKugR1, "PKugR1");
+    ExpectInput(g.PKugR2, w.PKugR2, "PKugR2");
+    const auto& m = got.matrix;
+    const auto& mw = want.matrix;
+    EXPECT_EQ(m.m_Status, mw.m_Status);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(m.A.m[i][j], mw.A.m[i][j]) << "A " << i << j;
+            EXPECT_EQ(m.B.m[i][j], mw.B.m[i][j]) << "B " << i << j;
+        }
+    }
+    ExpectVektor(m.x, mw.x, "Mxx");
+    ExpectVektor(m.b, mw.b, "Mbb");
+    EXPECT_EQ(m.d, mw.d);
+    EXPECT_EQ(m.options.Matrix_Clear, mw.options.Matrix_Clear);
+    EXPECT_EQ(m.options.Matrix_Trennstrich, mw.options.Matrix_Trennstrich);
+    for (int n = 0; n < 3; ++n)
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(got.complex.z[n][p], want.complex.z[n][p]) << n << p;
+}
+
+TEST_F(Settings, EveryKeySurvivesARoundTrip) {
+    for (const char separator : {'.', ','}) {
+        OverrideDecimalSeparator(separator);
+        const AppState written = SampleState();
+        LangOffset = 3000;
+        InitWrite(ini_, written);
+        LangOffset = 0;
+        AppState read;
+        InitRead(ini_, read);
+        EXPECT_EQ(LangOffset, 3000);
+
+        AppState want = written;
+        want.main.FirstStart = false;            // always written as 0
+        want.geometry.PLE_ParDarst = true;       // forced on at every start
+        want.geometry.options.PLE_mirror = true; // likewise
+        ExpectPersistedEqual(read, want);
+        EXPECT_EQ(read.matrix.C.m[2][2], 0); // C is not read back...
+        const std::string file = ReadBytes(ini_);
+        EXPECT_NE(file.find("[MatrixC]\r\nMC[1,1]=100\r\n"), std::string::npos); // ...only written
+        EXPECT_NE(file.find(separator == '.' ? "Va.z=3.125E-7\r\n" : "Va.z=3,125E-7\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Settings, NoFileGivesAllDefaults) {
+    AppState state = SampleState();
+    LangOffset = 2000;
+    InitRead((dir_ / "missing.ini").string(), state);
+    ExpectPersistedEqual(state, AppState{});
+    EXPECT_EQ(LangOffset, 0);
+    EXPECT_TRUE(state.main.FirstStart);
+    EXPECT_EQ(state.format.CalcPrecision, 5);
+    EXPECT_EQ(state.geometry.PKugR1.value, 1);
+    EXPECT_EQ(state.matrix.d, 1);
+    EXPECT_EQ(state.currency.WLinks, "DEM");
+}
+
+TEST_F(Settings, ReadValuesAndTheirEffects) {
+    struct Case {
+        const char* file;
+        std::function<long long(const AppState&)> get;
+        long long want;
+    };
+    const auto tab = [](const AppState& s) { return s.main.TabsheetIndex; };
+    const auto counter = [](const AppState& s) { return s.main.Counter; };
+    const auto lang = [](const AppState&) { return LangOffset; };
+    const auto first = [](const AppState& s) { return s.main.FirstStart ? 1 : 0; };
+    const auto clear = [](const AppState& s) { return s.geometry.options.PLE_Clear ? 1 : 0; };
+    const auto format = [](const AppState& s) { return s.format.FloatFormat; };
+    const Case cases[] = {
+        {"[PLE]\nTabsheetIndex=7\n", tab, 2}, // the coordinate page
+        {"[PLE]\nTabsheetIndex=-1\n", tab, 2},
+        {"[PLE]\nTabsheetIndex=4\n", tab, 4},
+        {"[PLE]\nTabsheetIndex=x\n", tab, 0},
+        {"[PLE]\nTabsheetIndex=4294967297\n", tab, 2},
+        {"[Format]\nFloatFormat=9\n", format, 2}, // keeps the current format
+        {"[Format]\nFloatFormat=-1\n", format, 2},
+        {"[Format]\nFloatFormat=4294967296\n", format, 2},
+        {"[Format]\nFloatFormat=3\n", format, 3},
+        {"[Format]\nFloatFormat=\n", format, 0},
+        {"[Main]\nCounter=0x1F\n", counter, 31},
+        {"[Main]\nCounter=0X7fffffffffffffff\n", counter, 9223372036854775807LL},
+        {"[Main]\nCounter=-12\n", counter, -12},
+        {"[Main]\nCounter=+12\n", counter, 12},
+        {"[Main]\nCounter=0x\n", counter, 0},
+        {"[Main]\nCounter=12a\n", counter, 0},
+        {"[Main]\nCounter=1 2\n", counter, 0},
+        {"[Main]\nCounter=99999999999999999999\n", counter, 0},
+        {"[Main]\nCounter=-0x5\n", counter, 0},
+        {"[Main]\nLangIndex=1000\n", lang, 1000},
+        {"[Main]\nLangIndex=0xFA0\n", lang, 4000},
+        {"[Main]\nLangIndex=1500\n", lang, 0},
+        {"[Main]\nLangIndex=5000\n", lang, 0},
+        {"[Main]\nLangIndex=4294967296000\n", lang, 0},
+        {"[Main]\nFirstStart=0\n", first, 0},
+        {"[Main]\nFirstStart=-3\n", first, 1},
+        {"[Main]\nFirstStart=0x0\n", first, 0},
+        {"[Main]\nFirstStart=no\n", first, 1},
+        {"[PLE]\nPLE_Clear=0\n", clear, 0},
+        {"[PLE]\nPLE_Clear=\n", clear, 1},
+        {"[PLE]\nPLE_mirror=0\nPLE_ParDarst=0\n",
+         [](const AppState& s) {
+             return s.geometry.options.PLE_mirror && s.geometry.PLE_ParDarst ? 1 : 0;
+         },
+         1},
+        {"[Koordinatensysteme]\nKKugelZ_RadioGroup.ItemIndex=1\n",
+         [](const AppState& s) { return s.coord.KKugelZ_ItemIndex; }, 1},
+        {"[Koordinatensysteme]\nKKugelZ_RadioGroup.ItemIndex=2\n",
+         [](const AppState& s) { return s.coord.KKugelZ_ItemIndex; }, 0},
+        {"[PLE]\nPLE_Kug1Index=2\n", [](const AppState& s) { return s.geometry.PLE_Kug1Index; }, 2},
+        {"[PLE]\nPLE_Kug1Index=3\n", [](const AppState& s) { return s.geometry.PLE_Kug1Index; }, 0},
+        {"[PLE]\nPLE_Kug2Index=-1\n", [](const AppState& s) { return s.geometry.PLE_Kug2Index; },
+         0},
+        {"[PLE]\nPLE_FormIndex[0]=1\n",
+         [](const AppState& s) { return s.geometry.PLE_FormIndex[0]; }, 1},
+        {"[PLE]\nPLE_FormIndex[0]=2\n",
+         [](const AppState& s) { return s.geometry.PLE_FormIndex[0]; }, 0},
+        {"[PLE]\nPLE_FormIndex[1]=3\n",
+         [](const AppState& s) { return s.geometry.PLE_FormIndex[1]; }, 3},
+        {"[PLE]\nPLE_FormIndex[1]=4\n",
+         [](const AppState& s) { return s.geometry.PLE_FormIndex[1]; }, 0},
+        {"[PLE]\nPLE_FormIndex[5]=-99\n",
+         [](const AppState& s) { return s.geometry.PLE_FormIndex[5]; }, -99},
+        {"[PLE]\nPLE_L1ImageIndex=7\n",
+         [](const AppState& s) { return s.geometry.PLE_L1ImageIndex; }, 7},
+        {"[PLE]\nPLE_L1ImageIndex=8\n",
+         [](const AppState& s) { return s.geometry.PLE_L1ImageIndex; }, 0},
+        {"[PLE]\nPLE_L2ImageIndex=-1\n",
+         [](const AppState& s) { return s.geometry.PLE_L2ImageIndex; }, 0},
+        {"[Vektorrechnung]\nV_Status=10\n", [](const AppState& s) { return s.vector.V_Status; },
+         10},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(ini_, c.file);
+        AppState state;
+        state.format.FloatFormat = 2; // the current format before reading
+        InitRead(ini_, state);
+        EXPECT_EQ(c.get(state), c.want) << c.file;
+    }
+}
+
+TEST_F(Settings, RealsUseTheLocaleSeparator) {
+    OverrideDecimalSeparator(',');
+    AppState state;
+    state.vector.Va.value.x = 1 / 3.0L;
+    state.geometry.PKugR1.value = 2.5L;
+    state.matrix.d = -0.5L;
+    InitWrite(ini_, state);
+    const std::string file = ReadBytes(ini_);
+    EXPECT_NE(file.find("\r\nVa.x=0,333333333333333\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nPKugR1=2,5\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nMdd=-0,5\r\n"), std::string::npos);
+
+    AppState back;
+    InitRead(ini_, back);
+    EXPECT_EQ(back.vector.Va.value.x, 0.333333333333333L);
+    EXPECT_EQ(back.geometry.PKugR1.value, 2.5L);
+
+    // Read where the other separator is used: each falls back to its default.
+    OverrideDecimalSeparator('.');
+    InitRead(ini_, back);
+    EXPECT_EQ(back.vector.Va.value.x, 0);
+    EXPECT_EQ(back.geometry.PKugR1.value, 1);
+    EXPECT_EQ(back.matrix.d, 1);
+}
+
+TEST_F(Settings, RealsThatTheDoubleCannotHold) {
+    AppState state;
+    state.vector.Va.value = {1e4000L, -1e-4000L, 0.1L};
+    state.geometry.PKugR1.value = __builtin_nanl("");
+    state.matrix.d = -__builtin_infl();
+    InitWrite(ini_, state);
+    const std::string file = ReadBytes(ini_);
+    EXPECT_NE(file.find("\r\nVa.x=1E4000\r\nVa.y=0\r\nVa.z=0.1\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nPKugR1=1\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nMdd=1\r\n"), std::string::npos);
+}
+
+TEST_F(Settings, HandWrittenWindowsFileIsRead) {
+    const AppState state = ReadFile("[MAIN]\r\n"
+                                    "counter=17\r\n"
+                                    " LANGINDEX = 2000\r\n"
+                                    "firststart=0\r\n"
+                                    "\r\n"
+                                    "[w\xC4HRUNG]\r\n"
+                                    "wlinks=ATS\r\n"
+                                    "WRECHTS=\xC4\xD6\x80\r\n"
+                                    "[ple-value]\r\n"
+                                    "pkugr1=3.5\r\n"
+                                    "PA2.Y=-0.75\r\n"
+                                    "[matrixa]\r\n"
+                                    "ma[2,3]=-7\r\n"
+                                    "[COMPLEX]\r\n"
+                                    "cz2.PHI=0.5\r\n");
+    EXPECT_EQ(state.main.Counter, 17);
+    EXPECT_EQ(LangOffset, 2000);
+    EXPECT_FALSE(state.main.FirstStart);
+    EXPECT_EQ(state.currency.WLinks, "ATS");
+    EXPECT_EQ(state.currency.WRechts, "ÄÖ€");
+    EXPECT_EQ(state.geometry.PKugR1.value, 3.5L);
+    EXPECT_EQ(state.geometry.Pa2.value.y, -0.75L);
+    EXPECT_EQ(state.matrix.A.m[1][2], -7);
+    EXPECT_EQ(state.complex.z[1][3], 0.5L);
+
+    // An editor that saved the section in UTF-8, without CR.
+    EXPECT_EQ(ReadFile("[W\xC3\xA4hrung]\nWLinks=BEF\n").currency.WLinks, "BEF");
+}
+
+TEST_F(Settings, FreshFileBytes) {
+    InitWrite(ini_, AppState{});
+    std::string want = "[Main]\nLangIndex=0\nCounter=0\nFirstStart=0\n"
+                       "[Vektorrechnung]\nV_XACopy=0\nV_Status=0\n"
+                       "Va.x=0\nVa.y=0\nVa.z=0\nVb.x=0\nVb.y=0\nVb.z=0\nVc.x=0\nVc.y=0\nVc.z=0\n"
+                       "Vcc=0\n"
+                       "[Währung]\nWLinks=DEM\nWRechts=EUR\n"
+                       "[Koordinatensysteme]\nKKugelZ_RadioGroup.ItemIndex=0\n"
+                       "[PLE]\nPLE_ParDarst=1\n"
+                       "PLE_FormIndex[0]=0\nPLE_FormIndex[1]=0\nPLE_FormIndex[2]=0\n"
+                       "PLE_FormIndex[3]=0\nPLE_FormIndex[4]=0\nPLE_FormIndex[5]=0\n"
+                       "PLE_L1ImageIndex=0\nPLE_L2ImageIndex=0\nPLE_Kug1Index=0\nPLE_Kug2Index=0\n"
+                       "PLE_inputout=1\nPLE_Clear=1\nPLE_Trennstrich=1\nPLE_mirror=1\n"
+                       "PLE_DistanceOut=1\nPLE_AddInfo=1\nPLE_Intersection=1\nTabsheetIndex=0\n"
+                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\n"
+                       "[PLE-Value]\n";
+    for (const char* axis : {"x", "y", "z"})
+        for (const char* v : {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"})
+            want += std::string(v) + "." + axis + "=0\n";
+    for (const char* k : {"Pka1", "Pkb1", "Pkc1", "Pkd1", "Pka2", "Pkb2", "Pkc2", "Pkd2"})
+        want += std::string(k) + "=0\n";
+    want += "PKugR1=1\nPKugR2=1\n"
+            "[Matrix]\nm_Status=0\n"
+            "Mxx.x=0\nMxx.y=0\nMxx.z=0\nMbb.x=0\nMbb.y=0\nMbb.z=0\nMdd=1\n"
+            "Matrix_Clear=1\nMatrix_Trennstrich=1\n";
+    for (const char name : {'A', 'B', 'C'}) {
+        want += std::string("[Matrix") + name + "]\n";
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j)
+                want += std::string("M") + name + "[" + std::to_string(i) + "," +
+                        std::to_string(j) + "]=0\n";
+    }
+    want += "[Complex]\n";
+    for (const char* z : {"Cz1", "Cz2", "Cz3"})
+        for (const char* part : {"Re", "Im", "r", "phi"})
+            want += std::string(z) + "." + part + "=0\n";
+    EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
+}
+
+TEST_F(Settings, UnknownSectionsAndKeysAreKept) {
+    WriteBytes(ini_, "; written by hand\r\n"
+                     "[main]\r\n"
+                     "Counter=5\r\n"
+                     "Skin=Bl\xFC\r\n"
+                     "\r\n"
+                     "[Plugins]\r\n"
+                     "foo=bar\r\n"
+                     "binary \x01\x02\r\n");
+    AppState state;
+    InitRead(ini_, state);
+    state.main.Counter = 6;
+    InitWrite(ini_, state);
+    const std::string file = ReadBytes(ini_);
+    const std::string start = "; written by hand\r\n"
+                              "[main]\r\n"
+                              "Counter=6\r\n"
+                              "Skin=Bl\xFC\r\n"
+                              "LangIndex=0\r\n"
+                              "FirstStart=0\r\n"
+                              "\r\n"
+                              "[Plugins]\r\n"
+                              "foo=bar\r\n"
+                              "binary \x01\x02\r\n"
+                              "[Vektorrechnung]\r\n"
+                              "V_XACopy=0\r\n"
+                              "V_Status=0\r\n"
+                              "Va.x=0\r\n"
+                              "Va.y=0\r\n"
+                              "Va.z=0\r\n"
+                              "Vb.x=0\r\n"
+                              "Vb.y=0\r\n"
+                              "Vb.z"
+                              "=";
+    EXPECT_EQ(file.substr(0, start.size()), start);
+}
+
+TEST_F(Settings, NonCp1252CharactersAreWrittenAsQuestionMarks) {
+    AppState state;
+    state.currency = {"D€M→", "Ü\r\nX=1"};
+    InitWrite(ini_, state);
+    EXPECT_NE(ReadBytes(ini_).find("\r\nWLinks=D\x80M?\r\nWRechts=\xDC??X=1\r\n"),
+              std::string::npos);
+    AppState back;
+    InitRead(ini_, back);
+    EXPECT_EQ(back.currency.WLinks, "D€M?");
+    EXPECT_EQ(back.currency.WRechts, "Ü??X=1");
+}
+
+TEST_F(Settings, GarbageAndTruncatedFilesFallBackToDefaults) {
+    std::string garbage;
+    unsigned seed = 99;
+    for (int i = 0; i < 100000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        garbage.push_back(static_cast<char>(seed >> 24));
+    }
+    const char nulLine[] = "\n\0\0\0[Main]\nCounter\0=3\n";
+    garbage.append(nulLine, sizeof nulLine - 1);
+    garbage += "[Main]\nCounter=8\n" + std::string(1 << 20, 'q') + "\n[Main]\nCounter=9\n";
+    garbage += "[PLE-Value]\nPKugR1=" + std::string(1 << 20, '7') + "\n"; // out of range
+    garbage += "[Format]\nCalcPrecision\nCalcDigits==2\n";
+    const AppState state = ReadFile(garbage);
+    AppState want;
+    want.main.Counter = 8; // the first [Main] wins
+    ExpectPersistedEqual(state, want);
+
+    // The write starts from the garbage and still gives the state back.
+    InitWrite(ini_, SampleState());
+    AppState back;
+    InitRead(ini_, back);
+    EXPECT_EQ(back.main.Counter, SampleState().main.Counter);
+    EXPECT_EQ(back.matrix.d, SampleState().matrix.d);
+
+    // A file cut off in the middle of a line.
+    fs::remove(ini_);
+    InitWrite(ini_, SampleState());
+    const std::string full = ReadBytes(ini_);
+    const std::string cut = full.substr(0, full.find("Vb.y=") + 3);
+    const AppState half = ReadFile(cut);
+    EXPECT_EQ(half.vector.Vb.value.x, SampleState().vector.Vb.value.x);
+    EXPECT_EQ(half.vector.Vb.value.y, 0);
+    EXPECT_EQ(half.currency.WLinks, "DEM");
+    EXPECT_EQ(half.geometry.PKugR2.value, 1);
+}
+
+TEST_F(Settings, NonRegularFilesAreNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(ini_.c_str(), 0600), 0);
+    AppState state = SampleState();
+    InitRead(ini_, state); // must not hang
+    ExpectPersistedEqual(state, AppState{});
+    EXPECT_THROW(InitWrite(ini_, state), QuadrelError);
+    struct stat st {};
+    ASSERT_EQ(::lstat(ini_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+std::string WriteError(const std::string& path) {
+    try {
+        InitWrite(path, AppState{});
+    } catch (const QuadrelError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
+    WriteBytes(dir_ / "blocker", "a file");
+    const std::string blocked[] = {(dir_ / "blocker" / "Quadrel.ini").string(),
+                                   (dir_ / "blocker" / "new" / "Quadrel.ini").string()};
+    for (const std::string& path : blocked)
+        EXPECT_EQ(WriteError(path), "nach " + path + " kann nicht geschrieben werden");
+    EXPECT_EQ(ReadBytes(dir_ / "blocker"), "a file");
+
+    const std::string old = "[Main]\r\nCounter=41\r\n[Mine]\r\nkeep=\xFF\r\n";
+    WriteBytes(ini_, old);
+
+    // A write that breaks off midway (the file size limit holds for root too),
+    // in a child process so the limit stays there.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool ok = WriteError(ini_) == "nach " + ini_ + " kann nicht geschrieben werden";
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadBytes(ini_), old);
+
+    // A read-only folder; root may write there anyway.
+    ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(WriteError(ini_), "nach " + ini_ + " kann nicht geschrieben werden");
+        EXPECT_EQ(ReadBytes(ini_), old);
+    }
+    ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
+    // Nothing but the old file and the blocker remains: no temporary file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
+TEST_F(Settings, FilePathFollowsXdg) {
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    const std::string savedHome = oldHome ? oldHome : "";
+    struct {
+        const char* xdg; // nullptr: unset
+        const char* want;
+    } cases[] = {
+        {"/cfg/here", "/cfg/here/Quadrel.ini"},
+        {"", "/home/someone/.config/Quadrel.ini"},
+        {nullptr, "/home/someone/.config/Quadrel.ini"},
+        {"relative/path", "/home/someone/.config/Quadrel.ini"},
+    };
+    ::setenv("HOME", "/home/someone", 1);
+    for (const auto& c : cases) {
+        if (c.xdg != nullptr) {
+            ::setenv("XDG_CONFIG_HOME", c.xdg, 1);
+        } else {
+            ::unsetenv("XDG_CONFIG_HOME");
+        }
+        EXPECT_EQ(SettingsFilePath(), c.want) << (c.xdg ? c.xdg : "unset");
+    }
+
+    // The folder is created by the first write.
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "new" / "config").c_str(), 1);
+    InitWrite(SettingsFilePath(), AppState{});
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "new" / "config" / "Quadrel.ini"));
+
+    if (oldXdg) {
+        ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+    if (oldHome) {
+        ::setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
+} // namespace
