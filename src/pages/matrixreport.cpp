@@ -1,0 +1,219 @@
+#include "pages/matrixreport.h"
+
+#include <algorithm>
+
+#include "core/fpcheck.h"
+#include "core/numtext.h"
+#include "pages/matrix.h"
+#include "shell/alltext.h"
+
+namespace {
+
+constexpr int kMsgRotation = 89;
+constexpr int kMsgTrace = 90;
+constexpr int kMsgUnit = 91;
+constexpr int kMsgNotInvertible = 92;
+constexpr int kMsgOrthogonal = 96;
+constexpr int kMsgSymmetric = 98;
+
+// Forces v into memory here, so that its computation cannot be moved past the
+// following flag test.
+template <class T> void Materialize(const T& v) {
+    asm volatile("" : : "r"(&v) : "memory");
+}
+
+// A copy whose value the compiler cannot know before this point, so that work
+// on it cannot be moved in front of an earlier flag test.
+template <class T> T Opaque(T v) {
+    asm volatile("" : "+m"(v) : : "memory");
+    return v;
+}
+
+// Characters, not bytes: the memo lines up characters.
+std::size_t TextWidth(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+// A term of the characteristic polynomial: a sign only for positive values,
+// nothing at all for zero.
+std::string PolyTerm(Extended c, const char* power, int precision) {
+    if (c > 0) return "+" + NumText(c, precision) + power;
+    if (c < 0) return NumText(c, precision) + power;
+    return "";
+}
+
+std::vector<std::string> SumLines(const char* head, const char* op, const MatrixPageState& s,
+                                  int precision) {
+    const auto a = MatrixTableRows(s.A, precision);
+    const auto b = MatrixTableRows(s.B, precision);
+    const auto c = MatrixTableRows(s.C, precision);
+    return {"      /" + a[0] + "\\ /" + b[0] + "\\ /" + c[0] + "\\",
+            std::string(head) + a[1] + op + b[1] + "|=|" + c[1] + "|",
+            "      \\" + a[2] + "/ \\" + b[2] + "/ \\" + c[2] + "/"};
+}
+
+// The determinant decides whether A could be inverted.
+bool IsSingular(const TMatrix& a) {
+    const Extended det = MatDet(a);
+    Materialize(det);
+    CheckFloatFlags();
+    return det == 0;
+}
+
+std::vector<std::string> SingularLines() {
+    return {"", LangText(kMsgNotInvertible), ""};
+}
+
+} // namespace
+
+std::array<std::string, 3> MatrixTableRows(const TMatrix& m, int precision) {
+    const auto t = MatrixTexts(m, precision);
+    std::array<std::string, 3> rows;
+    for (int i = 0; i < 3; ++i)
+        rows[i] = t[3 * i] + " " + t[3 * i + 1] + " " + t[3 * i + 2];
+    return rows;
+}
+
+std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
+    std::array<std::string, 3> col = {NumText(v.x, precision), NumText(v.y, precision),
+                                      NumText(v.z, precision)};
+    std::size_t w = 0;
+    for (const auto& t : col)
+        w = std::max(w, TextWidth(t));
+    for (auto& t : col)
+        t += Blanks(w - TextWidth(t));
+    return col;
+}
+
+std::vector<std::string> MatrixReportLines(int k, const MatrixPageState& s, int precision) {
+    // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
+    CheckFloatFlags();
+    const std::string D = NumText(s.d, precision);
+    const std::string P = Blanks(TextWidth(D));
+
+    switch (k) {
+    case 0:
+        return SumLines("A+B = |", "|+|", s, precision);
+    case 1:
+        return SumLines("A-B = |", "|-|", s, precision);
+    case 2:
+        return SumLines("A*B = |", "|*|", s, precision);
+    case 3: {
+        const auto a = MatrixTableRows(s.A, precision);
+        const auto c = MatrixTableRows(s.C, precision);
+        return {P + "       /" + a[0] + "\\   /" + c[0] + "\\",
+                "d*A = " + D + "*|" + a[1] + "| = |" + c[1] + "|",
+                P + "       \\" + a[2] + "/   \\" + c[2] + "/"};
+    }
+    case 4: {
+        const auto a = MatrixTableRows(s.A, precision);
+        const auto c = MatrixTableRows(s.C, precision);
+        return {"      /" + a[0] + "\\  /" + P + "   /" + c[0] + "\\",
+                "A/d = |" + a[1] + "| / " + D + " = |" + c[1] + "|",
+                "      \\" + a[2] + "//  " + P + "   \\" + c[2] + "/"};
+    }
+    case 5: {
+        if (IsSingular(s.A)) return SingularLines();
+        const auto a = MatrixTableRows(s.A, precision);
+        const auto c = MatrixTableRows(s.C, precision);
+        return {"  -1  /" + a[0] + "\\-1  /" + c[0] + "\\",
+                "(A) = |" + a[1] + "|  = |" + c[1] + "|",
+                "      \\" + a[2] + "/    \\" + c[2] + "/"};
+    }
+    case 6: {
+        const auto a = MatrixTableRows(s.A, precision);
+        const auto x = VectorColumn(s.x, precision);
+        const auto b = VectorColumn(s.b, precision);
+        return {"      /" + a[0] + "\\ /" + x[0] + "\\   /" + b[0] + "\\",
+                "A*x = |" + a[1] + "|*|" + x[1] + "| = |" + b[1] + "|",
+                "      \\" + a[2] + "/ \\" + x[2] + "/   \\" + b[2] + "/"};
+    }
+    case 7: {
+        if (IsSingular(s.A)) return SingularLines();
+        const auto a = MatrixTableRows(s.A, precision);
+        const auto b = VectorColumn(s.b, precision);
+        const auto x = VectorColumn(s.x, precision);
+        return {"       /" + a[0] + "\\    /" + b[0] + "\\       /" + x[0] + "\\",
+                "A*x=b: |" + a[1] + "|*x= |" + b[1] + "| --> x=|" + x[1] + "|",
+                "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"};
+    }
+    case 9: {
+        const auto x = VectorColumn(s.x, precision);
+        const auto c = MatrixTableRows(s.C, precision);
+        return {"  /" + x[0] + "\\        " + P + "      /" + c[0] + "\\",
+                "x=|" + x[1] + "|; alpha=" + D + "  --> |" + c[1] + "|",
+                "  \\" + x[2] + "/        " + P + "      \\" + c[2] + "/"};
+    }
+    case 11: {
+        const auto a = MatrixTableRows(s.A, precision);
+        return {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D,
+                "        |" + a[2] + "|"};
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision) {
+    const Extended det = MatDet(m);
+    const TMatrix inverse = MatInverse(m);
+    const Extended trace = MatTrace(m);
+    const TCharPoly poly = MatCharPoly(m);
+    Materialize(det);
+    Materialize(inverse);
+    Materialize(trace);
+    Materialize(poly);
+    CheckFloatFlags();
+    // Only a yes or no: a product of A^T*A that overflows is not 1, so the
+    // matrix is not orthogonal, and the flags it leaves are no error of the report.
+    const bool orthogonal = MatIsOrthogonal(Opaque(m));
+    Materialize(orthogonal);
+    ClearFloatFlags();
+    const bool symmetric = MatIsSymmetric(m);
+
+    const std::string& N = name;
+    const auto t = MatrixTableRows(m, precision);
+    std::vector<std::string> lines = {"    /" + t[0] + "\\", N + " = |" + t[1] + "|",
+                                      "    \\" + t[2] + "/"};
+
+    if (det != 0) {
+        const auto inv = MatrixTableRows(inverse, precision);
+        lines.push_back("  -1  /" + inv[0] + "\\");
+        lines.push_back("(" + N + ") = |" + inv[1] + "|");
+        lines.push_back("      \\" + inv[2] + "/");
+    } else {
+        lines.push_back(N + LangText(kMsgNotInvertible));
+    }
+
+    lines.push_back("Det " + N + " = " + NumText(det, precision));
+    lines.push_back(LangText(kMsgTrace) + " " + N + " = " + NumText(trace, precision));
+
+    if (MatEqual(m, ZeroMatrix)) {
+        // No property worth naming.
+    } else if (MatEqual(m, UnitMatrix)) {
+        lines.push_back(N + LangText(kMsgUnit));
+    } else {
+        if (orthogonal) {
+            if (det == 1)
+                lines.push_back(N + LangText(kMsgRotation) + N + " = 1; " + N +
+                                LangText(kMsgOrthogonal) + ")");
+            else
+                lines.push_back(N + LangText(kMsgOrthogonal));
+        }
+        if (symmetric) lines.push_back(N + LangText(kMsgSymmetric));
+    }
+
+    const std::string head = "char. Polynom: -k*k*k";
+    const std::string polyLine = head + PolyTerm(poly.c2, " k*k", precision) +
+                                 PolyTerm(poly.c1, " k", precision) +
+                                 PolyTerm(poly.c0, "", precision);
+    if (polyLine.size() > head.size()) lines.push_back(polyLine + "=0");
+    return lines;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "pages/matrixstate.h"
+
+// Text pictures of the matrix page: matrices and vectors drawn in brackets of
+// "/", "\" and "|" over three lines, meant for a fixed-pitch font. Number
+// texts come from NumText with `precision` significant digits, messages from
+// the text table in the current language.
+//
+// Floating-point errors: the caller clears the flags (ClearFloatFlags) at the
+// start of its handler, before reading and computing. These functions test
+// them (CheckFloatFlags) after their own computations and before any number
+// becomes text, so an overflow, invalid operation or division by zero of the
+// caller's calculation or of the report throws QuadrelError instead of
+// reaching the memo as "inf" or "nan".
+
+// The three rows of the table of m: its element texts, each column padded on
+// its own, joined by single blanks.
+std::array<std::string, 3> MatrixTableRows(const TMatrix& m, int precision);
+
+// The three components of v, padded with trailing blanks to the longest.
+std::array<std::string, 3> VectorColumn(const TVektor& v, int precision);
+
+// The three lines documenting operation k (0..7, 9, 11: the page's m_Status)
+// from the state after the calculation: A, B, C, x, b and d (for k = 11, d is
+// the determinant just computed). An unknown k gives no lines.
+std::vector<std::string> MatrixReportLines(int k, const MatrixPageState& state, int precision);
+
+// The information report on m named `name` ("A", "B" or "C"): table,
+// inverse, determinant, trace, properties, characteristic polynomial.
+std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision);

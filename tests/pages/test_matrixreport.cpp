@@ -1,0 +1,330 @@
+#include "pages/matrixreport.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/error.h"
+#include "core/fpcheck.h"
+#include "core/separator.h"
+#include "pages/matrix.h"
+#include "shell/alltext.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int kPrecision = 5;
+
+TMatrix Rows(Extended a11, Extended a12, Extended a13, Extended a21, Extended a22, Extended a23,
+             Extended a31, Extended a32, Extended a33) {
+    return TMatrix{{{a11, a12, a13}, {a21, a22, a23}, {a31, a32, a33}}};
+}
+
+TMatrix Diag(Extended a, Extended b, Extended c) {
+    return Rows(a, 0, 0, 0, b, 0, 0, 0, c);
+}
+
+const TMatrix kA10 = Rows(1, 2, 3, 4, 5, 6, 7, 8, 10);
+const TMatrix kDiag248 = Diag(2, 4, 8);
+
+class MatrixReport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { AllTextInit(); }
+    void SetUp() override {
+        OverrideDecimalSeparator('.');
+        LangOffset = 0;
+        ClearFloatFlags();
+    }
+    void TearDown() override {
+        OverrideDecimalSeparator(0);
+        LangOffset = 0;
+    }
+};
+
+MatrixPageState State(TMatrix a, TMatrix b, TMatrix c, TVektor x, TVektor bb, Extended d) {
+    MatrixPageState s;
+    s.A = a;
+    s.B = b;
+    s.C = c;
+    s.x = x;
+    s.b = bb;
+    s.d = d;
+    return s;
+}
+
+TEST_F(MatrixReport, CalculationPictures) {
+    const TMatrix rot0 = MatRotation(ZeroVektor, 0.5L);
+    const TMatrix singular = Rows(1, 2, 3, 4, 5, 6, 7, 8, 9);
+    struct Case {
+        const char* what;
+        int k;
+        MatrixPageState state;
+        Lines want;
+    } cases[] = {
+        {"A+B",
+         0,
+         State(kA10, UnitMatrix, MatAdd(kA10, UnitMatrix), {}, {}, 1),
+         {R"(      /1 2 3 \ /1 0 0\ /2 2 3 \)", //
+          R"(A+B = |4 5 6 |+|0 1 0|=|4 6 6 |)", //
+          R"(      \7 8 10/ \0 0 1/ \7 8 11/)"}},
+        {"A-B",
+         1,
+         State(kA10, UnitMatrix, MatSub(kA10, UnitMatrix), {}, {}, 1),
+         {R"(      /1 2 3 \ /1 0 0\ /0 2 3\)", //
+          R"(A-B = |4 5 6 |-|0 1 0|=|4 4 6|)", //
+          R"(      \7 8 10/ \0 0 1/ \7 8 9/)"}},
+        {"A*B",
+         2,
+         State(kA10, UnitMatrix, MatMul(kA10, UnitMatrix), {}, {}, 1),
+         {R"(      /1 2 3 \ /1 0 0\ /1 2 3 \)", //
+          R"(A*B = |4 5 6 |*|0 1 0|=|4 5 6 |)", //
+          R"(      \7 8 10/ \0 0 1/ \7 8 10/)"}},
+        {"d*A",
+         3,
+         State(kDiag248, {}, MatScale(kDiag248, 2.5L), {}, {}, 2.5L),
+         {R"(          /2 0 0\   /5 0  0 \)", //
+          R"(d*A = 2.5*|0 4 0| = |0 10 0 |)", //
+          R"(          \0 0 8/   \0 0  20/)"}},
+        {"A/d",
+         4,
+         State(kDiag248, {}, MatDivNum(kDiag248, 2.5L), {}, {}, 2.5L),
+         {R"(      /2 0 0\  /      /0.8 0   0  \)", //
+          R"(A/d = |0 4 0| / 2.5 = |0   1.6 0  |)", //
+          R"(      \0 0 8//        \0   0   3.2/)"}},
+        {"inverse",
+         5,
+         State(kDiag248, {}, MatInverse(kDiag248), {}, {}, 1),
+         {R"(  -1  /2 0 0\-1  /0.5 0    0    \)", //
+          R"((A) = |0 4 0|  = |0   0.25 0    |)", //
+          R"(      \0 0 8/    \0   0    0.125/)"}},
+        {"inverse of a singular A",
+         5,
+         State(singular, {}, singular, {}, {}, 1),
+         {"", " ist nicht invertierbar.", ""}},
+        {"A*x",
+         6,
+         State(kDiag248, {}, {}, {1, -1, 10}, MatVecMul(kDiag248, {1, -1, 10}), 1),
+         {R"(      /2 0 0\ /1 \   /2 \)", //
+          R"(A*x = |0 4 0|*|-1| = |-4|)", //
+          R"(      \0 0 8/ \10/   \80/)"}},
+        {"solve",
+         7,
+         State(kDiag248, {}, {}, MatVecMul(MatInverse(kDiag248), {2, -4, 80}), {2, -4, 80}, 1),
+         {R"(       /2 0 0\    /2 \       /1 \)", //
+          R"(A*x=b: |0 4 0|*x= |-4| --> x=|-1|)", //
+          R"(       \0 0 8/    \80/       \10/)"}},
+        {"solve with a singular A",
+         7,
+         State(singular, {}, {}, {14, 32, 50}, {1, 2, 3}, 1),
+         {"", " ist nicht invertierbar.", ""}},
+        {"rotation about the zero axis",
+         9,
+         State({}, {}, rot0, ZeroVektor, {}, 0.5L),
+         {R"(  /0\                 /0.87758 0       0      \)", //
+          R"(x=|0|; alpha=0.5  --> |0       0.87758 0      |)", //
+          R"(  \0/                 \0       0       0.87758/)"}},
+        {"determinant",
+         11,
+         State(kDiag248, {}, {}, {}, {}, MatDet(kDiag248)),
+         {R"(        |2 0 0|)",       //
+          R"(det(A)= |0 4 0|  = 64)", //
+          R"(        |0 0 8|)"}},
+        {"unknown operation", 8, State(kA10, kA10, kA10, {}, {}, 1), {}},
+        {"negative operation", -1, State(kA10, kA10, kA10, {}, {}, 1), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatrixReportLines(c.k, c.state, kPrecision), c.want) << c.what;
+}
+
+TEST_F(MatrixReport, WideNumberWidensOnlyItsColumn) {
+    const TMatrix a = Rows(1, 2, 3, 4, 123.45L, 6, 7, 8, 9);
+    const auto rows = MatrixTableRows(a, kPrecision);
+    EXPECT_EQ(rows[0], "1 2      3");
+    EXPECT_EQ(rows[1], "4 123.45 6");
+    EXPECT_EQ(rows[2], "7 8      9");
+    // In a picture, the other matrix keeps its own widths.
+    const Lines lines =
+        MatrixReportLines(0, State(a, UnitMatrix, MatAdd(a, UnitMatrix), {}, {}, 1), kPrecision);
+    const Lines want = {R"(      /1 2      3\ /1 0 0\ /2 2      3 \)",
+                        R"(A+B = |4 123.45 6|+|0 1 0|=|4 124.45 6 |)",
+                        R"(      \7 8      9/ \0 0 1/ \7 8      10/)"};
+    EXPECT_EQ(lines, want);
+}
+
+TEST_F(MatrixReport, VectorColumnPadsToTheLongest) {
+    const auto col = VectorColumn(TVektor{1, -0.25L, 100}, kPrecision);
+    EXPECT_EQ(col[0], "1    ");
+    EXPECT_EQ(col[1], "-0.25");
+    EXPECT_EQ(col[2], "100  ");
+}
+
+TEST_F(MatrixReport, InformationReports) {
+    struct Case {
+        const char* what;
+        int lang;
+        TMatrix m;
+        const char* name;
+        Lines want;
+    } cases[] = {
+        {"diag(2,4,8)",
+         0,
+         kDiag248,
+         "A",
+         {R"(    /2 0 0\)",            //
+          R"(A = |0 4 0|)",            //
+          R"(    \0 0 8/)",            //
+          R"(  -1  /0.5 0    0    \)", //
+          R"((A) = |0   0.25 0    |)", //
+          R"(      \0   0    0.125/)", //
+          "Det A = 64",                //
+          "Spur A = 14",               //
+          "A ist symetrisch.",         //
+          "char. Polynom: -k*k*k+14 k*k-56 k+64=0"}},
+        {"zero matrix",
+         0,
+         ZeroMatrix,
+         "C",
+         {R"(    /0 0 0\)", //
+          R"(C = |0 0 0|)", //
+          R"(    \0 0 0/)", //
+          "C ist nicht invertierbar.", "Det C = 0", "Spur C = 0"}},
+        {"unit matrix",
+         0,
+         UnitMatrix,
+         "B",
+         {R"(    /1 0 0\)",          //
+          R"(B = |0 1 0|)",          //
+          R"(    \0 0 1/)",          //
+          R"(  -1  /1 0 0\)",        //
+          R"((B) = |0 1 0|)",        //
+          R"(      \0 0 1/)",        //
+          "Det B = 1", "Spur B = 3", //
+          "B ist Einheitsmatrix.",   //
+          "char. Polynom: -k*k*k+3 k*k-3 k+1=0"}},
+        {"quarter turn",
+         0,
+         Rows(0, -1, 0, 1, 0, 0, 0, 0, 1),
+         "A",
+         {R"(    /0 -1 0\)",                                 //
+          R"(A = |1 0  0|)",                                 //
+          R"(    \0 0  1/)",                                 //
+          R"(  -1  /0  1 0\)",                               //
+          R"((A) = |-1 0 0|)",                               //
+          R"(      \0  0 1/)",                               //
+          "Det A = 1", "Spur A = 1",                         //
+          "A ist Drehmatrix (det A = 1; A ist orthogonal.)", //
+          "char. Polynom: -k*k*k+1 k*k-1 k+1=0"}},
+        {"diag(1,-1,1)",
+         0,
+         Diag(1, -1, 1),
+         "A",
+         {R"(    /1 0  0\)",                        //
+          R"(A = |0 -1 0|)",                        //
+          R"(    \0 0  1/)",                        //
+          R"(  -1  /1 0  0\)",                      //
+          R"((A) = |0 -1 0|)",                      //
+          R"(      \0 0  1/)",                      //
+          "Det A = -1", "Spur A = 1",               //
+          "A ist orthogonal.", "A ist symetrisch.", //
+          "char. Polynom: -k*k*k+1 k*k+1 k-1=0"}},
+        {"Portuguese",
+         4,
+         Diag(1, -1, 1),
+         "A",
+         {R"(    /1 0  0\)",                   //
+          R"(A = |0 -1 0|)",                   //
+          R"(    \0 0  1/)",                   //
+          R"(  -1  /1 0  0\)",                 //
+          R"((A) = |0 -1 0|)",                 //
+          R"(      \0 0  1/)",                 //
+          "Det A = -1", "Traço A = 1",         //
+          "Aé ortogonal.", "Aé simétrico(a).", //
+          "char. Polynom: -k*k*k+1 k*k+1 k-1=0"}},
+        {"Portuguese rotation",
+         4,
+         Rows(0, -1, 0, 1, 0, 0, 0, 0, 1),
+         "C",
+         {R"(    /0 -1 0\)",                                 //
+          R"(C = |1 0  0|)",                                 //
+          R"(    \0 0  1/)",                                 //
+          R"(  -1  /0  1 0\)",                               //
+          R"((C) = |-1 0 0|)",                               //
+          R"(      \0  0 1/)",                               //
+          "Det C = 1", "Traço C = 1",                        //
+          "Cé matriz Transporta (det C = 1; Cé ortogonal.)", //
+          "char. Polynom: -k*k*k+1 k*k-1 k+1=0"}},
+        {"English singular",
+         1,
+         Rows(1, 2, 3, 4, 5, 6, 7, 8, 9),
+         "B",
+         {R"(    /1 2 3\)", //
+          R"(B = |4 5 6|)", //
+          R"(    \7 8 9/)", //
+          "B can not be inverted.", "Det B = 0", "Trace B = 15",
+          "char. Polynom: -k*k*k+15 k*k+18 k=0"}},
+        {"only c0",
+         0,
+         Rows(0, 1, 0, 0, 0, 1, 2, 0, 0),
+         "A",
+         {R"(    /0 1 0\)",          //
+          R"(A = |0 0 1|)",          //
+          R"(    \2 0 0/)",          //
+          R"(  -1  /0 0 0.5\)",      //
+          R"((A) = |1 0 0  |)",      //
+          R"(      \0 1 0  /)",      //
+          "Det A = 2", "Spur A = 0", //
+          "char. Polynom: -k*k*k+2=0"}},
+    };
+    for (const auto& c : cases) {
+        LangOffset = c.lang * 1000;
+        ClearFloatFlags();
+        EXPECT_EQ(MatrixInfoLines(c.m, c.name, kPrecision), c.want) << c.what;
+    }
+}
+
+TEST_F(MatrixReport, DecimalCommaPassesThrough) {
+    OverrideDecimalSeparator(',');
+    const Lines lines = MatrixInfoLines(Diag(2, 4, 8), "A", kPrecision);
+    EXPECT_EQ(lines[4], "(A) = |0   0,25 0    |");
+}
+
+TEST_F(MatrixReport, FloatingPointErrorsNeverBecomeText) {
+    const Extended huge = 1e3000L;
+    // The caller's calculation overflowed: the picture is refused.
+    const TMatrix c = MatScale(Diag(huge, 1, 1), huge);
+    try {
+        MatrixReportLines(3, State(Diag(huge, 1, 1), {}, c, {}, {}, huge), kPrecision);
+        FAIL() << "no error";
+    } catch (const QuadrelError& e) {
+        EXPECT_STREQ(e.what(), "Gleitkommaüberlauf");
+    }
+    // The report's own determinant overflows.
+    ClearFloatFlags();
+    try {
+        MatrixInfoLines(Diag(huge, huge, 1), "A", kPrecision);
+        FAIL() << "no error";
+    } catch (const QuadrelError& e) {
+        EXPECT_STREQ(e.what(), "Gleitkommaüberlauf");
+    }
+    ClearFloatFlags();
+    EXPECT_THROW(MatrixReportLines(5, State(Diag(huge, huge, 1), {}, {}, {}, {}, 1), kPrecision),
+                 QuadrelError);
+}
+
+TEST_F(MatrixReport, OrthogonalityTestMayOverflowWithoutError) {
+    // Determinant, inverse, trace and polynomial are finite; only A^T*A overflows,
+    // which just means "not orthogonal".
+    const TMatrix m = Diag(1e3000L, 1e-3000L, 1);
+    EXPECT_FALSE(MatIsOrthogonal(m));
+    EXPECT_THROW(CheckFloatFlags(), QuadrelError);
+    ClearFloatFlags();
+    const Lines lines = MatrixInfoLines(m, "A", kPrecision);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[6], "Det A = 1");
+    EXPECT_EQ(lines[8], "A ist symetrisch.");
+    EXPECT_NO_THROW(CheckFloatFlags());
+}
+
+} // namespace
