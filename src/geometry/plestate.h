@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/fieldinput.h"
 
 // Report options of the geometry page.
@@ -28,4 +30,8 @@ struct GeometryPageState {
     TValueInput PKugR1{false, 1}, PKugR2{false, 1};
 
     PleReportOptions options;
+
+    // Text of each sphere quantity selector when it last got the focus.
+    std::string PLE_Kug1EnterText;
+    std::string PLE_Kug2EnterText;
 };
