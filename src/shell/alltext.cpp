@@ -1,0 +1,75 @@
+#include "shell/alltext.h"
+
+#include <array>
+
+#include "shell/alltext_data.h"
+
+int LangOffset = 0;
+
+namespace {
+
+constexpr int kLanguages = 5;
+constexpr int kEntriesPerLanguage = 1000;
+
+// Slot L*1000 + i holds entry i of language L; slot 5000 stays empty.
+std::array<std::string, kLanguages * kEntriesPerLanguage + 1>& TextTable() {
+    static std::array<std::string, kLanguages * kEntriesPerLanguage + 1> table;
+    return table;
+}
+
+const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+}
+
+} // namespace
+
+void AllTextInit() {
+    auto& table = TextTable();
+    for (auto& slot : table)
+        slot.clear();
+    for (int e = 0; e < kTextEntryCount; ++e) {
+        const TextEntry& entry = kTextEntries[e];
+        if (entry.index < 0 || entry.index >= kEntriesPerLanguage) continue;
+        for (int lang = 0; lang < kLanguages; ++lang)
+            table[lang * kEntriesPerLanguage + entry.index] = entry.text[lang];
+    }
+}
+
+const std::string& LangTextIn(int lang, int i) {
+    if (lang < 0 || lang >= kLanguages || i < 0 || i >= kEntriesPerLanguage) return Empty();
+    return TextTable()[lang * kEntriesPerLanguage + i];
+}
+
+const std::string& LangText(int i) {
+    return LangTextIn(ValidLangOffset(LangOffset) / kEntriesPerLanguage, i);
+}
+
+int ValidLangOffset(int value) {
+    switch (value) {
+    case 0:
+    case 1000:
+    case 2000:
+    case 3000:
+    case 4000:
+        return value;
+    default:
+        return 0;
+    }
+}
+
+std::string TranslateObjectName(const std::string& text) {
+    // The text is taken once and compared with every entry; a text that
+    // matches none stays as it is.
+    std::string result = text;
+    for (int k = 84; k <= 87; ++k) {
+        for (int lang = 0; lang < kLanguages; ++lang) {
+            const std::string& name = LangTextIn(lang, k);
+            if (!name.empty() && text == name) {
+                result = LangText(k);
+                break;
+            }
+        }
+    }
+    return result;
+}

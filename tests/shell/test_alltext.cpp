@@ -1,0 +1,145 @@
+#include "shell/alltext.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/alltext_data.h"
+
+namespace {
+
+class AllTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AllTextInit();
+        LangOffset = 0;
+    }
+    void TearDown() override { LangOffset = 0; }
+};
+
+struct EntryCase {
+    int lang;
+    int index;
+    const char* text;
+};
+
+// Blanks at either end, odd spellings and the acute accents are part of the texts.
+const EntryCase kEntries[] = {
+    {0, 0, "Quadrel"},
+    {0, 19, "Punkt, Gerade,Ebene"},
+    {0, 301, "Zahlenformat "},
+    {4, 305, "Número de dígitos depois da vírgula (0-18) "},
+    {0, 303, "Genauigkeit  (max 18)"},
+    {2, 303, "Precisión (max 18)"},
+    {1, 365, "radius r2"},
+    {0, 362, "Radius r1"},
+    {3, 69, "Cancella cio´che è in memoria"},
+    {3, 94, "Theta e´angolo con l´asse-z."},
+    {4, 304, "Número mínimo de d´gitos no expoente (0-4)"},
+    {0, 438, " liegt auf "},
+    {4, 438, "está sobre "},
+    {0, 451, " ;bzw E: "},
+    {1, 440, "Perpendiculuar: "},
+    {4, 469, "Ãngulo de interseção: "},
+    {1, 476, "G1 und G2 are crooked."},
+    {0, 545, "Kugelabschnitt 1: Volumen V1:  "},
+    {1, 546, "; Surface area A1:  "},
+    {0, 89, " ist Drehmatrix (det "},
+    {4, 89, "é matriz Transporta (det "},
+    {3, 92, " non puó essere invertita."},
+    {1, 98, " is symetric."},
+    {2, 98, " is simétrica."},
+    {0, 166, "Östereichische Schilling"},
+    {1, 401, "S"},
+    {0, 401, "K"},
+    {3, 6, "gennaio"},
+    {0, 385, "Das Osterfest war am "},
+    {2, 385, "Pascua was el "},
+    {4, 323, "Português"},
+};
+
+TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
+    for (const EntryCase& c : kEntries) {
+        EXPECT_EQ(LangTextIn(c.lang, c.index), c.text) << c.lang << "/" << c.index;
+        LangOffset = c.lang * 1000;
+        EXPECT_EQ(LangText(c.index), c.text) << c.lang << "/" << c.index;
+    }
+}
+
+TEST_F(AllTextTest, UnfilledEntriesAndBadIndicesAreEmpty) {
+    const int kIndices[] = {20, 93, 97, 318, 999, -1, 1000, 5000, 123456};
+    for (int lang = 0; lang < 5; ++lang) {
+        LangOffset = lang * 1000;
+        for (int i : kIndices)
+            EXPECT_EQ(LangText(i), "") << lang << "/" << i;
+    }
+    EXPECT_EQ(LangTextIn(5, 0), "");
+    EXPECT_EQ(LangTextIn(-1, 0), "");
+}
+
+TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
+    std::set<int> seen;
+    for (int e = 0; e < kTextEntryCount; ++e) {
+        const TextEntry& entry = kTextEntries[e];
+        EXPECT_TRUE(seen.insert(entry.index).second) << entry.index;
+        EXPECT_LT(entry.index, 1000);
+        for (int lang = 0; lang < 5; ++lang) {
+            EXPECT_FALSE(std::string(entry.text[lang]).empty()) << entry.index;
+            EXPECT_EQ(LangTextIn(lang, entry.index), entry.text[lang]);
+        }
+    }
+}
+
+TEST_F(AllTextTest, ObjectNamesAgreeWithGeometryNames) {
+    for (int lang = 0; lang < 5; ++lang)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(LangTextIn(lang, 84 + k), LangTextIn(lang, 381 + k));
+}
+
+TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
+    const struct {
+        int value;
+        int expected;
+    } kCases[] = {{0, 0}, {1000, 1000}, {2000, 2000}, {3000, 3000}, {4000, 4000},
+                  {1, 0}, {5000, 0},    {-1000, 0},   {999, 0},     {2500, 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(ValidLangOffset(c.value), c.expected) << c.value;
+    LangOffset = 1234;
+    EXPECT_EQ(LangText(1), "Vektorrechnung");
+}
+
+TEST_F(AllTextTest, SwitchingTheLanguage) {
+    const char* kCaptions[] = {"Vektorrechnung", "Vector calculation", "Cálculo vectorial",
+                               "Calcolo vettoriale", "Cálculo Vetorial"};
+    for (int lang = 0; lang < 5; ++lang) {
+        LangOffset = lang * 1000;
+        EXPECT_EQ(LangText(1), kCaptions[lang]);
+    }
+}
+
+TEST_F(AllTextTest, TranslateObjectName) {
+    const struct {
+        int langOffset;
+        const char* text;
+        const char* expected;
+    } kCases[] = {
+        {0, "Linea", "Gerade"}, // from Italian
+        {0, "Reta", "Gerade"},  // from Portuguese
+        {1000, "Punto", "Point"},
+        {3000, "Punto", "Punto"},
+        {4000, "Sphere", "Esfera"},
+        {2000, "Piano", "Plano"},
+        {0, "Kugel", "Kugel"},
+        {1000, "Kreis", "Kreis"}, // typed text that names no object
+        {1000, "", ""},
+        {1000, "punkt", "punkt"}, // exact comparison
+        {1000, "Punkt ", "Punkt "},
+    };
+    for (const auto& c : kCases) {
+        LangOffset = c.langOffset;
+        EXPECT_EQ(TranslateObjectName(c.text), c.expected) << c.text << " @" << c.langOffset;
+    }
+}
+
+} // namespace
