@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/fieldinput.h"
@@ -9,6 +10,12 @@ struct VectorPageState {
     bool V_XACopy = false; // copy vector results into a
     int V_Status = 0;      // selected operation 0..10
     TVektorInput Va, Vb, Vc;
-    TValueInput Vcc; // the number c
-    std::vector<TVektor> memory; // the vector memory (MS, M+, MC)
+    TValueInput Vcc;             // the number c
+    std::vector<TVektor> memory; // the vector memory (MS, M+, MC), in storing order
+
+    // Not persisted.
+    TVektorInput Vd;                   // result vector d
+    TValueInput Vdd;                   // result number d
+    TVektor MemSum;                    // running sum of the stored vectors
+    std::vector<std::string> MemLines; // lines of Memory_ListBox, one per stored vector
 };

@@ -1,0 +1,293 @@
+#include "pages/vectorpage.h"
+
+#include <cmath>
+
+#include "core/error.h"
+#include "core/fieldinput.h"
+#include "core/fpcheck.h"
+#include "core/numtext.h"
+#include "core/realfuncs.h"
+#include "core/vektor.h"
+
+namespace {
+
+// The memory line of MS is always written with this many digits.
+constexpr int kMSPrecision = 5;
+
+// Forces a computed value into memory so that the flag test after it cannot
+// be moved before the arithmetic.
+void Observe(const Extended& x) {
+    asm volatile("" : : "m"(x));
+}
+void Observe(const TVektor& v) {
+    Observe(v.x);
+    Observe(v.y);
+    Observe(v.z);
+}
+
+bool IsOperation(int k) {
+    return k >= 0 && k < kVOperationCount;
+}
+
+void SetFlags(TVektorInput& v, bool changed) {
+    v.changedX = v.changedY = v.changedZ = changed;
+}
+
+std::array<std::string, 3> Texts(const TVektor& v, int precision) {
+    return VektorInputTexts(v, precision);
+}
+
+// Mean and sample deviation of the stored vectors, with the sum kept by the
+// page (the running sum, not a new one). Leaves the float flags to the caller.
+VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& sum, int precision) {
+    const int n = static_cast<int>(memory.size());
+    const TVektor mean = VDivScalar(sum, static_cast<Extended>(n));
+    TVektor dev = ZeroVektor;
+    if (n >= 2) {
+        const Extended divisor = static_cast<Extended>(n - 1);
+        TVektor squares = ZeroVektor;
+        for (const TVektor& e : memory) {
+            const TVektor d = VSub(e, mean);
+            squares.x += d.x * d.x / divisor;
+            squares.y += d.y * d.y / divisor;
+            squares.z += d.z * d.z / divisor;
+        }
+        dev = {std::sqrt(squares.x), std::sqrt(squares.y), std::sqrt(squares.z)};
+    }
+    Observe(mean);
+    Observe(dev);
+    CheckFloatFlags();
+
+    VectorStatTexts t;
+    t.count = std::to_string(n);
+    t.sum = Texts(sum, precision);
+    t.mean = Texts(mean, precision);
+    t.dev = Texts(dev, precision);
+    return t;
+}
+
+} // namespace
+
+bool VIsNumberOperation(int k) {
+    return k == kVDot || k == kVTriple || k == kVAngle || k == kVLength;
+}
+
+VectorLayout VectorLayoutFor(int k) {
+    if (!IsOperation(k)) k = kVPlus;
+    VectorLayout l;
+    l.image = k;
+    for (int i = 0; i < kVOperationCount; ++i)
+        l.down[i] = (i == k);
+
+    const bool withB = k == kVPlus || k == kVMinus || k == kVDot || k == kVMulComp ||
+                       k == kVCross || k == kVTriple || k == kVAngle;
+    l.aShown = true;
+    l.aLeft = (k == kVScale) ? kVColumnMiddle : kVColumnLeft;
+    l.aImageLeft = l.aLeft + 16;
+    l.bShown = withB;
+    l.bLeft = kVColumnMiddle;
+    l.bImageLeft = l.bLeft + 16;
+    l.cShown = (k == kVTriple);
+    l.cLeft = kVColumnC;
+    l.ccShown = (k == kVScale || k == kVDivide);
+    if (k == kVScale) l.ccLeft = kVColumnLeft;
+    if (k == kVDivide) l.ccLeft = kVColumnMiddle;
+    if (l.ccLeft) l.ccLabelLeft = *l.ccLeft + 40;
+    l.dNumberShown = VIsNumberOperation(k);
+    l.dVectorShown = !l.dNumberShown;
+    l.dLeft = kVColumnD;
+    l.angleShown = (k == kVAngle);
+    return l;
+}
+
+VectorSelection V_Select(VectorPageState& s, int k) {
+    VectorSelection sel;
+    if (k == kVCopyXA) {
+        s.V_XACopy = !s.V_XACopy;
+    } else if (IsOperation(k)) {
+        s.V_Status = k;
+        sel.layout = VectorLayoutFor(k);
+    }
+    sel.copyXADown = s.V_XACopy;
+    return sel;
+}
+
+VectorSelection V_Startup(VectorPageState& s) {
+    if (!IsOperation(s.V_Status)) s.V_Status = kVPlus;
+    VectorSelection sel;
+    sel.layout = VectorLayoutFor(s.V_Status);
+    sel.copyXADown = s.V_XACopy;
+    return sel;
+}
+
+void V_FieldChanged(VectorPageState& s, int position) {
+    TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
+    if (position >= 0 && position < 12) {
+        TVektorInput& g = *groups[position / 3];
+        bool* flags[3] = {&g.changedX, &g.changedY, &g.changedZ};
+        *flags[position % 3] = true;
+    } else if (position == 12) {
+        s.Vcc.changed = true;
+    } else if (position == 13) {
+        s.Vdd.changed = true;
+    }
+}
+
+void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t) {
+    ReadVektorInput(t.a[0], t.a[1], t.a[2], s.Va);
+    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.Vb);
+    ReadVektorInput(t.c[0], t.c[1], t.c[2], s.Vc);
+    ReadValueInput(t.cc, s.Vcc);
+    ReadValueInput(t.dd, s.Vdd);
+}
+
+VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision) {
+    V_ReadInputs(s, t);
+    const int k = s.V_Status;
+    VectorCalcResult r;
+    if (!IsOperation(k)) return r;
+
+    const TVektor a = s.Va.value, b = s.Vb.value, c = s.Vc.value;
+    const Extended cc = s.Vcc.value;
+    TVektor d = ZeroVektor;
+    Extended dd = 0;
+    Extended degrees = 0;
+
+    ClearFloatFlags();
+    switch (k) {
+    case kVPlus:
+        d = VAdd(a, b);
+        break;
+    case kVMinus:
+        d = VSub(a, b);
+        break;
+    case kVScale:
+        d = VScale(a, cc);
+        break;
+    case kVDot:
+        dd = VDot(a, b);
+        break;
+    case kVMulComp:
+        d = VMulComp(a, b);
+        break;
+    case kVCross:
+        d = VCross(a, b);
+        break;
+    case kVTriple:
+        dd = VTriple(a, b, c);
+        break;
+    case kVAngle:
+        dd = VAngle(a, b);
+        degrees = dd / kPi * 180;
+        break;
+    case kVLength:
+        dd = VLength(a);
+        break;
+    case kVUnit:
+        d = VUnit(a);
+        break;
+    case kVDivide:
+        d = VDivScalar(a, cc);
+        break;
+    }
+    Observe(d);
+    Observe(dd);
+    Observe(degrees);
+    CheckFloatFlags();
+
+    // Writing a result field raises its change event, which sets its flag.
+    if (VIsNumberOperation(k)) {
+        s.Vdd.value = dd;
+        s.Vdd.changed = true;
+        r.dd = ValueInputText(dd, precision);
+        if (k == kVAngle) r.angle = "= " + NumText(degrees, precision) + "\u00B0";
+    } else {
+        s.Vd.value = d;
+        SetFlags(s.Vd, true);
+        r.d = Texts(d, precision);
+        if (s.V_XACopy) r.a = V_Copy(s, *r.d, precision);
+    }
+    return r;
+}
+
+std::optional<std::array<std::string, 3>>
+V_Copy(VectorPageState& s, const std::array<std::string, 3>& dTexts, int precision) {
+    const VectorLayout l = VectorLayoutFor(s.V_Status);
+    if (!l.dVectorShown || !l.aShown) return std::nullopt;
+    ReadVektorInput(dTexts[0], dTexts[1], dTexts[2], s.Vd);
+    s.Va = s.Vd;
+    // The written texts set the flags of a, so the next reading takes them.
+    SetFlags(s.Va, true);
+    return Texts(s.Va.value, precision);
+}
+
+void V_Clear(VectorPageState& s) {
+    for (TVektorInput* v : {&s.Va, &s.Vb, &s.Vc, &s.Vd}) {
+        v->value = ZeroVektor;
+        SetFlags(*v, false);
+    }
+    for (TValueInput* v : {&s.Vcc, &s.Vdd}) {
+        v->value = 0;
+        v->changed = false;
+    }
+}
+
+std::string VectorMemoryLine(const TVektor& v, int precision) {
+    return NumText(v.x, precision) + ";" + NumText(v.y, precision) + ";" + NumText(v.z, precision);
+}
+
+VectorStatTexts VectorStatistics(const VectorPageState& s, int precision) {
+    ClearFloatFlags();
+    return Statistics(s.memory, s.MemSum, precision);
+}
+
+VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision) {
+    V_ReadInputs(s, t);
+    const TVektor a = s.Va.value;
+    std::vector<TVektor> memory{a};
+    ClearFloatFlags();
+    VectorMemoryResult r;
+    r.stats = Statistics(memory, a, precision);
+    r.lines = {VectorMemoryLine(a, kMSPrecision)};
+
+    s.memory = std::move(memory);
+    s.MemSum = a;
+    s.MemLines = r.lines;
+    return r;
+}
+
+VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision) {
+    if (s.memory.size() >= static_cast<size_t>(kVectorMemoryCapacity))
+        throw QuadrelError(kMsgVectorMemoryFull);
+    V_ReadInputs(s, t);
+    const TVektor a = s.Va.value;
+
+    ClearFloatFlags();
+    const TVektor sum = VAdd(s.MemSum, a);
+    Observe(sum);
+    CheckFloatFlags();
+    std::vector<TVektor> memory = s.memory;
+    memory.push_back(a);
+    VectorMemoryResult r;
+    r.stats = Statistics(memory, sum, precision);
+    r.lines = s.MemLines;
+    r.lines.push_back(VectorMemoryLine(a, precision));
+
+    s.memory = std::move(memory);
+    s.MemSum = sum;
+    s.MemLines = r.lines;
+    return r;
+}
+
+VectorMemoryResult V_MC(VectorPageState& s, int precision) {
+    s.memory.clear();
+    s.MemSum = ZeroVektor;
+    s.MemLines.clear();
+    VectorMemoryResult r;
+    r.stats = VectorStatistics(s, precision);
+    return r;
+}
+
+const std::vector<std::string>& VectorMemoryLines(const VectorPageState& s) {
+    return s.MemLines;
+}
