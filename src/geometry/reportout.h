@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "geometry/plestate.h"
+
+// Where a geometry report writes: its options, the precision of its numbers
+// and the memo it appends to. Every number is checked before it becomes
+// text, so an overflow or invalid operation is raised as a QuadrelError
+// and never reaches the memo as "inf" or "nan"; lines appended before stay.
+class ReportOut {
+public:
+    ReportOut(const PleReportOptions& options, int precision, std::vector<std::string>& memo)
+        : opt(options), precision_(precision), memo_(memo) {}
+
+    const PleReportOptions& opt;
+
+    std::string Num(Extended x) const;
+    std::string Vec(const TVektor& v) const;
+    std::string Line(const TGerade& g) const;
+    std::string Plane(const TEbene& e) const;
+    std::string Sphere(const TKugel& k) const;
+    std::string Coord(const TKoordForm& k) const;
+
+    // Appends one memo line, after checking the status of the arithmetic
+    // that led to it.
+    void Add(const std::string& line);
+
+private:
+    int precision_;
+    std::vector<std::string>& memo_;
+};
+
+// Text-table entry i in the current language.
+const std::string& Frag(int i);
