@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cfenv>
+
 // Floating-point status as errors: invalid operation, division by zero and
 // overflow raise a QuadrelError; underflow, denormals and inexact do not.
 //
@@ -8,6 +10,16 @@
 
 void ClearFloatFlags();
 
-// Throws QuadrelError with kMsgDivByZero, kMsgInvalidOp or kMsgOverflow when
-// one of those flags is set (checked in that order); otherwise does nothing.
-void CheckFloatFlags();
+// Throws the QuadrelError that belongs to the error flags in `flags`. When
+// several are set, division by zero wins over overflow, and both over invalid
+// operation: an infinity from the first two is what usually makes a later
+// operation invalid. Does nothing when none of the three is set.
+void RaiseFloatError(int flags);
+
+// Throws QuadrelError with kMsgDivByZero, kMsgOverflow or kMsgInvalidOp when
+// one of those flags is set (in that order of precedence); otherwise does
+// nothing. Cheap: two status reads.
+inline void CheckFloatFlags() {
+    const int flags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    if (flags != 0) RaiseFloatError(flags);
+}

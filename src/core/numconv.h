@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/extended.h"
 
 // The run-time library's number conversion: optional blanks, optional sign,
-// digits with at most one decimal separator `sep`, optional exponent, blanks.
-// Returns false when the text is not a number of the extended range.
+// digits with at most one decimal separator `sep` (a lone separator reads as
+// 0), optional exponent "e"/"E" with optional sign and digits (none is 0; the
+// digits are read until their value reaches 500, a further digit is invalid),
+// optional blanks, nothing else. The result is correctly rounded and does not
+// depend on the process locale. Returns false when the text is not a number
+// of the extended range; out is then unchanged.
 bool TextToExtended(const std::string& text, char sep, Extended& out);
+
+// The same on the n characters at p (no terminating zero needed).
+bool TextToExtended(const char* p, std::size_t n, char sep, Extended& out);

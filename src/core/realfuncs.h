@@ -3,17 +3,27 @@
 #include "core/extended.h"
 
 // Real functions with the conventions the dual operations and pages rely on.
+// None of them tests the floating-point flags: the caller does.
 
 // Pi = 3.1415926535897932385 (exponent word 4000h, mantissa C90FDAA22168C235h).
 inline constexpr Extended kPi = 3.14159265358979323851280895940618620443274267017841339111328125L;
 
-Extended Sgn(Extended x);
-Extended Coth(Extended x);
-Extended ArcCot(Extended x);
-Extended ArSinh(Extended x);
-Extended ArCosh(Extended x);
-Extended ArTanh(Extended x);
+// The value that ArTanh gives for |x| >= 1: about 1.1e4932 (exponent word
+// 7FFEh, mantissa ECB12AED7F5875E1h).
+Extended ArTanhLimit();
 
-// The processor's sine and cosine; 0 for |x| >= 2^63 (outside its reduction).
+Extended Sgn(Extended x);    // -1, 0 or 1
+Extended Coth(Extended x);   // cosh x / sinh x
+Extended ArcCot(Extended x); // arctan(1/x), 0 for x = 0
+Extended ArSinh(Extended x);
+Extended ArCosh(Extended x); // 0 for x <= 1
+Extended ArTanh(Extended x); // +-ArTanhLimit() for |x| >= 1
+
+// sinh and cosh from t = e^x / 2: cosh = t + 0.25/t, sinh = t - 0.25/t.
+void SinhCosh(Extended x, Extended& sh, Extended& ch);
+
+// The processor's sine, cosine and partial tangent; 0 for |x| >= 2^63
+// (outside the range the processor reduces).
 Extended SinX87(Extended x);
 Extended CosX87(Extended x);
+Extended TanX87(Extended x);

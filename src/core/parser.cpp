@@ -1,0 +1,385 @@
+#include "core/parser.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/error.h"
+#include "core/fpcheck.h"
+#include "core/numconv.h"
+#include "core/realfuncs.h"
+#include "core/separator.h"
+
+const char* const FunctionNames[22] = {"abs",    "arccos", "arccot", "arcosh", "arcsin", "arctan",
+                                       "arsinh", "artanh", "cos",    "cosh",   "cot",    "coth",
+                                       "exp",    "frac",   "int",    "ln",     "sin",    "sinh",
+                                       "sqr",    "sqrt",   "tan",    "tanh"};
+
+std::string FormatMessage(const char* pattern, const std::string& text) {
+    std::string message(pattern);
+    const std::size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, text);
+    return message;
+}
+
+namespace {
+
+// Long texts are shortened in messages, without cutting a UTF-8 sequence.
+std::string Shortened(const char* p, std::size_t n) {
+    constexpr std::size_t kShown = 60;
+    if (n <= kShown) return std::string(p, n);
+    std::size_t cut = kShown - 3;
+    while (cut > 0 && (static_cast<unsigned char>(p[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(p, cut) + "...";
+}
+
+[[noreturn]] void Fail(const char* pattern, const char* p, std::size_t n) {
+    throw QuadrelError(FormatMessage(pattern, Shortened(p, n)));
+}
+
+// What is already known about the operators at depth 0 of a range; it lets
+// the search for the split operator stop early, so that long chains cost
+// linear rather than quadratic time.
+enum class Known {
+    Nothing,    // any operator may occur
+    NoAddition, // no "+" or "-"
+    OnlyPower,  // no "+", "-", "*" or "/"
+    NoOperator, // an atom
+};
+
+bool IsNumberStart(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+// One row of the recognition table: the first letter, further tests as
+// pairs of position (counted from 1) and character, the code letter and the
+// position where the argument starts.
+struct FunctionRow {
+    char first;
+    const char* tests;
+    char code;
+    int argStart;
+};
+
+constexpr FunctionRow kFunctionRows[] = {
+    {'a', "2b", 'a', 5},       // abs
+    {'a', "2r3c4c6s", 'b', 8}, // arccos
+    {'a', "2r3c4c6t", 'c', 8}, // arccot
+    {'a', "2r3c4o", 'd', 8},   // arcosh
+    {'a', "2r3c4s", 'e', 8},   // arcsin
+    {'a', "2r3c4t", 'f', 8},   // arctan
+    {'a', "2r3s", 'g', 8},     // arsinh
+    {'a', "2r3t", 'h', 8},     // artanh
+    {'c', "3s4(", 'i', 5},     // cos
+    {'c', "3s4h", 'j', 6},     // cosh
+    {'c', "3t4(", 'k', 5},     // cot
+    {'c', "3t4h", 'l', 6},     // coth
+    {'e', "", 'm', 5},         // exp
+    {'f', "", 'n', 6},         // frac
+    {'i', "", 'o', 5},         // int
+    {'l', "", 'p', 4},         // ln
+    {'s', "2i4(", 'q', 5},     // sin
+    {'s', "2i4h", 'r', 6},     // sinh
+    {'s', "2q4(", 's', 5},     // sqr
+    {'s', "2q4t", 't', 6},     // sqrt
+    {'t', "4(", 'u', 5},       // tan
+    {'t', "4h", 'v', 6},       // tanh
+};
+
+class Translator {
+public:
+    Translator(const std::string& s, const int* match, std::string& out)
+        : s_(s), match_(match), out_(out) {}
+
+    // Appends the code of s_[lo, hi), a non-empty range with balanced
+    // parentheses. Only right operands recurse: the left operand of a chain,
+    // the operand of a sign and the argument of a function continue in the
+    // loop, their operator characters waiting in `pending` (in reverse order).
+    void Expression(int lo, int hi, Known known, int depth) {
+        if (depth > kMaxFormulaDepth) throw QuadrelError(kMsgTooDeep);
+        std::string pending;
+        for (;;) {
+            while (s_[lo] == '(' && match_[lo] == hi - 1) {
+                if (hi - lo == 2) Fail(kMsgEmptyParentheses, lo, hi);
+                Deeper(depth);
+                ++lo;
+                --hi;
+                known = Known::Nothing;
+            }
+            const int b = known == Known::NoOperator ? -1 : SplitPosition(lo, hi, known);
+            if (b < 0) {
+                const FunctionRow* row = Atom(lo, hi);
+                if (row == nullptr) break;
+                // The argument runs from the row's start position to the
+                // second-last character; the last one is taken to be the
+                // closing parenthesis.
+                const int a = lo + row->argStart - 1;
+                if (a >= hi - 1) Fail(kMsgMissingArgument, lo, hi);
+                CheckArgumentBalance(lo, hi, a);
+                Deeper(depth);
+                pending += row->code;
+                lo = a;
+                --hi;
+                known = Known::Nothing;
+                continue;
+            }
+            const char op = s_[b];
+            if (b == lo && (op == '+' || op == '-')) {
+                // A sign applies to the rest, which has no "+" or "-" at depth 0.
+                if (hi - lo == 1) Fail(kMsgMissingOperand, lo, hi);
+                Deeper(depth);
+                if (op == '-') {
+                    out_ += "#-1#";
+                    pending += '*';
+                }
+                ++lo;
+                known = Known::NoAddition;
+                continue;
+            }
+            if (b == lo || b == hi - 1) Fail(kMsgMissingOperand, lo, hi);
+            Known right = Known::OnlyPower;
+            if (op == '+' || op == '-') {
+                right = Known::NoAddition;
+                known = Known::Nothing;
+            } else if (op == '*' || op == '/') {
+                known = Known::NoAddition;
+            } else {
+                known = Known::NoOperator;
+            }
+            Expression(b + 1, hi, right, depth + 1);
+            pending += op;
+            hi = b;
+        }
+        out_.append(pending.rbegin(), pending.rend());
+    }
+
+private:
+    [[noreturn]] void Fail(const char* pattern, int lo, int hi) const {
+        ::Fail(pattern, s_.data() + lo, static_cast<std::size_t>(hi - lo));
+    }
+
+    // The last "+" or "-" at depth 0, else the last "*" or "/", else the
+    // first "^"; -1 when there is none. Parenthesised parts are skipped.
+    int SplitPosition(int lo, int hi, Known known) const {
+        if (known == Known::OnlyPower) {
+            for (int i = lo; i < hi; ++i) {
+                const char c = s_[i];
+                if (c == '(')
+                    i = match_[i];
+                else if (c == '^')
+                    return i;
+            }
+            return -1;
+        }
+        int lastProduct = -1;
+        int firstPower = -1;
+        for (int i = hi - 1; i >= lo; --i) {
+            const char c = s_[i];
+            switch (c) {
+            case ')':
+                i = match_[i];
+                break;
+            case '+':
+            case '-':
+                if (known == Known::Nothing) return i;
+                break;
+            case '*':
+            case '/':
+                if (known == Known::NoAddition) return i;
+                if (lastProduct < 0) lastProduct = i;
+                break;
+            case '^':
+                firstPower = i;
+                break;
+            default:
+                break;
+            }
+        }
+        return lastProduct >= 0 ? lastProduct : firstPower;
+    }
+
+    char At(int lo, int hi, int position) const {
+        const int i = lo + position - 1;
+        return i < hi ? s_[i] : '\0';
+    }
+
+    bool Passes(int lo, int hi, const char* tests) const {
+        for (const char* t = tests; *t != '\0'; t += 2)
+            if (At(lo, hi, t[0] - '0') != t[1]) return false;
+        return true;
+    }
+
+    // Appends the code of a number, x or Pi and returns nullptr; for a
+    // function call returns its row.
+    const FunctionRow* Atom(int lo, int hi) {
+        const char c = s_[lo];
+        if (IsNumberStart(c)) {
+            out_ += '#';
+            out_.append(s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo));
+            out_ += '#';
+            return nullptr;
+        }
+        if (c == 'x' || c == 'p') {
+            out_ += c == 'x' ? 'x' : 'w';
+            return nullptr;
+        }
+        for (const FunctionRow& row : kFunctionRows)
+            if (row.first == c && Passes(lo, hi, row.tests)) return &row;
+        Fail(kMsgNotAFormula, lo, hi);
+    }
+
+    // The call s_[lo, hi) is balanced; its argument s_[a, hi - 1) is too
+    // unless a parenthesis before it or the last character pairs with one
+    // inside it.
+    void CheckArgumentBalance(int lo, int hi, int a) const {
+        const int b = hi - 1;
+        for (int i = lo; i < a; ++i)
+            if (s_[i] == '(' && match_[i] >= a && match_[i] < b) Fail(kMsgUnbalanced, lo, hi);
+        if (s_[b] == ')' && match_[b] >= a) Fail(kMsgUnbalanced, lo, hi);
+    }
+
+    static void Deeper(int& depth) {
+        if (++depth > kMaxFormulaDepth) throw QuadrelError(kMsgTooDeep);
+    }
+
+    const std::string& s_;
+    const int* match_;
+    std::string& out_;
+};
+
+// Blanks removed, capitals to lower case, brackets to parentheses.
+std::string Normalised(const std::string& text) {
+    std::string s;
+    s.reserve(text.size());
+    for (const char c : text) {
+        if (c == ' ') continue;
+        if (c >= 'A' && c <= 'Z')
+            s += static_cast<char>(c - 'A' + 'a');
+        else if (c == '[')
+            s += '(';
+        else if (c == ']')
+            s += ')';
+        else
+            s += c;
+    }
+    return s;
+}
+
+// Pairs every parenthesis with its partner; false when they do not balance.
+// Open parentheses are chained through their own slots while unmatched.
+bool MatchParentheses(const std::string& s, int* match) {
+    int open = -1;
+    const int n = static_cast<int>(s.size());
+    for (int i = 0; i < n; ++i) {
+        if (s[i] == '(') {
+            match[i] = open;
+            open = i;
+        } else if (s[i] == ')') {
+            if (open < 0) return false;
+            const int j = open;
+            open = match[j];
+            match[j] = i;
+            match[i] = j;
+        }
+    }
+    return open < 0;
+}
+
+using UnaryOp = void (*)(const TDual&, TDual&);
+using BinaryOp = void (*)(const TDual&, const TDual&, TDual&);
+
+constexpr UnaryOp kUnaryOps[22] = {
+    DualAbs, DualArcCos, DualArcCot, DualArCosh, DualArcSin, DualArcTan, DualArSinh, DualArTanh,
+    DualCos, DualCosh,   DualCot,    DualCoth,   DualExp,    DualFrac,   DualInt,    DualLn,
+    DualSin, DualSinh,   DualSqr,    DualSqrt,   DualTan,    DualTanh};
+
+[[noreturn]] void BadCode(const std::string& code) {
+    Fail(kMsgBadCode, code.data(), code.size());
+}
+
+} // namespace
+
+std::string TranslateFormula(const std::string& text) {
+    if (text.size() > static_cast<std::size_t>(kMaxFormulaLength)) throw QuadrelError(kMsgTooLong);
+    const std::string s = Normalised(text);
+    if (s.find('#') != std::string::npos) Fail(kMsgHashSign, s.data(), s.size());
+    if (s.empty()) throw QuadrelError(kMsgEmptyFormula);
+
+    // Short formulas, the common case, need no allocation for the pairing.
+    constexpr std::size_t kSmall = 128;
+    int smallMatch[kSmall];
+    std::vector<int> largeMatch;
+    int* match = smallMatch;
+    if (s.size() > kSmall) {
+        largeMatch.resize(s.size());
+        match = largeMatch.data();
+    }
+    if (!MatchParentheses(s, match)) Fail(kMsgUnbalanced, s.data(), s.size());
+
+    std::string code;
+    code.reserve(2 * s.size() + 8);
+    Translator(s, match, code).Expression(0, static_cast<int>(s.size()), Known::Nothing, 1);
+    return code;
+}
+
+TDual EvaluateCode(const std::string& code, Extended x) {
+    ClearFloatFlags();
+    TDual stack[kEvaluationStackSize];
+    TDual scratch;
+    int count = 0;
+    char sep = 0;
+    const char* const begin = code.data();
+    const char* const end = begin + code.size();
+    for (const char* p = begin; p != end;) {
+        const char c = *p;
+        if (c == '#' || c == 'w' || c == 'x') {
+            if (count == kEvaluationStackSize) throw QuadrelError(kMsgStackFull);
+            if (c == '#') {
+                const char* close = static_cast<const char*>(
+                    std::memchr(p + 1, '#', static_cast<std::size_t>(end - p - 1)));
+                if (close == nullptr) BadCode(code);
+                if (sep == 0) sep = DecimalSeparator();
+                Extended value = 0;
+                const std::size_t n = static_cast<std::size_t>(close - p - 1);
+                if (!TextToExtended(p + 1, n, sep, value))
+                    throw QuadrelError(FormatMessage(kMsgNotAFloat, std::string(p + 1, n)));
+                stack[count++] = DualConstant(value);
+                p = close + 1;
+                continue;
+            }
+            stack[count++] = c == 'w' ? DualConstant(kPi) : DualVariable(x);
+        } else if (c >= 'a' && c <= 'v') {
+            if (count < 1) BadCode(code);
+            kUnaryOps[c - 'a'](stack[count - 1], scratch);
+            stack[count - 1] = scratch;
+        } else {
+            BinaryOp op = nullptr;
+            switch (c) {
+            case '+':
+                op = DualAdd;
+                break;
+            case '-':
+                op = DualSub;
+                break;
+            case '*':
+                op = DualMul;
+                break;
+            case '/':
+                op = DualDiv;
+                break;
+            case '^':
+                op = DualPower;
+                break;
+            default:
+                BadCode(code);
+            }
+            if (count < 2) BadCode(code);
+            op(stack[count - 1], stack[count - 2], scratch);
+            --count;
+            stack[count - 1] = scratch;
+        }
+        ++p;
+    }
+    if (count != 1) BadCode(code);
+    return stack[0];
+}

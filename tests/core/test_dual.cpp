@@ -1,0 +1,289 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/dual.h"
+#include "core/error.h"
+#include "core/fpcheck.h"
+#include "core/realfuncs.h"
+
+namespace {
+
+struct Bits {
+    std::uint16_t exponent;
+    std::uint64_t mantissa;
+};
+
+Bits BitsOf(Extended x) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof x);
+    Bits b{};
+    std::memcpy(&b.mantissa, bytes, 8);
+    std::memcpy(&b.exponent, bytes + 8, 2);
+    return b;
+}
+
+// Relative tolerance; 0 means exact.
+bool Near(Extended actual, Extended expected, Extended tolerance) {
+    if (tolerance == 0) return actual == expected;
+    return std::fabs(actual - expected) <= tolerance * std::fmax(1.0L, std::fabs(expected));
+}
+
+std::string Show(Extended x) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.21Lg", x);
+    return buffer;
+}
+
+TEST(RealConstants, PiAndArTanhLimitHaveTheirBits) {
+    const Bits pi = BitsOf(kPi);
+    EXPECT_EQ(pi.exponent, 0x4000);
+    EXPECT_EQ(pi.mantissa, 0xC90FDAA22168C235ULL);
+    for (const Extended x : {ArTanhLimit(), ArTanh(2), ArTanh(1), ArTanh(1e4000L)}) {
+        const Bits b = BitsOf(x);
+        EXPECT_EQ(b.exponent, 0x7FFE);
+        EXPECT_EQ(b.mantissa, 0xECB12AED7F5875E1ULL);
+    }
+    const Bits negative = BitsOf(ArTanh(-3));
+    EXPECT_EQ(negative.exponent, 0xFFFE);
+    EXPECT_EQ(negative.mantissa, 0xECB12AED7F5875E1ULL);
+}
+
+struct RealCase {
+    const char* name;
+    Extended (*f)(Extended);
+    Extended x;
+    Extended expected;
+    Extended tolerance;
+};
+
+const RealCase kRealCases[] = {
+    {"Sgn(-3)", Sgn, -3, -1, 0},
+    {"Sgn(0)", Sgn, 0, 0, 0},
+    {"Sgn(2)", Sgn, 2, 1, 0},
+    {"ArcCot(2)", ArcCot, 2, 0.463647609000806116214L, 1e-18L},
+    {"ArcCot(0.5)", ArcCot, 0.5L, 1.10714871779409050302L, 1e-18L},
+    {"ArcCot(-0.5)", ArcCot, -0.5L, -1.10714871779409050302L, 1e-18L},
+    {"ArcCot(-3)", ArcCot, -3, -0.321750554396642193402L, 1e-18L},
+    {"ArcCot(0)", ArcCot, 0, 0, 0},
+    {"ArCosh(1)", ArCosh, 1, 0, 0},
+    {"ArCosh(-5)", ArCosh, -5, 0, 0},
+    {"ArCosh(2)", ArCosh, 2, 1.31695789692481670863L, 1e-18L},
+    {"ArCosh(1e11)", ArCosh, 1e11L, 26.0215832034944478336L, 1e-18L},
+    {"ArSinh(0)", ArSinh, 0, 0, 0},
+    {"ArSinh(-1)", ArSinh, -1, -0.881373587019543025233L, 1e-18L},
+    {"ArSinh(1e-10)", ArSinh, 1e-10L, 9.99999999999999999983e-11L, 1e-18L},
+    {"ArSinh(1e12)", ArSinh, 1e12L, 28.3241682964884935176L, 1e-18L},
+    {"ArTanh(0)", ArTanh, 0, 0, 0},
+    {"ArTanh(0.5)", ArTanh, 0.5L, 0.549306144334054845700L, 1e-18L},
+    {"ArTanh(-0.5)", ArTanh, -0.5L, -0.549306144334054845700L, 1e-18L},
+    {"Coth(1)", Coth, 1, 1.31303528549933130364L, 1e-18L},
+    {"SinX87(0.5)", SinX87, 0.5L, 0.479425538604203000273L, 1e-18L},
+    {"CosX87(0.5)", CosX87, 0.5L, 0.877582561890372716116L, 1e-18L},
+    {"TanX87(0.5)", TanX87, 0.5L, 0.546302489843790513255L, 1e-18L},
+    {"SinX87(1e19)", SinX87, 1e19L, 0, 0},
+    {"CosX87(1e19)", CosX87, 1e19L, 0, 0},
+    {"SinX87(-2^63)", SinX87, -9223372036854775808.0L, 0, 0},
+    {"CosX87(2^63)", CosX87, 9223372036854775808.0L, 0, 0},
+    {"TanX87(1e19)", TanX87, 1e19L, 0, 0},
+};
+
+TEST(RealFunctions, Values) {
+    for (const RealCase& c : kRealCases) {
+        const Extended r = c.f(c.x);
+        EXPECT_TRUE(Near(r, c.expected, c.tolerance)) << c.name << " = " << Show(r);
+    }
+}
+
+TEST(RealFunctions, ProcessorSineIsUsedBelowTwoTo63) {
+    // Just below the limit the processor still reduces: a proper sine value.
+    const Extended x = 9223372036854775807.0L - 1024; // representable, < 2^63
+    const Extended s = SinX87(x);
+    const Extended c = CosX87(x);
+    EXPECT_NE(s, 0);
+    EXPECT_NEAR(static_cast<double>(s * s + c * c), 1.0, 1e-15);
+}
+
+using Unary = void (*)(const TDual&, TDual&);
+
+struct UnaryCase {
+    const char* name;
+    Unary op;
+    TDual u;
+    Extended v0;
+    Extended v1;
+    Extended tolerance;
+};
+
+const Extended kS = 1e-18L;
+
+const UnaryCase kUnaryCases[] = {
+    {"Exp(x=0)", DualExp, DualVariable(0), 1, 1, 0},
+    {"Ln(x=1)", DualLn, DualVariable(1), 0, 1, 0},
+    {"Sin(x=0)", DualSin, DualVariable(0), 0, 1, 0},
+    {"Cos(x=0)", DualCos, DualVariable(0), 1, 0, 0},
+    {"Sqrt(4)", DualSqrt, DualConstant(4), 2, 0, 0},
+    {"Sqrt(x=4)", DualSqrt, DualVariable(4), 2, 0.25L, 0},
+    {"Sqr(x=3)", DualSqr, DualVariable(3), 9, 6, 0},
+    {"Sqr(-2)", DualSqr, DualConstant(-2), 4, 0, 0},
+    {"Abs(x=-3)", DualAbs, DualVariable(-3), 3, -1, 0},
+    {"ArCosh(-2)", DualArCosh, DualConstant(-2), 0, 0, 0},
+    {"ArCosh(x=2)", DualArCosh, DualVariable(2), 1.31695789692481670863L, 0.577350269189625764509L,
+     kS},
+    {"ArTanh(2)", DualArTanh, DualConstant(2), ArTanhLimit(), 0, 0},
+    {"ArTanh(x=0.5)", DualArTanh, DualVariable(0.5L), 0.549306144334054845700L, 4.0L / 3, kS},
+    {"ArcCot(2)", DualArcCot, DualConstant(2), 0.463647609000806116214L, 0, kS},
+    {"ArcCot(x=2)", DualArcCot, DualVariable(2), 0.463647609000806116214L, -0.2L, kS},
+    {"Int(-2.5)", DualInt, DualConstant(-2.5L), -2, 0, 0},
+    {"Int(x=2.5)", DualInt, DualVariable(2.5L), 2, 0, 0},
+    {"Frac(-2.5)", DualFrac, DualConstant(-2.5L), -0.5L, 0, 0},
+    {"Frac(x=2.25)", DualFrac, DualVariable(2.25L), 0.25L, 1, 0},
+    {"Sin(1e19)", DualSin, DualConstant(1e19L), 0, 0, 0},
+    {"Cos(1e19)", DualCos, DualConstant(1e19L), 0, 0, 0},
+    {"Tan(x=0)", DualTan, DualVariable(0), 0, 1, 0},
+    {"Tan(x=pi/4)", DualTan, DualVariable(kPi / 4), 1, 2, kS},
+    {"Cot(x=pi/4)", DualCot, DualVariable(kPi / 4), 1, -2, kS},
+    {"Sinh(x=0)", DualSinh, DualVariable(0), 0, 1, 0},
+    {"Cosh(x=0)", DualCosh, DualVariable(0), 1, 0, 0},
+    {"Sinh(x=1)", DualSinh, DualVariable(1), 1.17520119364380145688L, 1.54308063481524377848L, kS},
+    {"Tanh(x=0)", DualTanh, DualVariable(0), 0, 1, 0},
+    {"Tanh(1)", DualTanh, DualConstant(1), 0.761594155955764888119L, 0, kS},
+    {"Coth(x=1)", DualCoth, DualVariable(1), 1.31303528549933130364L, -0.724061660966310466408L,
+     kS},
+    {"ArcSin(x=0.5)", DualArcSin, DualVariable(0.5L), kPi / 6, 1.15470053837925152902L, kS},
+    {"ArcCos(x=0.5)", DualArcCos, DualVariable(0.5L), kPi / 3, -1.15470053837925152902L, kS},
+    {"ArcCos(-1/2)", DualArcCos, DualConstant(-0.5L), 2 * kPi / 3, 0, kS},
+    {"ArcTan(x=1)", DualArcTan, DualVariable(1), kPi / 4, 0.5L, kS},
+    {"ArSinh(x=1)", DualArSinh, DualVariable(1), 0.881373587019543025233L, 0.707106781186547524401L,
+     kS},
+};
+
+TEST(DualOperations, UnaryValuesAndDerivatives) {
+    for (const UnaryCase& c : kUnaryCases) {
+        ClearFloatFlags();
+        TDual r;
+        c.op(c.u, r);
+        EXPECT_TRUE(Near(r.v[0], c.v0, c.tolerance)) << c.name << " value " << Show(r.v[0]);
+        EXPECT_TRUE(Near(r.v[1], c.v1, c.tolerance)) << c.name << " derivative " << Show(r.v[1]);
+    }
+}
+
+using Binary = void (*)(const TDual&, const TDual&, TDual&);
+
+struct BinaryCase {
+    const char* name;
+    Binary op;
+    TDual a;
+    TDual b;
+    Extended v0;
+    Extended v1;
+    Extended tolerance;
+};
+
+const BinaryCase kBinaryCases[] = {
+    {"Add", DualAdd, DualVariable(2), DualConstant(3), 5, 1, 0},
+    {"Sub", DualSub, DualConstant(2), DualVariable(3), -1, -1, 0},
+    {"Mul x*x at 1", DualMul, DualVariable(1), DualVariable(1), 1, 2, 0},
+    {"Mul x*3 at 2", DualMul, DualVariable(2), DualConstant(3), 6, 3, 0},
+    {"Div 1/x at 2", DualDiv, DualConstant(1), DualVariable(2), 0.5L, -0.25L, 0},
+    {"Power x^3 at 2", DualPower, DualVariable(2), DualConstant(3), 8, 12, 1e-17L},
+    {"Power 2^x at 3", DualPower, DualConstant(2), DualVariable(3), 8, 5.54517744447956247534L,
+     1e-17L},
+};
+
+TEST(DualOperations, BinaryValuesAndDerivatives) {
+    for (const BinaryCase& c : kBinaryCases) {
+        ClearFloatFlags();
+        TDual r;
+        c.op(c.a, c.b, r);
+        EXPECT_TRUE(Near(r.v[0], c.v0, c.tolerance)) << c.name << " value " << Show(r.v[0]);
+        EXPECT_TRUE(Near(r.v[1], c.v1, c.tolerance)) << c.name << " derivative " << Show(r.v[1]);
+    }
+}
+
+TEST(DualOperations, ResultMayOverwriteAnOperand) {
+    TDual a = DualVariable(1);
+    DualMul(a, a, a);
+    EXPECT_EQ(a.v[0], 1);
+    EXPECT_EQ(a.v[1], 2);
+    TDual b = DualVariable(2);
+    DualDiv(DualConstant(1), b, b);
+    EXPECT_EQ(b.v[0], 0.5L);
+    EXPECT_EQ(b.v[1], -0.25L);
+    TDual c = DualVariable(0);
+    DualSinCos(c, c, c); // both results written over the argument: the cosine wins
+    EXPECT_EQ(c.v[0], 1);
+    TDual d = DualConstant(4);
+    DualSqrt(d, d);
+    EXPECT_EQ(d.v[0], 2);
+}
+
+struct FailCase {
+    const char* name;
+    Unary unary;
+    Binary binary;
+    TDual a;
+    TDual b;
+    const char* message;
+};
+
+const FailCase kFailCases[] = {
+    {"Sqrt(0)", DualSqrt, nullptr, DualConstant(0), {}, kMsgInvalidOp},
+    {"Sqrt(-1)", DualSqrt, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
+    {"Abs(0)", DualAbs, nullptr, DualConstant(0), {}, kMsgInvalidOp},
+    {"Ln(0)", DualLn, nullptr, DualConstant(0), {}, kMsgDivByZero},
+    {"Ln(-1)", DualLn, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
+    {"Exp(20000)", DualExp, nullptr, DualConstant(20000), {}, kMsgOverflow},
+    {"Cot(0)", DualCot, nullptr, DualConstant(0), {}, kMsgDivByZero},
+    {"Coth(0)", DualCoth, nullptr, DualConstant(0), {}, kMsgDivByZero},
+    {"ArcCot(1)", DualArcCot, nullptr, DualConstant(1), {}, kMsgDivByZero},
+    {"ArcCot(-1)", DualArcCot, nullptr, DualConstant(-1), {}, kMsgDivByZero},
+    {"ArcCos(1)", DualArcCos, nullptr, DualConstant(1), {}, kMsgInvalidOp},
+    {"ArcCos(2)", DualArcCos, nullptr, DualConstant(2), {}, kMsgInvalidOp},
+    {"ArcSin(-1)", DualArcSin, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
+    {"ArCosh(1)", DualArCosh, nullptr, DualConstant(1), {}, kMsgInvalidOp},
+    {"ArCosh(0.5)", DualArCosh, nullptr, DualConstant(0.5L), {}, kMsgInvalidOp},
+    {"ArTanh(1)", DualArTanh, nullptr, DualConstant(1), {}, kMsgInvalidOp},
+    {"ArTanh(-1)", DualArTanh, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
+    {"Tanh(6000)", DualTanh, nullptr, DualConstant(6000), {}, kMsgOverflow},
+    {"Cosh(12000)", DualCosh, nullptr, DualConstant(12000), {}, kMsgOverflow},
+    {"Sinh(-12000)", DualSinh, nullptr, DualConstant(-12000), {}, kMsgDivByZero},
+    {"Sqr(1e3000)", DualSqr, nullptr, DualConstant(1e3000L), {}, kMsgOverflow},
+    {"Div 1/0", nullptr, DualDiv, DualConstant(1), DualConstant(0), kMsgDivByZero},
+    {"Div 0/0", nullptr, DualDiv, DualConstant(0), DualConstant(0), kMsgInvalidOp},
+    {"Power 0^2", nullptr, DualPower, DualConstant(0), DualConstant(2), kMsgDivByZero},
+    {"Power (-2)^2", nullptr, DualPower, DualConstant(-2), DualConstant(2), kMsgInvalidOp},
+    {"Mul overflow", nullptr, DualMul, DualConstant(1e3000L), DualConstant(1e3000L), kMsgOverflow},
+    {"Add overflow", nullptr, DualAdd, DualConstant(1e4932L), DualConstant(1e4932L), kMsgOverflow},
+};
+
+TEST(DualOperations, FloatErrorsOfTheFirstFailingStep) {
+    for (const FailCase& c : kFailCases) {
+        ClearFloatFlags();
+        TDual r;
+        try {
+            if (c.unary != nullptr)
+                c.unary(c.a, r);
+            else
+                c.binary(c.a, c.b, r);
+            ADD_FAILURE() << c.name << " did not fail: " << Show(r.v[0]);
+        } catch (const QuadrelError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(FloatFlags, UnderflowAndInexactAreNoErrors) {
+    ClearFloatFlags();
+    volatile Extended tiny = 1e-4940L;
+    volatile Extended r = tiny * tiny + 1 / 3.0L;
+    (void)r;
+    EXPECT_NO_THROW(CheckFloatFlags());
+    TDual d;
+    EXPECT_NO_THROW(DualExp(DualConstant(-20000), d));
+    EXPECT_EQ(d.v[0], 0);
+}
+
+} // namespace

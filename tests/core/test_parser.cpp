@@ -1,0 +1,346 @@
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/error.h"
+#include "core/parser.h"
+#include "core/realfuncs.h"
+#include "core/separator.h"
+
+namespace {
+
+class Parser : public ::testing::Test {
+protected:
+    void SetUp() override { OverrideDecimalSeparator('.'); }
+    void TearDown() override { OverrideDecimalSeparator(0); }
+};
+
+std::string Show(Extended x) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.21Lg", x);
+    return buffer;
+}
+
+Extended Value(const std::string& text, Extended x = 1) {
+    return EvaluateCode(TranslateFormula(text), x).v[0];
+}
+
+// The message of the error that the text raises, or "" when it has a value.
+std::string ErrorOf(const std::string& text) {
+    try {
+        Value(text);
+    } catch (const QuadrelError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+std::string Msg(const char* pattern, const std::string& text) {
+    return FormatMessage(pattern, text);
+}
+
+std::string Repeat(const std::string& s, int n) {
+    std::string r;
+    r.reserve(s.size() * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        r += s;
+    return r;
+}
+
+struct CodeCase {
+    const char* text;
+    const char* code;
+};
+
+const CodeCase kCodeCases[] = {
+    {"8/2", "#2##8#/"},
+    {"-3", "#-1##3#*"},
+    {"+3", "#3#"},
+    {"2+3*4", "#4##3#*#2#+"},
+    {"(2+3)*4", "#4##3##2#+*"},
+    {"((2+3))", "#3##2#+"},
+    {"(2)+(3)", "#3##2#+"},
+    {"5-3-1", "#1##3##5#--"},
+    {"1-2+3", "#3##2##1#-+"},
+    {"-1+2", "#2##-1##1#*+"},
+    {"-2^2", "#-1##2##2#^*"},
+    {"-2*3", "#-1##3##2#**"},
+    {"2^3^2", "#2##3#^#2#^"},
+    {"2^3*2", "#2##3##2#^*"},
+    {"8/4/2", "#2##4##8#//"},
+    {"PI/2", "#2#w/"},
+    {"SIN[pi/2]", "#2#w/q"},
+    {"pippo", "w"},
+    {"2*x+1", "#1#x#2#*+"},
+    {"xy", "x"},
+    {"1e-5", "#5##1e#-"},
+    {"2e+3", "#3##2e#+"},
+    {"abc(2)", "#2#a"},
+    {"sqrt(sqr(x))", "xst"},
+    {"exp(1)", "#1#m"},
+    {" 2 * 3 ", "#3##2#*"},
+    {"2x", "#2x#"},
+    {"2(3)", "#2(3)#"},
+    {",5", "#,5#"},
+    {"sin(x)^2", "#2#xq^"},
+    {"-(1)", "#-1##1#*"},
+};
+
+TEST_F(Parser, CodeStrings) {
+    for (const CodeCase& c : kCodeCases)
+        EXPECT_EQ(TranslateFormula(c.text), c.code) << c.text;
+}
+
+TEST_F(Parser, EveryFunctionNameHasItsLetter) {
+    for (int i = 0; i < 22; ++i) {
+        const std::string name = FunctionNames[i];
+        const std::string letter(1, static_cast<char>('a' + i));
+        EXPECT_EQ(TranslateFormula(name + "(x)"), "x" + letter) << name;
+        EXPECT_EQ(TranslateFormula(name + "(2*x)"), "x#2#*" + letter) << name;
+    }
+}
+
+struct ValueCase {
+    const char* text;
+    Extended value;
+    Extended tolerance; // relative; 0 = exact
+};
+
+const ValueCase kValueCases[] = {
+    {"2+3*4", 14, 0},
+    {"(2+3)*4", 20, 0},
+    {"((2+3))", 5, 0},
+    {"5-3-1", 1, 0},
+    {"1-2+3", 2, 0},
+    {"-1+2", 1, 0},
+    {"+2", 2, 0},
+    {"-2^2", -4, 1e-18L},
+    {"-2*3", -6, 0},
+    {"8/4/2", 1, 0},
+    {"2^3^2", 512, 1e-17L},
+    {"2^3*2", 16, 1e-17L},
+    {"PI/2", kPi / 2, 0},
+    {"SIN[pi/2]", 1, 0},
+    {"pippo", kPi, 0},
+    {"2*pi/3", 2 * kPi / 3, 0},
+    {"sqrt(2)/2", 0.707106781186547524401L, 1e-18L},
+    {"sin(pi/6)+1", 1.5L, 1e-18L},
+    {"2*x+1", 3, 0},
+    {"x", 1, 0},
+    {"exp(1)", 2.71828182845904523536L, 1e-18L},
+    {"int(-2.5)", -2, 0},
+    {"frac(-2.5)", -0.5L, 0},
+    {"sqr(-2)", 4, 0},
+    {"abs(-3)", 3, 0},
+    {"abc(2)", 2, 0},
+    {"1e5", 100000, 0},
+    {"1e-5", -4, 0},
+    {"2e+3", 5, 0},
+    {"1e", 1, 0},
+    {".", 0, 0},
+    {"2 * 3", 6, 0},
+    {"2*(-3)", -6, 0},
+    {"artanh(2)", 1.1e4932L, 1e-18L},
+    {"arcosh(-2)", 0, 0},
+    {"arccot(2)", 0.463647609000806116214L, 1e-18L},
+    {"sin(1e19)", 0, 0},
+    {"cos(1e19)", 0, 0},
+    {"1/3", 1.0L / 3, 0},
+    {"ln(exp(2))", 2, 1e-18L},
+    {"tan(pi/4)", 1, 1e-18L},
+    {"cosh(0)+sinh(0)+tanh(0)", 1, 0},
+    {"arcsin(0.5)*6", kPi, 1e-18L},
+    {"arccos(0)", kPi / 2, 1e-18L},
+    {"arctan(1)*4", kPi, 1e-18L},
+    {"arsinh(0)", 0, 0},
+    {"coth(1)", 1.31303528549933130364L, 1e-18L},
+    {"cot(pi/4)", 1, 1e-18L},
+    {"1e500/1e499", 10, 1e-18L},
+    {"exp(-20000)", 0, 0},
+};
+
+TEST_F(Parser, Values) {
+    for (const ValueCase& c : kValueCases) {
+        try {
+            const Extended v = Value(c.text);
+            const bool ok = c.tolerance == 0
+                                ? v == c.value
+                                : std::fabs(v - c.value) <= c.tolerance * std::fabs(c.value);
+            EXPECT_TRUE(ok) << c.text << " = " << Show(v);
+        } catch (const QuadrelError& e) {
+            ADD_FAILURE() << c.text << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(Parser, DerivativeWithRespectToX) {
+    const TDual d = EvaluateCode(TranslateFormula("x*x+sin(x)"), 0);
+    EXPECT_EQ(d.v[0], 0);
+    EXPECT_EQ(d.v[1], 1);
+    const TDual e = EvaluateCode(TranslateFormula("x^3"), 2);
+    EXPECT_NEAR(static_cast<double>(e.v[1]), 12.0, 1e-15);
+}
+
+struct ErrorCase {
+    std::string text;
+    std::string message;
+};
+
+const ErrorCase kErrorCases[] = {
+    // Floating-point errors: the first failing step decides.
+    {"1/0", kMsgDivByZero},
+    {"1/0-1/0", kMsgDivByZero},
+    {"1/0-0/0", kMsgInvalidOp}, // the right operand runs first
+    {"0/0-1/0", kMsgDivByZero},
+    {"0/0", kMsgInvalidOp},
+    {"ln(0)", kMsgDivByZero},
+    {"ln(-1)", kMsgInvalidOp},
+    {"cot(0)", kMsgDivByZero},
+    {"coth(0)", kMsgDivByZero},
+    {"exp(20000)", kMsgOverflow},
+    {"exp(20000)*0", kMsgOverflow},
+    {"sqrt(-1)", kMsgInvalidOp},
+    {"sqrt(0)", kMsgInvalidOp},
+    {"abs(0)", kMsgInvalidOp},
+    {"abs(x-1)", kMsgInvalidOp},
+    {"arccos(1)", kMsgInvalidOp},
+    {"arccos(-1)", kMsgInvalidOp},
+    {"arcsin(1)", kMsgInvalidOp},
+    {"arcsin(2)", kMsgInvalidOp},
+    {"arcosh(1)", kMsgInvalidOp},
+    {"arcosh(0.5)", kMsgInvalidOp},
+    {"artanh(1)", kMsgInvalidOp},
+    {"artanh(-1)", kMsgInvalidOp},
+    {"arccot(1)", kMsgDivByZero},
+    {"0^2", kMsgDivByZero},
+    {"(-2)^2", kMsgInvalidOp},
+    {"(-8)^(1/3)", kMsgInvalidOp},
+    {"1e4000*1e4000", kMsgOverflow},
+    // Number texts.
+    {"2x", Msg(kMsgNotAFloat, "2x")},
+    {"2 x", Msg(kMsgNotAFloat, "2x")},
+    {"2pi", Msg(kMsgNotAFloat, "2pi")},
+    {"2(3)", Msg(kMsgNotAFloat, "2(3)")},
+    {"1.2.3", Msg(kMsgNotAFloat, "1.2.3")},
+    {"1,5", Msg(kMsgNotAFloat, "1,5")},
+    {"1e4999", Msg(kMsgNotAFloat, "1e4999")},
+    {"1e5000", Msg(kMsgNotAFloat, "1e5000")},
+    {"1/0+2y", Msg(kMsgNotAFloat, "2y")}, // numbers are read before they are used
+    // Texts that are not a formula.
+    {"", kMsgEmptyFormula},
+    {"   ", kMsgEmptyFormula},
+    {"2*", Msg(kMsgMissingOperand, "2*")},
+    {"*3", Msg(kMsgMissingOperand, "*3")},
+    {"2*-3", Msg(kMsgMissingOperand, "2*")},
+    {"--3", Msg(kMsgMissingOperand, "-")},
+    {"2+", Msg(kMsgMissingOperand, "2+")},
+    {"-", Msg(kMsgMissingOperand, "-")},
+    {"()", Msg(kMsgEmptyParentheses, "()")},
+    {"2*()", Msg(kMsgEmptyParentheses, "()")},
+    {"((()))", Msg(kMsgEmptyParentheses, "()")},
+    {"e", Msg(kMsgMissingArgument, "e")},
+    {"exp()", Msg(kMsgMissingArgument, "exp()")},
+    {"ln", Msg(kMsgMissingArgument, "ln")},
+    {"sin()+1", Msg(kMsgMissingArgument, "sin()")},
+    {"y", Msg(kMsgNotAFormula, "y")},
+    {"tanx", Msg(kMsgNotAFormula, "tanx")},
+    {"(2)(3)", Msg(kMsgNotAFormula, "(2)(3)")},
+    {"Sinus(1)", Msg(kMsgNotAFormula, "sinus(1)")},
+    {"arccosh(2)", Msg(kMsgUnbalanced, "arccosh(2)")},
+    {"(2+3", Msg(kMsgUnbalanced, "(2+3")},
+    {"2+3)", Msg(kMsgUnbalanced, "2+3)")},
+    {")(", Msg(kMsgUnbalanced, ")(")},
+    {"sin(1)(2)", Msg(kMsgUnbalanced, "sin(1)(2)")},
+    {"exp1(2)", Msg(kMsgUnbalanced, "exp1(2)")},
+    {"1#2", Msg(kMsgHashSign, "1#2")},
+    {"#1#", Msg(kMsgHashSign, "#1#")},
+    {Repeat("1+", 30) + "1", kMsgStackFull},
+};
+
+TEST_F(Parser, Errors) {
+    for (const ErrorCase& c : kErrorCases)
+        EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
+}
+
+TEST_F(Parser, CommaAsDecimalSeparator) {
+    OverrideDecimalSeparator(',');
+    EXPECT_EQ(Value("0,5"), 0.5L);
+    EXPECT_EQ(Value(",5"), 0.5L);
+    EXPECT_EQ(Value("1,5*2"), 3);
+    EXPECT_EQ(ErrorOf("0.5"), Msg(kMsgNotAFloat, "0.5"));
+}
+
+TEST_F(Parser, LimitsAreGenerous) {
+    // 29 terms of a left-grouping chain fit the stack, as do 30 entries.
+    EXPECT_EQ(Value(Repeat("1+", 29) + "1"), 30);
+    EXPECT_EQ(Value(Repeat("2*", 29) + "2"), 1073741824.0L);
+    // 200 nested parentheses and 200 nested calls.
+    EXPECT_EQ(Value(Repeat("(1+", 200) + "1" + std::string(200, ')')), 201);
+    EXPECT_EQ(Value(Repeat("sqr(", 200) + "1" + std::string(200, ')')), 1);
+    EXPECT_EQ(Value(Repeat("(", 400) + "7" + std::string(400, ')')), 7);
+    // Long texts: a balanced sum of 2048 terms, a number of 10000 digits.
+    std::string sum = "1";
+    for (int i = 0; i < 11; ++i)
+        sum = "(" + sum + ")+(" + sum + ")";
+    ASSERT_GT(sum.size(), 10000u);
+    EXPECT_EQ(Value(sum), 2048);
+    EXPECT_EQ(Value("0." + std::string(9998, '3')), 1.0L / 3);
+    EXPECT_EQ(Value(Repeat("1^", 400) + "1"), 1);
+}
+
+TEST_F(Parser, AdversarialTextsGetAnError) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {std::string(1000000, '('), kMsgTooLong},
+        {Repeat("sin(", 100000) + "1" + std::string(100000, ')'), kMsgTooLong},
+        {Repeat("sin(", 5000) + "1" + std::string(5000, ')'), kMsgTooDeep},
+        {std::string(20000, '(') + "1" + std::string(20000, ')'), kMsgTooDeep},
+        {Repeat("1^", 20000) + "1", kMsgTooDeep},
+        {Repeat("-(", 5000) + "1" + std::string(5000, ')'), kMsgTooDeep},
+        {Repeat("1+", 49999) + "1", kMsgStackFull},
+        {Repeat("2*", 49999) + "2", kMsgStackFull},
+        {"1/0" + Repeat("-1", 33333), kMsgStackFull},
+        {Repeat("1-", 100) + "1/0", kMsgDivByZero},
+        {std::string(99999, '(') + "1", Msg(kMsgUnbalanced, std::string(57, '(') + "...")},
+        {std::string(99999, '-') + "1", Msg(kMsgMissingOperand, std::string(57, '-') + "...")},
+        {std::string(99999, '*'), Msg(kMsgMissingOperand, std::string(57, '*') + "...")},
+        {std::string(100000, ' '), kMsgEmptyFormula},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.text), c.message) << c.text.substr(0, 40);
+}
+
+struct BadCodeCase {
+    std::string code;
+    std::string message;
+};
+
+TEST_F(Parser, BadCodeStrings) {
+    const BadCodeCase cases[] = {
+        {"", Msg(kMsgBadCode, "")},
+        {"+", Msg(kMsgBadCode, "+")},
+        {"q", Msg(kMsgBadCode, "q")},
+        {"#1", Msg(kMsgBadCode, "#1")},
+        {"#1##2#", Msg(kMsgBadCode, "#1##2#")},
+        {"#1#?", Msg(kMsgBadCode, "#1#?")},
+        {"#1#z", Msg(kMsgBadCode, "#1#z")},
+        {Repeat("x", 31), kMsgStackFull},
+        {Repeat("w", 31), kMsgStackFull},
+    };
+    for (const BadCodeCase& c : cases) {
+        try {
+            EvaluateCode(c.code, 1);
+            ADD_FAILURE() << c.code << " has a value";
+        } catch (const QuadrelError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.code;
+        }
+    }
+    // Exactly 30 entries are available.
+    EXPECT_EQ(EvaluateCode(Repeat("x", 30) + std::string(29, '+'), 1).v[0], 30);
+}
+
+} // namespace
