@@ -1,15 +1,62 @@
 # Runs one driver script and compares its output with the expected lines.
+# Beside NAME.script, optional files:
+#   NAME.args            more driver arguments (one line, appended to the defaults)
+#   NAME.restart.script  a second run on the same settings file (WORKDIR/Quadrel.ini);
+#                        its output follows that of the first run
+#   NAME.ini             copied to WORKDIR/Quadrel.ini and used as the settings file
+#   NAME.error           the run must fail with exit code 2 and this text on stderr
+#   NAME.check.cmake     included afterwards, with WORKDIR set, to check written files
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-execute_process(COMMAND ${DRIVER} ${SCRIPT}
-                WORKING_DIRECTORY ${WORKDIR}
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-file(READ ${EXPECTED} expected)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "driver exited with ${rc}\n${err}\n--- output ---\n${out}")
+string(REGEX REPLACE "\\.script$" "" base ${SCRIPT})
+
+# Number texts depend on the separator, so every run fixes it.
+set(args --decimal-separator . --now 2024-03-15T10:30)
+if(EXISTS ${base}.args)
+    file(READ ${base}.args extra)
+    separate_arguments(extra UNIX_COMMAND "${extra}")
+    list(APPEND args ${extra})
 endif()
+set(scripts ${SCRIPT})
+if(EXISTS ${base}.ini)
+    configure_file(${base}.ini ${WORKDIR}/Quadrel.ini COPYONLY)
+endif()
+if(EXISTS ${base}.ini OR EXISTS ${base}.restart.script)
+    list(APPEND args --ini ${WORKDIR}/Quadrel.ini)
+endif()
+if(EXISTS ${base}.restart.script)
+    list(APPEND scripts ${base}.restart.script)
+endif()
+set(want_rc 0)
+if(EXISTS ${base}.error)
+    set(want_rc 2)
+    file(READ ${base}.error want_err)
+    string(STRIP "${want_err}" want_err)
+endif()
+
+set(out "")
+foreach(script IN LISTS scripts)
+    execute_process(COMMAND ${DRIVER} ${args} ${script}
+                    WORKING_DIRECTORY ${WORKDIR}
+                    OUTPUT_VARIABLE run_out ERROR_VARIABLE err RESULT_VARIABLE rc)
+    string(APPEND out "${run_out}")
+    if(NOT rc EQUAL want_rc)
+        message(FATAL_ERROR "driver exited with ${rc} on ${script}\n${err}\n--- output ---\n${out}")
+    endif()
+    if(want_rc EQUAL 2)
+        string(FIND "${err}" "${want_err}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "stderr lacks '${want_err}':\n${err}")
+        endif()
+    endif()
+endforeach()
+
+file(READ ${EXPECTED} expected)
 if(NOT out STREQUAL expected)
     file(WRITE ${WORKDIR}/actual.txt "${out}")
     execute_process(COMMAND diff -u ${EXPECTED} ${WORKDIR}/actual.txt OUTPUT_VARIABLE d)
     message(FATAL_ERROR "output differs from ${EXPECTED}:\n${d}")
+endif()
+if(EXISTS ${base}.check.cmake)
+    include(${base}.check.cmake)
 endif()

@@ -1,0 +1,279 @@
+#include "gui/calcform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "gui/handlerguard.h"
+#include "gui/languageform.h"
+#include "gui/placeholderpage.h"
+#include "gui/textoutput.h"
+#include "gui/uiservices.h"
+#include "gui/vectorpage.h"
+#include "shell/alltext.h"
+#include "shell/settings.h"
+
+namespace {
+
+// Client area of the window (below the menu bar).
+constexpr int kClientWidth = 541;
+constexpr int kClientHeight = 451;
+// The window font; chosen so that the longest texts of the five languages fit.
+constexpr int kFontPixelSize = 12;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+class NarrowTabStyle : public QProxyStyle {
+public:
+    explicit NarrowTabStyle(QObject* owner) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QAction* MakeAction(QObject* parent, const char* name) {
+    auto* action = new QAction(parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction* MakeSeparator(QObject* parent, const char* name) {
+    QAction* action = MakeAction(parent, name);
+    action->setSeparator(true);
+    return action;
+}
+
+} // namespace
+
+CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      ui_(ui), settingsPath_(std::move(settingsPath)) {
+    setObjectName(QStringLiteral("CalcForm"));
+    QFont windowFont = font();
+    windowFont.setPixelSize(kFontPixelSize);
+    setFont(windowFont);
+
+    BuildPages();
+    BuildMenu();
+    FitWindowSize();
+    FormCreate();
+}
+
+CalcForm::~CalcForm() = default;
+
+void CalcForm::FitWindowSize() {
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void CalcForm::BuildPages() {
+    Quadrel_PageControl = new QTabWidget(this);
+    Quadrel_PageControl->setObjectName(QStringLiteral("Quadrel_PageControl"));
+    Quadrel_PageControl->setUsesScrollButtons(false);
+    // Narrower tabs than the style's default, so that the five captions fit
+    // the fixed width in every language.
+    Quadrel_PageControl->tabBar()->setStyle(new NarrowTabStyle(Quadrel_PageControl));
+    setCentralWidget(Quadrel_PageControl);
+
+    // Pages in page order; each calculator page is its own class. A page that
+    // is not built yet is a PlaceholderPage with its name.
+    Vektor_TabSheet = new VectorPage(state_, ui_, Quadrel_PageControl);
+    TabSheet2 = new PlaceholderPage(QStringLiteral("TabSheet2"), Quadrel_PageControl);
+    K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
+    Matrix_TabSheet = new PlaceholderPage(QStringLiteral("Matrix_TabSheet"), Quadrel_PageControl);
+    Complex_TabSheet = new PlaceholderPage(QStringLiteral("Complex_TabSheet"), Quadrel_PageControl);
+    for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), TabSheet2, K_TabSheet,
+                          Matrix_TabSheet, Complex_TabSheet}) {
+        Quadrel_PageControl->addTab(page, QString());
+    }
+    // The page of the window's layout; the start-up selects the stored one.
+    Quadrel_PageControl->setCurrentIndex(kCoordPage);
+}
+
+void CalcForm::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    File_Item = new QMenu(bar);
+    File_Item->setObjectName(QStringLiteral("File_Item"));
+    PLE_Save_Item = MakeAction(File_Item, "PLE_Save_Item");
+    V_Save_Item = MakeAction(File_Item, "V_Save_Item");
+    Matrix_Save_Item = MakeAction(File_Item, "Matrix_Save_Item");
+    N1_Item = MakeSeparator(File_Item, "N1_Item");
+    Matrix_Print_Item = MakeAction(File_Item, "Matrix_Print_Item");
+    PLE_Print_Item = MakeAction(File_Item, "PLE_Print_Item");
+    V_Print_Item = MakeAction(File_Item, "V_Print_Item");
+    PrinterSetup_Item = MakeAction(File_Item, "PrinterSetup_Item");
+    N2_Item = MakeSeparator(File_Item, "N2_Item");
+    Exit_Item = MakeAction(File_Item, "Exit_Item");
+    File_Item->addActions({PLE_Save_Item, V_Save_Item, Matrix_Save_Item, N1_Item, Matrix_Print_Item,
+                           PLE_Print_Item, V_Print_Item, PrinterSetup_Item, N2_Item, Exit_Item});
+    bar->addMenu(File_Item);
+
+    Options_Item = MakeAction(bar, "Options_Item");
+    bar->addAction(Options_Item);
+
+    Tools_Item = new QMenu(QStringLiteral("Tools"), bar);
+    Tools_Item->setObjectName(QStringLiteral("Tools_Item"));
+    Rates_Item = MakeAction(Tools_Item, "Rates_Item");
+    Tools_Item->addAction(Rates_Item);
+    bar->addMenu(Tools_Item);
+
+    Info_Item = MakeAction(bar, "Info_Item");
+    bar->addAction(Info_Item);
+
+    // Their windows are not built yet: hidden until they are, rather than
+    // items that do nothing.
+    Options_Item->setVisible(false);
+    Tools_Item->menuAction()->setVisible(false);
+    Rates_Item->setVisible(false);
+    Info_Item->setVisible(false);
+
+    connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
+    connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
+    connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
+    connect(Exit_Item, &QAction::triggered, this, &CalcForm::Exit_ItemClick);
+    connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
+    connect(Rates_Item, &QAction::triggered, this, &CalcForm::Rates_ItemClick);
+    connect(Info_Item, &QAction::triggered, this, &CalcForm::Info_ItemClick);
+    connect(Quadrel_PageControl, &QTabWidget::currentChanged, this,
+            &CalcForm::Quadrel_PageControlChange);
+}
+
+void CalcForm::FormCreate() {
+    startupDone_ = false;
+    InitRead(settingsPath_, state_);
+    Vektor_TabSheet->ShowStoredValues();
+    const int page = state_.main.TabsheetIndex;
+    Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
+                                                                                     : kCoordPage);
+    AllTextInit();
+    if (state_.main.FirstStart) {
+        // The rest of the start-up waits until the dialog has closed.
+        ui_.ShowModal(new LanguageForm(this), [this] { FinishStartup(); });
+    } else {
+        FinishStartup();
+    }
+}
+
+void CalcForm::FinishStartup() {
+    Vektor_TabSheet->EmptyMemory();
+    // Coordinate page pictures and geometry options go here with their pages.
+    MainTextInit();
+    // Geometry radio handler and ShowPLEValues go here with the geometry page.
+    Quadrel_PageControlChange();
+    Vektor_TabSheet->Startup();
+    // Matrix operation and coordinate pictures go here with their pages.
+    startupDone_ = true;
+    // Complex page fields go here with the complex page.
+}
+
+void CalcForm::MainTextInit() {
+    // Radio groups and combo boxes of the geometry and coordinate pages go
+    // first here, with their pages.
+    setWindowTitle(Q(LangText(0)));
+    Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(1)));
+    Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(19)));
+    Quadrel_PageControl->setTabText(kCoordPage, Q(LangText(30)));
+    Quadrel_PageControl->setTabText(kMatrixPage, Q(LangText(29)));
+    Quadrel_PageControl->setTabText(kComplexPage, QStringLiteral("Complex"));
+    Rates_Item->setText(Q(LangText(40)));
+    File_Item->setTitle(Q(LangText(45)));
+    for (QAction* item : {PLE_Save_Item, V_Save_Item, Matrix_Save_Item})
+        item->setText(Q(LangText(46)));
+    for (QAction* item : {PLE_Print_Item, V_Print_Item, Matrix_Print_Item})
+        item->setText(Q(LangText(49)));
+    PrinterSetup_Item->setText(Q(LangText(51)));
+    Exit_Item->setText(Q(LangText(53)));
+    Options_Item->setText(Q(LangText(54)));
+    Info_Item->setText(Q(LangText(55)));
+    Vektor_TabSheet->TextInit();
+    FitWindowSize();
+}
+
+void CalcForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void CalcForm::FormClose() {
+    if (closed_) return;
+    closed_ = true;
+    // The geometry page's sphere fields are read here with the geometry page.
+    // A field that cannot be evaluated is reported and keeps its last value;
+    // the settings are written all the same, so the program can always end.
+    RunHandler(ui_, this, [this] { Vektor_TabSheet->ReadInputs(); });
+    state_.main.TabsheetIndex = Quadrel_PageControl->currentIndex();
+    RunHandler(ui_, this, [this] { InitWrite(settingsPath_, state_); });
+}
+
+void CalcForm::Quadrel_PageControlChange() {
+    const int page = Quadrel_PageControl->currentIndex();
+    PLE_Save_Item->setVisible(page == kGeometryPage);
+    PLE_Print_Item->setVisible(page == kGeometryPage);
+    V_Save_Item->setVisible(page == kVectorPage);
+    V_Print_Item->setVisible(page == kVectorPage);
+    Matrix_Save_Item->setVisible(page == kMatrixPage);
+    Matrix_Print_Item->setVisible(page == kMatrixPage);
+    const bool anySave =
+        PLE_Save_Item->isVisible() || V_Save_Item->isVisible() || Matrix_Save_Item->isVisible();
+    N1_Item->setVisible(anySave);
+    PrinterSetup_Item->setVisible(anySave);
+    N2_Item->setVisible(anySave);
+}
+
+QPrinter& CalcForm::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CalcForm::SaveLines(const std::vector<std::string>& lines) {
+    const std::optional<QString> name = ui_.AskSaveFileName(this);
+    if (!name) return;
+    RunHandler(ui_, this, [&] { SaveTextLines(name->toStdString(), lines); });
+}
+
+void CalcForm::PrintLines(const std::vector<std::string>& lines) {
+    if (!ui_.AskPrint(this, Printer())) return;
+    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines); });
+}
+
+void CalcForm::V_Save_ItemClick() {
+    SaveLines(Vektor_TabSheet->MemoryLines());
+}
+
+void CalcForm::V_Print_ItemClick() {
+    PrintLines(Vektor_TabSheet->MemoryLines());
+}
+
+void CalcForm::PrinterSetup_ItemClick() {
+    ui_.AskPrinterSetup(this, Printer());
+}
+
+void CalcForm::Exit_ItemClick() {
+    close();
+}
+
+void CalcForm::Options_ItemClick() {
+    // To come with the options dialog: remember LangOffset (and the geometry
+    // form radio indices), ui_.ShowModal(new OptionsForm(...), done) and in
+    // done re-text the window with MainTextInit when LangOffset changed.
+}
+
+void CalcForm::Rates_ItemClick() {
+    // To come with the currency window: ui_.ShowModal(new RatesForm(...), {}).
+}
+
+void CalcForm::Info_ItemClick() {
+    // To come with the About box: ui_.ShowModal(new AboutBox(...), {}).
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/appstate.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QTabWidget;
+class UiServices;
+class VectorPage;
+
+// The main window: the page control with the five pages, the menu, the
+// start-up and shut-down sequences, saving and printing of a page's text.
+class CalcForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Page indices of Quadrel_PageControl, in page order.
+    enum Page {
+        kVectorPage = 0,
+        kGeometryPage = 1,
+        kCoordPage = 2,
+        kMatrixPage = 3,
+        kComplexPage = 4
+    };
+
+    // Runs the start-up (FormCreate) with the settings file at settingsPath.
+    CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent = nullptr);
+    ~CalcForm() override;
+
+    // Re-texts the window for the current LangOffset.
+    void MainTextInit();
+
+    // False while the window is being created (until the start-up has run to
+    // its end, which waits for the first-start language dialog).
+    bool StartupDone() const { return startupDone_; }
+
+    AppState& State() { return state_; }
+    UiServices& Ui() { return ui_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPages();
+    void BuildMenu();
+    void FitWindowSize();
+    void FormCreate();
+    void FinishStartup();
+    void FormClose();
+
+    void Quadrel_PageControlChange();
+    void V_Save_ItemClick();
+    void V_Print_ItemClick();
+    void PrinterSetup_ItemClick();
+    void Exit_ItemClick();
+    void Options_ItemClick();
+    void Rates_ItemClick();
+    void Info_ItemClick();
+
+    void SaveLines(const std::vector<std::string>& lines);
+    void PrintLines(const std::vector<std::string>& lines);
+    QPrinter& Printer();
+
+    UiServices& ui_;
+    std::string settingsPath_;
+    AppState state_;
+    bool startupDone_ = false;
+    bool closed_ = false;
+    std::unique_ptr<QPrinter> printer_;
+
+    QTabWidget* Quadrel_PageControl;
+    VectorPage* Vektor_TabSheet;
+    QWidget* TabSheet2;
+    QWidget* K_TabSheet;
+    QWidget* Matrix_TabSheet;
+    QWidget* Complex_TabSheet;
+
+    QMenu* File_Item;
+    QAction* PLE_Save_Item;
+    QAction* V_Save_Item;
+    QAction* Matrix_Save_Item;
+    QAction* N1_Item;
+    QAction* Matrix_Print_Item;
+    QAction* PLE_Print_Item;
+    QAction* V_Print_Item;
+    QAction* PrinterSetup_Item;
+    QAction* N2_Item;
+    QAction* Exit_Item;
+    QAction* Options_Item;
+    QMenu* Tools_Item;
+    QAction* Rates_Item;
+    QAction* Info_Item;
+};

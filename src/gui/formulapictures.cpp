@@ -1,0 +1,82 @@
+#include "gui/formulapictures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+
+// HTML of the formulas; vectors bold. Index = image index = operation.
+const char* const kFormulaHtml[kFormulaPictureCount] = {
+    "<b>a</b> + <b>b</b>",                       // 0 sum
+    "<b>a</b> &minus; <b>b</b>",                 // 1 difference
+    "c &middot; <b>a</b>",                       // 2 number times vector
+    "<b>a</b> &middot; <b>b</b>",                // 3 scalar product
+    "(a<sub>i</sub>&middot;b<sub>i</sub>)",      // 4 component-wise product
+    "<b>a</b> &times; <b>b</b>",                 // 5 cross product
+    "<b>a</b>&middot;(<b>b</b>&times;<b>c</b>)", // 6 triple product
+    "&ang;(<b>a</b>, <b>b</b>)",                 // 7 angle
+    "|<b>a</b>|",                                // 8 length
+    "<b>a</b> / |<b>a</b>|",                     // 9 unit vector
+    "<b>a</b> / c",                              // 10 division by a number
+    "<b>d</b> &rarr; <b>a</b>",                  // 11 auto copy
+};
+
+QPixmap RenderHtml(const QString& html, QSize size, int pixelSize) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QTextDocument doc;
+    QFont font;
+    font.setPixelSize(pixelSize);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setHtml(QStringLiteral("<span style=\"color:#000000\">%1</span>").arg(html));
+    // Shrink until the formula fits the picture.
+    while (pixelSize > 6 &&
+           (doc.size().width() > size.width() - 2 || doc.size().height() > size.height())) {
+        font.setPixelSize(--pixelSize);
+        doc.setDefaultFont(font);
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QSizeF textSize = doc.size();
+    painter.translate((size.width() - textSize.width()) / 2,
+                      (size.height() - textSize.height()) / 2);
+    doc.drawContents(&painter);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap FormulaPicture(int k, QSize size) {
+    if (k < 0 || k >= kFormulaPictureCount) {
+        QPixmap empty(size);
+        empty.fill(Qt::white);
+        return empty;
+    }
+    return RenderHtml(QString::fromUtf8(kFormulaHtml[k]), size, size.height() * 6 / 10);
+}
+
+QPixmap VectorLetterPicture(QChar letter, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(size.height() * 6 / 10);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(letter);
+    const int x = (size.width() - w) / 2;
+    const int base = size.height() - metrics.descent() - 1;
+    painter.setPen(Qt::black);
+    painter.drawText(x, base, QString(letter));
+    // The arrow over the letter.
+    const int top = base - metrics.ascent() + 2;
+    const int y = qMax(2, top - 1);
+    painter.drawLine(x, y, x + w + 1, y);
+    painter.drawLine(x + w + 1, y, x + w - 2, y - 2);
+    painter.drawLine(x + w + 1, y, x + w - 2, y + 2);
+    return pixmap;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+#include "core/error.h"
+#include "gui/uiservices.h"
+
+class QWidget;
+
+// The error box text: the message, with a full stop appended when its last
+// character sorts after ".".
+QString ErrorBoxText(const std::string& message);
+
+// Shows the error box ("Quadrel", ErrorBoxText(message)).
+void ShowErrorBox(UiServices& ui, QWidget* parent, const std::string& message);
+
+// Runs one event handler: an error abandons the rest of it and is shown in
+// the error box; the state stays as the handler left it. Returns false after
+// an error.
+template <class F> bool RunHandler(UiServices& ui, QWidget* parent, F&& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const QuadrelError& e) {
+        ShowErrorBox(ui, parent, e.what());
+    } catch (const std::exception& e) {
+        ShowErrorBox(ui, parent, e.what());
+    }
+    return false;
+}

@@ -1,0 +1,49 @@
+#include "gui/qtuiservices.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+#include <memory>
+
+void QtUiServices::ShowMessage(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
+}
+
+std::optional<QString> QtUiServices::AskSaveFileName(QWidget* parent) {
+    // No filter, no default extension, no overwrite question: the name is
+    // used as typed and an existing file is replaced.
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), QString(),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+bool QtUiServices::AskPrint(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUiServices::AskPrinterSetup(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}
+
+void QtUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
+    // Owned here, so the dialog is destroyed also when showing it fails.
+    std::unique_ptr<QDialog> owner(dialog);
+    owner->exec();
+    done();
+}
+
+void QtUiServices::OpenAddress(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+QDateTime QtUiServices::Now() {
+    return QDateTime::currentDateTime();
+}

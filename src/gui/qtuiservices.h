@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gui/uiservices.h"
+
+// The interactive implementation with Qt's own dialogs.
+class QtUiServices : public UiServices {
+public:
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskSaveFileName(QWidget* parent) override;
+    bool AskPrint(QWidget* parent, QPrinter& printer) override;
+    void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
+    void ShowModal(QDialog* dialog, std::function<void()> done) override;
+    void OpenAddress(const QString& address) override;
+    QDateTime Now() override;
+};

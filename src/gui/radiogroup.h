@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+// A titled group of radio buttons addressed by item index (the first item is
+// 0), like a radio group of a form designer. The item buttons are named
+// NAME_0, NAME_1, ... after the group's objectName.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(const QString& name, QWidget* parent = nullptr);
+
+    // Removes all items and adds these; no item is selected afterwards.
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+
+    // -1 when no item is selected.
+    int ItemIndex() const;
+    // Selects item i without the click event; -1 (or any index out of range)
+    // selects none.
+    void SetItemIndex(int i);
+
+    QButtonGroup* Buttons() const { return buttons_; }
+
+signals:
+    // The user chose item i.
+    void Clicked(int i);
+
+private:
+    QButtonGroup* buttons_;
+};

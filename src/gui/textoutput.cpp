@@ -1,0 +1,89 @@
+#include "gui/textoutput.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextLayout>
+
+#include "core/error.h"
+#include "shell/cp1252.h"
+
+namespace {
+
+std::string CannotWrite(const std::string& path) {
+    std::string message = kMsgCannotWriteFile;
+    message.replace(message.find("%s"), 2, path);
+    return message;
+}
+
+} // namespace
+
+void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += Utf8ToCp1252(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(QString::fromStdString(path));
+    // Never write in place: the old file stays until the new one is complete.
+    file.setDirectWriteFallback(false);
+    if (path.empty() || QFileInfo(QString::fromStdString(path)).isDir() ||
+        !file.open(QIODevice::WriteOnly)) {
+        throw QuadrelError(CannotWrite(path));
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        throw QuadrelError(CannotWrite(path));
+    }
+}
+
+void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            throw QuadrelError(CannotWrite(printer.outputFileName().toStdString()));
+        throw QuadrelError(kMsgPrinterError);
+    }
+    QFont printFont(font, painter.device());
+    painter.setFont(printFont);
+    const QFontMetricsF metrics(printFont, painter.device());
+    const qreal pageWidth = painter.device()->width();
+    const qreal pageHeight = painter.device()->height();
+    const qreal lineHeight = metrics.lineSpacing();
+    qreal y = 0;
+
+    // The text ends with one line break, as the plain-text channel writes it.
+    for (const std::string& line : lines) {
+        QTextLayout layout(QString::fromStdString(line), printFont, painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        std::vector<QTextLine> rows;
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(pageWidth);
+            rows.push_back(row);
+        }
+        layout.endLayout();
+        if (rows.empty()) {
+            // An empty line still takes its place.
+            if (y + lineHeight > pageHeight && y > 0) {
+                if (!printer.newPage()) throw QuadrelError(kMsgPrinterError);
+                y = 0;
+            }
+            y += lineHeight;
+            continue;
+        }
+        for (QTextLine& row : rows) {
+            if (y + lineHeight > pageHeight && y > 0) {
+                if (!printer.newPage()) throw QuadrelError(kMsgPrinterError);
+                y = 0;
+            }
+            row.draw(&painter, QPointF(-row.position().x(), y - row.position().y()));
+            y += lineHeight;
+        }
+    }
+    if (!painter.end()) throw QuadrelError(kMsgPrinterError);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <string>
+#include <vector>
+
+class QPrinter;
+
+// Message of a file or printer that cannot be written; %s: the file name.
+// German like the run-time library's other messages.
+inline constexpr const char* kMsgCannotWriteFile = "nach %s kann nicht geschrieben werden";
+inline constexpr const char* kMsgPrinterError = "Druckerfehler";
+
+// Writes the lines (UTF-8) as Windows-1252 text, each followed by CR LF. The
+// text goes to a temporary file beside the target that then replaces it, so
+// a failed write leaves an existing file intact. Throws QuadrelError with
+// kMsgCannotWriteFile when the file cannot be written.
+void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Prints the lines as one job from the top left corner of the printable area:
+// a line wider than the page continues on the next line, a new page begins
+// when the next line does not fit. Throws QuadrelError when the printer (or
+// the PDF file) cannot be opened.
+void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines,
+                    const QFont& font = QFont());

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+// Everything a window asks of the user outside its own controls: message
+// boxes, file and print dialogs, modal windows, the clock. The program uses
+// the Qt dialogs (QtUiServices); the scripted driver answers from its script
+// and never blocks.
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // A message box with one OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // The file-save dialog; nullopt when cancelled.
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent) = 0;
+
+    // The print dialog for `printer`; false when cancelled.
+    virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;
+
+    // The printer setup dialog for `printer`.
+    virtual void AskPrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+
+    // Shows `dialog` modally and takes ownership of it. `done` runs after it
+    // has closed (accepted or not); then the dialog is destroyed. The program
+    // returns only after `done`; the driver returns at once and the dialog
+    // stays open until the script closes it.
+    virtual void ShowModal(QDialog* dialog, std::function<void()> done) = 0;
+
+    // Opens a web page or a mail address.
+    virtual void OpenAddress(const QString& address) = 0;
+
+    // The current date and time as the program sees it.
+    virtual QDateTime Now() = 0;
+};

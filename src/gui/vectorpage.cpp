@@ -1,0 +1,390 @@
+#include "gui/vectorpage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/fieldinput.h"
+#include "gui/formulapictures.h"
+#include "gui/handlerguard.h"
+#include "shell/alltext.h"
+#include "shell/appstate.h"
+
+namespace {
+
+// Rows of the field columns; the number fields sit in the middle row.
+constexpr int kRowTop[3] = {80, 104, 128};
+constexpr int kEditHeight = 21;
+constexpr int kCaptionTop = 56;
+constexpr int kButtonTop = 164;
+constexpr int kMemoryTop = 216;
+constexpr int kStatTop = 248;
+constexpr QSize kImage1Size(201, 40);
+constexpr QSize kLetterSize(65, 22);
+
+// The tool buttons from top to bottom, with their image index (= operation).
+struct ToolButtonEntry {
+    const char* name;
+    int imageIndex;
+};
+constexpr ToolButtonEntry kToolButtons[12] = {
+    {"Plus_ToolButton", 0},    {"Minus_ToolButton", 1},    {"SkalarMul_ToolButton", 4},
+    {"Mult_ToolButton", 3},    {"Kreuz_ToolButton", 5},    {"ca_ToolButton", 2},
+    {"Angle_ToolButton", 10},  {"Length_ToolButton", 8},   {"Richtung_ToolButton", 9},
+    {"SpatMul_ToolButton", 7}, {"Division_ToolButton", 6}, {"CopyXA_ToolButton", 11},
+};
+
+// Field names by position (tab order).
+constexpr const char* kEditNames[kVFieldCount] = {
+    "ax_Edit", "ay_Edit", "az_Edit", "bx_Edit", "by_Edit", "bz_Edit", "cx_Edit",
+    "cy_Edit", "cz_Edit", "dx_Edit", "dy_Edit", "dz_Edit", "c_Edit",  "d_Edit"};
+constexpr int kCcPosition = 12;
+constexpr int kDdPosition = 13;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  bool sunken = false) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    if (sunken) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setIndent(3);
+    }
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+void ShowPicture(QLabel* image, int index, const QPixmap& pixmap) {
+    image->setPixmap(pixmap);
+    image->setProperty("pictureIndex", index);
+}
+
+} // namespace
+
+VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
+    : QWidget(parent), state_(state), ui_(ui) {
+    setObjectName(QStringLiteral("Vektor_TabSheet"));
+
+    // The tool bar: the twelve buttons from top to bottom.
+    Methode_ToolBar = new QFrame(this);
+    Methode_ToolBar->setObjectName(QStringLiteral("Methode_ToolBar"));
+    const QSize buttonSize = kFormulaPictureSize + QSize(8, 4);
+    Methode_ToolBar->setGeometry(8, 8, buttonSize.width() + 4, 12 * buttonSize.height() + 4);
+    int buttonTop = 2;
+    for (const ToolButtonEntry& entry : kToolButtons) {
+        auto* button = new QToolButton(Methode_ToolBar);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(FormulaPicture(entry.imageIndex)));
+        button->setIconSize(kFormulaPictureSize);
+        button->setGeometry(QRect(QPoint(2, buttonTop), buttonSize));
+        buttonTop += buttonSize.height();
+        button->setProperty("pictureIndex", entry.imageIndex);
+        toolButtons_[entry.imageIndex] = button;
+        const int k = entry.imageIndex;
+        connect(button, &QToolButton::clicked, this, [this, k] { V_ToolButtonChanged(k); });
+    }
+    // Hints outside the text table, the same in every language.
+    toolButtons_[kVPlus]->setToolTip(QStringLiteral("Addition"));
+    toolButtons_[kVMinus]->setToolTip(QStringLiteral("Subtraktion"));
+    toolButtons_[kVDot]->setToolTip(QStringLiteral("Skalarprodukt"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(QPoint(kVColumnLeft, 8), kImage1Size));
+    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    V_a_Image = new QLabel(this);
+    V_b_Image = new QLabel(this);
+    V_c_Image = new QLabel(this);
+    const std::array<QLabel*, 3> letters{V_a_Image, V_b_Image, V_c_Image};
+    const char* const letterNames[3] = {"V_a_Image", "V_b_Image", "V_c_Image"};
+    const int letterLefts[3] = {kVColumnLeft, kVColumnMiddle, kVColumnC};
+    for (int i = 0; i < 3; ++i) {
+        letters[i]->setObjectName(QString::fromLatin1(letterNames[i]));
+        letters[i]->setGeometry(QRect(QPoint(letterLefts[i] + 16, kCaptionTop), kLetterSize));
+        ShowPicture(letters[i], i, VectorLetterPicture(QChar('a' + i), kLetterSize));
+    }
+    // The d column carries the letter as well, as a plain caption.
+    auto* dCaption = new QLabel(this);
+    dCaption->setObjectName(QStringLiteral("V_d_Image"));
+    dCaption->setGeometry(QRect(QPoint(kVColumnD + 16, kCaptionTop), kLetterSize));
+    dCaption->setPixmap(VectorLetterPicture(QChar('d'), kLetterSize));
+
+    V_c_Label = MakeLabel(this, "V_c_Label", QStringLiteral("c"),
+                          QRect(kVColumnLeft + 40, kCaptionTop, 17, kLetterSize.height()));
+    QFont italic = V_c_Label->font();
+    italic.setItalic(true);
+    italic.setBold(true);
+    V_c_Label->setFont(italic);
+    V_c_Label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+
+    const int columnLefts[4] = {kVColumnLeft, kVColumnMiddle, kVColumnC, kVColumnD};
+    for (int position = 0; position < kVFieldCount; ++position) {
+        auto* edit = new QLineEdit(QStringLiteral("0"), this);
+        edit->setObjectName(QString::fromLatin1(kEditNames[position]));
+        if (position < 12) {
+            edit->setGeometry(columnLefts[position / 3], kRowTop[position % 3], kVEditWidth,
+                              kEditHeight);
+        } else {
+            const int left = position == kCcPosition ? kVColumnLeft : kVColumnD;
+            edit->setGeometry(left, kRowTop[1], kVEditWidth, kEditHeight);
+        }
+        edits_[position] = edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, position] { V_EditChanged(position); });
+    }
+    for (int position = 1; position < kVFieldCount; ++position)
+        setTabOrder(edits_[position - 1], edits_[position]);
+
+    VAngle_Label = MakeLabel(this, "VAngle_Label", QString(),
+                             QRect(kVColumnD, kRowTop[2], kVEditWidth, kEditHeight));
+    VAngle_Label->setIndent(3);
+
+    V_Calc_Button = MakeButton(this, "V_Calc_Button", QString(), // texted by TextInit
+                               QRect(kVColumnLeft, kButtonTop, kVEditWidth, 25));
+    Clear_Button = MakeButton(this, "Clear_Button", QStringLiteral("C"),
+                              QRect(kVColumnMiddle, kButtonTop, kVEditWidth, 25));
+    Copy_Button = MakeButton(this, "Copy_Button", QStringLiteral("<----"),
+                             QRect(kVColumnD, kButtonTop, kVEditWidth, 25));
+    connect(V_Calc_Button, &QPushButton::clicked, this, &VectorPage::V_Calc_ButtonClick);
+    connect(Clear_Button, &QPushButton::clicked, this, &VectorPage::Clear_ButtonClick);
+    connect(Copy_Button, &QPushButton::clicked, this, &VectorPage::Copy_ButtonClick);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("V_Bevel"));
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(kVColumnLeft - 8, kButtonTop + 36, kVColumnD + kVEditWidth - 96, 4);
+
+    MS_Button = MakeButton(this, "MS_Button", QStringLiteral("MS"),
+                           QRect(kVColumnLeft, kMemoryTop, 31, 25));
+    MPlus_Button = MakeButton(this, "MPlus_Button", QStringLiteral("M+"),
+                              QRect(kVColumnLeft + 33, kMemoryTop, 31, 25));
+    MC_Button = MakeButton(this, "MC_Button", QStringLiteral("MC"),
+                           QRect(kVColumnLeft + 66, kMemoryTop, 31, 25));
+    connect(MS_Button, &QPushButton::clicked, this, &VectorPage::MS_ButtonClick);
+    connect(MPlus_Button, &QPushButton::clicked, this, &VectorPage::MPlus_ButtonClick);
+    connect(MC_Button, &QPushButton::clicked, this, &VectorPage::MC_ButtonClick);
+
+    Memory_ListBox = new QListWidget(this);
+    Memory_ListBox->setObjectName(QStringLiteral("Memory_ListBox"));
+    Memory_ListBox->setGeometry(kVColumnLeft, kStatTop, kVEditWidth, 160);
+
+    // Statistics: sum, mean and standard deviation, one column each, with
+    // symbols as captions (the same in every language).
+    const char* const captions[3] = {"Σ", "x̄", "s"};
+    const char* const captionNames[3] = {"Sum_Caption", "Mean_Caption", "Deviation_Caption"};
+    const char* const statNames[3][3] = {{"mx_Label", "my_Label", "mz_Label"},
+                                         {"mmx_Label", "mmy_Label", "mmz_Label"},
+                                         {"Standx_Label", "Standy_Label", "Standz_Label"}};
+    std::array<QLabel*, 3>* columns[3] = {&sumLabels_, &meanLabels_, &devLabels_};
+    for (int c = 0; c < 3; ++c) {
+        const int left = columnLefts[c + 1];
+        QLabel* caption = MakeLabel(this, captionNames[c], QString::fromUtf8(captions[c]),
+                                    QRect(left, kMemoryTop, kVEditWidth, 25));
+        caption->setAlignment(Qt::AlignCenter);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        for (int i = 0; i < 3; ++i) {
+            (*columns[c])[i] = MakeLabel(this, statNames[c][i], QStringLiteral("0"),
+                                         QRect(left, kStatTop + 24 * i, kVEditWidth, 21), true);
+        }
+    }
+    auto* countCaption = MakeLabel(this, "MemCounter_Caption", QStringLiteral("n ="),
+                                   QRect(kVColumnMiddle, kStatTop + 80, 28, 21));
+    countCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MemCounter_Label =
+        MakeLabel(this, "MemCounter_Label", QStringLiteral("0"),
+                  QRect(kVColumnMiddle + 32, kStatTop + 80, kVEditWidth - 32, 21), true);
+
+    ApplyLayout(VectorLayoutFor(state_.vector.V_Status));
+}
+
+int VectorPage::Precision() const {
+    return state_.format.CalcPrecision;
+}
+
+VectorFieldTexts VectorPage::FieldTexts() const {
+    VectorFieldTexts t;
+    for (int i = 0; i < 3; ++i) {
+        t.a[i] = edits_[i]->text().toStdString();
+        t.b[i] = edits_[3 + i]->text().toStdString();
+        t.c[i] = edits_[6 + i]->text().toStdString();
+        t.d[i] = edits_[9 + i]->text().toStdString();
+    }
+    t.cc = edits_[kCcPosition]->text().toStdString();
+    t.dd = edits_[kDdPosition]->text().toStdString();
+    return t;
+}
+
+void VectorPage::ShowStoredValues() {
+    const VectorPageState& v = state_.vector;
+    const TVektor* vectors[3] = {&v.Va.value, &v.Vb.value, &v.Vc.value};
+    for (int i = 0; i < 3; ++i) {
+        const std::array<std::string, 3> texts = VektorInputTexts(*vectors[i], Precision());
+        for (int j = 0; j < 3; ++j)
+            edits_[3 * i + j]->setText(Q(texts[j]));
+    }
+    edits_[kCcPosition]->setText(Q(ValueInputText(v.Vcc.value, Precision())));
+}
+
+void VectorPage::EmptyMemory() {
+    RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
+}
+
+void VectorPage::Startup() {
+    ApplySelection(V_Startup(state_.vector));
+}
+
+void VectorPage::TextInit() {
+    V_Calc_Button->setText(Q(LangText(18)));
+    MemCounter_Label->setToolTip(Q(LangText(61)));
+    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(62)));
+    toolButtons_[kVScale]->setToolTip(Q(LangText(64)));
+    Clear_Button->setToolTip(Q(LangText(67)));
+    Copy_Button->setToolTip(Q(LangText(68)));
+    MC_Button->setToolTip(Q(LangText(69)));
+    MS_Button->setToolTip(Q(LangText(70)));
+    MPlus_Button->setToolTip(Q(LangText(71)));
+}
+
+void VectorPage::ReadInputs() {
+    V_ReadInputs(state_.vector, FieldTexts());
+}
+
+std::vector<std::string> VectorPage::MemoryLines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Memory_ListBox->count(); ++i)
+        lines.push_back(Memory_ListBox->item(i)->text().toStdString());
+    return lines;
+}
+
+void VectorPage::V_ToolButtonChanged(int imageIndex) {
+    RunHandler(ui_, this, [&] { ApplySelection(V_Select(state_.vector, imageIndex)); });
+}
+
+void VectorPage::V_EditChanged(int position) {
+    V_FieldChanged(state_.vector, position);
+}
+
+void VectorPage::ApplySelection(const VectorSelection& selection) {
+    if (selection.layout)
+        ApplyLayout(*selection.layout);
+    else {
+        // The toggle leaves the operation buttons as they were; a click may
+        // have flipped one of them.
+        const VectorLayout current = VectorLayoutFor(state_.vector.V_Status);
+        for (int k = 0; k < kVOperationCount; ++k)
+            toolButtons_[k]->setChecked(current.down[k]);
+    }
+    toolButtons_[kVCopyXA]->setChecked(selection.copyXADown);
+}
+
+void VectorPage::ApplyLayout(const VectorLayout& layout) {
+    ShowPicture(Image1, layout.image, FormulaPicture(layout.image, kImage1Size - QSize(4, 4)));
+    for (int k = 0; k < kVOperationCount; ++k)
+        toolButtons_[k]->setChecked(layout.down[k]);
+    VAngle_Label->setVisible(layout.angleShown);
+
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* a = edits_[i];
+        a->move(layout.aLeft, a->y());
+        a->setVisible(layout.aShown);
+        QLineEdit* b = edits_[3 + i];
+        b->move(layout.bLeft, b->y());
+        b->setVisible(layout.bShown);
+        QLineEdit* c = edits_[6 + i];
+        c->move(layout.cLeft, c->y());
+        c->setVisible(layout.cShown);
+        QLineEdit* d = edits_[9 + i];
+        d->move(layout.dLeft, d->y());
+        d->setVisible(layout.dVectorShown);
+    }
+    V_a_Image->move(layout.aImageLeft, V_a_Image->y());
+    V_a_Image->setVisible(layout.aShown);
+    V_b_Image->move(layout.bImageLeft, V_b_Image->y());
+    V_b_Image->setVisible(layout.bShown);
+    V_c_Image->setVisible(layout.cShown);
+
+    QLineEdit* cc = edits_[kCcPosition];
+    if (layout.ccLeft) cc->move(*layout.ccLeft, cc->y());
+    cc->setVisible(layout.ccShown);
+    if (layout.ccLabelLeft) V_c_Label->move(*layout.ccLabelLeft, V_c_Label->y());
+    V_c_Label->setVisible(layout.ccShown);
+    QLineEdit* dd = edits_[kDdPosition];
+    dd->move(layout.dLeft, dd->y());
+    dd->setVisible(layout.dNumberShown);
+}
+
+void VectorPage::V_Calc_ButtonClick() {
+    RunHandler(ui_, this, [this] {
+        state_.main.Counter += 1;
+        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
+        if (r.d)
+            for (int i = 0; i < 3; ++i)
+                edits_[9 + i]->setText(Q((*r.d)[i]));
+        if (r.dd) edits_[kDdPosition]->setText(Q(*r.dd));
+        if (r.angle) VAngle_Label->setText(Q(*r.angle));
+        if (r.a)
+            for (int i = 0; i < 3; ++i)
+                edits_[i]->setText(Q((*r.a)[i]));
+    });
+}
+
+void VectorPage::Copy_ButtonClick() {
+    RunHandler(ui_, this, [this] {
+        const VectorFieldTexts t = FieldTexts();
+        const auto a = V_Copy(state_.vector, t.d, Precision());
+        if (a)
+            for (int i = 0; i < 3; ++i)
+                edits_[i]->setText(Q((*a)[i]));
+    });
+}
+
+void VectorPage::Clear_ButtonClick() {
+    RunHandler(ui_, this, [this] {
+        V_Clear(state_.vector);
+        for (QLineEdit* edit : edits_)
+            edit->setText(QStringLiteral("0"));
+    });
+}
+
+void VectorPage::ShowMemory(const VectorMemoryResult& memory) {
+    Memory_ListBox->clear();
+    for (const std::string& line : memory.lines)
+        Memory_ListBox->addItem(Q(line));
+    MemCounter_Label->setText(Q(memory.stats.count));
+    for (int i = 0; i < 3; ++i) {
+        sumLabels_[i]->setText(Q(memory.stats.sum[i]));
+        meanLabels_[i]->setText(Q(memory.stats.mean[i]));
+        devLabels_[i]->setText(Q(memory.stats.dev[i]));
+    }
+}
+
+void VectorPage::MS_ButtonClick() {
+    RunHandler(ui_, this, [this] { ShowMemory(V_MS(state_.vector, FieldTexts(), Precision())); });
+}
+
+void VectorPage::MPlus_ButtonClick() {
+    RunHandler(ui_, this,
+               [this] { ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision())); });
+}
+
+void VectorPage::MC_ButtonClick() {
+    RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
+}

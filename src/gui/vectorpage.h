@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "pages/vectorpage.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QFrame;
+class QToolButton;
+struct AppState;
+class UiServices;
+
+// The vector page (Vektor_TabSheet): moves texts between its widgets and the
+// page logic of pages/vectorpage.h.
+class VectorPage : public QWidget {
+    Q_OBJECT
+public:
+    VectorPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
+
+    // Start-up steps of the main window.
+    void ShowStoredValues(); // the fields of a, b, c and number c show the settings
+    void EmptyMemory();      // the memory is empty
+    void Startup();          // the stored operation and the auto-copy state
+    void TextInit();         // the texts of the current language
+
+    // Before the settings are written: evaluates the changed fields.
+    void ReadInputs();
+
+    // The lines of Memory_ListBox, for saving and printing.
+    std::vector<std::string> MemoryLines() const;
+
+private:
+    void V_ToolButtonChanged(int imageIndex);
+    void V_EditChanged(int position);
+    void V_Calc_ButtonClick();
+    void Copy_ButtonClick();
+    void Clear_ButtonClick();
+    void MS_ButtonClick();
+    void MPlus_ButtonClick();
+    void MC_ButtonClick();
+
+    void ApplySelection(const VectorSelection& selection);
+    void ApplyLayout(const VectorLayout& layout);
+    void ShowMemory(const VectorMemoryResult& memory);
+    VectorFieldTexts FieldTexts() const;
+    int Precision() const;
+
+    AppState& state_;
+    UiServices& ui_;
+
+    QFrame* Methode_ToolBar;
+    std::array<QToolButton*, 12> toolButtons_{}; // by image index
+    QLabel* Image1;
+    QLabel* V_a_Image;
+    QLabel* V_b_Image;
+    QLabel* V_c_Image;
+    QLabel* V_c_Label;
+    QLabel* VAngle_Label;
+    std::array<QLineEdit*, kVFieldCount> edits_{}; // by field position
+    QPushButton* V_Calc_Button;
+    QPushButton* Copy_Button;
+    QPushButton* Clear_Button;
+    QPushButton* MS_Button;
+    QPushButton* MPlus_Button;
+    QPushButton* MC_Button;
+    QListWidget* Memory_ListBox;
+    QLabel* MemCounter_Label;
+    std::array<QLabel*, 3> sumLabels_{};
+    std::array<QLabel*, 3> meanLabels_{};
+    std::array<QLabel*, 3> devLabels_{};
+};

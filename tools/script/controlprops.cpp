@@ -1,0 +1,141 @@
+#include "controlprops.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "scripterror.h"
+
+namespace {
+
+QString Bool(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QStringList Lines(const QString& text) {
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    return lines;
+}
+
+// The radio buttons of a radio group (a group box with a button group), or
+// of a button group itself.
+QButtonGroup* RadioButtons(QObject* o) {
+    if (auto* group = qobject_cast<QButtonGroup*>(o)) return group;
+    if (qobject_cast<QGroupBox*>(o))
+        return o->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+// The page control holding w as one of its pages.
+QTabWidget* PageControlOf(QWidget* w) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack) return nullptr;
+    auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+    return tabs && tabs->indexOf(w) >= 0 ? tabs : nullptr;
+}
+
+QStringList RadioItems(QButtonGroup* group) {
+    QStringList items;
+    for (int i = 0; group->button(i); ++i)
+        items << group->button(i)->text();
+    return items;
+}
+
+[[noreturn]] void Lacks(QObject* o, const QString& property) {
+    throw ScriptError(o->objectName().toStdString() + " has no property " + property.toStdString());
+}
+
+QStringList Text(QObject* o) {
+    if (auto* a = qobject_cast<QAction*>(o)) return {a->text()};
+    if (auto* m = qobject_cast<QMenu*>(o)) return {m->title()};
+    if (auto* e = qobject_cast<QLineEdit*>(o)) return {e->text()};
+    if (auto* c = qobject_cast<QComboBox*>(o)) return {c->currentText()};
+    if (auto* l = qobject_cast<QLabel*>(o)) return {l->text()};
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return {b->text()};
+    if (auto* p = qobject_cast<QPlainTextEdit*>(o)) return Lines(p->toPlainText());
+    if (auto* t = qobject_cast<QTextEdit*>(o)) return Lines(t->toPlainText());
+    if (auto* list = qobject_cast<QListWidget*>(o)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(o)) return {g->title()};
+    if (auto* tabs = qobject_cast<QTabWidget*>(o)) return {tabs->tabText(tabs->currentIndex())};
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+        if (QTabWidget* tabs = PageControlOf(w)) return {tabs->tabText(tabs->indexOf(w))};
+        if (w->isWindow()) return {w->windowTitle()};
+    }
+    Lacks(o, QStringLiteral("text"));
+}
+
+int Index(QObject* o) {
+    if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentIndex();
+    if (QButtonGroup* group = RadioButtons(o)) return group->checkedId();
+    if (auto* list = qobject_cast<QListWidget*>(o)) return list->currentRow();
+    if (auto* tabs = qobject_cast<QTabWidget*>(o)) return tabs->currentIndex();
+    const QVariant picture = o->property("pictureIndex");
+    if (picture.isValid()) return picture.toInt();
+    Lacks(o, QStringLiteral("index"));
+}
+
+QStringList Items(QObject* o) {
+    if (auto* c = qobject_cast<QComboBox*>(o)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items;
+    }
+    if (QButtonGroup* group = RadioButtons(o)) return RadioItems(group);
+    if (auto* list = qobject_cast<QListWidget*>(o)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+    Lacks(o, QStringLiteral("items"));
+}
+
+} // namespace
+
+QStringList ControlProperty(QObject* o, const QString& property) {
+    if (property.isEmpty() || property == QLatin1String("text")) return Text(o);
+    if (property == QLatin1String("index")) return {QString::number(Index(o))};
+    if (property == QLatin1String("items")) return Items(o);
+
+    QAction* action = qobject_cast<QAction*>(o);
+    if (auto* menu = qobject_cast<QMenu*>(o)) action = menu->menuAction();
+    if (action) {
+        if (property == QLatin1String("hint")) return {action->toolTip()};
+        if (property == QLatin1String("visible")) return {Bool(action->isVisible())};
+        if (property == QLatin1String("enabled")) return {Bool(action->isEnabled())};
+        if (property == QLatin1String("checked")) return {Bool(action->isChecked())};
+        Lacks(o, property);
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) Lacks(o, property);
+    if (property == QLatin1String("hint")) return {w->toolTip()};
+    if (property == QLatin1String("visible")) return {Bool(!w->isHidden())};
+    if (property == QLatin1String("enabled")) return {Bool(w->isEnabled())};
+    if (property == QLatin1String("checked")) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return {Bool(b->isChecked())};
+        Lacks(o, property);
+    }
+    if (property == QLatin1String("left")) return {QString::number(w->x())};
+    if (property == QLatin1String("top")) return {QString::number(w->y())};
+    if (property == QLatin1String("width")) return {QString::number(w->width())};
+    if (property == QLatin1String("height")) return {QString::number(w->height())};
+    if (property == QLatin1String("font")) return {w->font().family()};
+    throw ScriptError("unknown property " + property.toStdString());
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+// The `print` properties of a control: text, hint, visible, enabled,
+// checked, index, items, left, top, width, height, font. The result is the
+// output, one entry a line. Throws ScriptError for a property the control
+// lacks.
+QStringList ControlProperty(QObject* control, const QString& property);

@@ -1,0 +1,86 @@
+// quadrel-script: runs the real main window from a script (see DESIGN.md).
+#include <QApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "core/separator.h"
+#include "gui/calcform.h"
+#include "scriptrunner.h"
+#include "scriptui.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::cerr << "quadrel-script: " << problem << '\n'
+              << "usage: quadrel-script [--ini FILE] [--decimal-separator C] "
+                 "[--now YYYY-MM-DDTHH:MM] [SCRIPT]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::string ini, separator, now, scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= argc) return false;
+            target = argv[++i];
+            return true;
+        };
+        if (arg == "--ini") {
+            if (!value(ini) || ini.empty()) return Usage("--ini needs a file");
+        } else if (arg == "--decimal-separator") {
+            if (!value(separator) || (separator != "." && separator != ","))
+                return Usage("--decimal-separator must be . or ,");
+        } else if (arg == "--now") {
+            if (!value(now)) return Usage("--now needs a date and time");
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return Usage("unknown option " + arg);
+        } else if (scriptPath.empty()) {
+            scriptPath = arg;
+        } else {
+            return Usage("more than one script");
+        }
+    }
+
+    QDateTime clock;
+    if (!now.empty()) {
+        clock = QDateTime::fromString(QString::fromStdString(now),
+                                      QStringLiteral("yyyy-MM-dd'T'HH:mm"));
+        if (!clock.isValid()) return Usage("bad --now value " + now);
+    }
+
+    std::ifstream file;
+    if (!scriptPath.empty()) {
+        file.open(scriptPath);
+        if (!file) return Usage("cannot read " + scriptPath);
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quadrel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quadrel"));
+
+    if (!separator.empty()) OverrideDecimalSeparator(separator[0]);
+
+    // Without --ini a run starts as a first start, with a file of its own.
+    QTemporaryDir folder;
+    if (ini.empty()) {
+        if (!folder.isValid()) return Usage("no temporary folder");
+        ini = folder.filePath(QStringLiteral("Quadrel.ini")).toStdString();
+    }
+
+    ScriptUiServices ui(std::cout, clock);
+    CalcForm form(ui, ini);
+    form.show();
+    ScriptRunner runner(form, ui, std::cout, std::cerr);
+    const int code = runner.Run(scriptPath.empty() ? std::cin : file);
+    std::cout.flush();
+    return code;
+}

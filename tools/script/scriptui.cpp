@@ -1,0 +1,76 @@
+#include "scriptui.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <algorithm>
+
+ScriptUiServices::ScriptUiServices(std::ostream& out, QDateTime now)
+    : out_(out), now_(std::move(now)) {}
+
+void ScriptUiServices::ShowMessage(QWidget*, const QString& title, const QString& text) {
+    out_ << "message: " << title.toStdString() << ": " << text.toStdString() << '\n';
+    out_.flush();
+}
+
+std::optional<QString> ScriptUiServices::AskSaveFileName(QWidget*) {
+    if (saveAnswers_.empty()) return std::nullopt;
+    const QString answer = saveAnswers_.front();
+    saveAnswers_.pop_front();
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+}
+
+bool ScriptUiServices::AskPrint(QWidget*, QPrinter& printer) {
+    if (printAnswers_.empty()) return false;
+    const QString answer = printAnswers_.front();
+    printAnswers_.pop_front();
+    if (answer.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer);
+    return true;
+}
+
+void ScriptUiServices::AskPrinterSetup(QWidget*, QPrinter&) {
+    // Confirmed as it stands.
+}
+
+void ScriptUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
+    modals_.emplace_back(dialog);
+    QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog, done] {
+        RemoveModal(dialog);
+        if (done) done();
+        dialog->deleteLater();
+    });
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+void ScriptUiServices::OpenAddress(const QString& address) {
+    out_ << "open: " << address.toStdString() << '\n';
+    out_.flush();
+}
+
+QDateTime ScriptUiServices::Now() {
+    return now_.isValid() ? now_ : QDateTime::currentDateTime();
+}
+
+void ScriptUiServices::RemoveModal(QDialog* dialog) {
+    modals_.erase(std::remove_if(modals_.begin(), modals_.end(),
+                                 [dialog](const QPointer<QDialog>& d) { return d == dialog; }),
+                  modals_.end());
+}
+
+QDialog* ScriptUiServices::ActiveModal() const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
+        if (*it) return it->data();
+    return nullptr;
+}
+
+void ScriptUiServices::CloseModals() {
+    while (QDialog* dialog = ActiveModal()) {
+        const std::size_t before = modals_.size();
+        dialog->reject();
+        // A dialog that refuses to close must not hang the driver.
+        if (modals_.size() == before) RemoveModal(dialog);
+    }
+}

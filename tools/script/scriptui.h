@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "gui/uiservices.h"
+
+class QDialog;
+
+// The driver's answers to the windows: message boxes and opened addresses
+// are printed, file and print dialogs take the script's prepared answers,
+// modal windows stay open without blocking until the script closes them.
+class ScriptUiServices : public UiServices {
+public:
+    ScriptUiServices(std::ostream& out, QDateTime now);
+
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskSaveFileName(QWidget* parent) override;
+    bool AskPrint(QWidget* parent, QPrinter& printer) override;
+    void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
+    void ShowModal(QDialog* dialog, std::function<void()> done) override;
+    void OpenAddress(const QString& address) override;
+    QDateTime Now() override;
+
+    // `answer save` / `answer print`: a file name, or "" for cancel. Each
+    // answer serves the next dialog of its kind; a dialog without an answer
+    // is cancelled.
+    void AnswerSave(const QString& file) { saveAnswers_.push_back(file); }
+    void AnswerPrint(const QString& file) { printAnswers_.push_back(file); }
+
+    // The modal window the script talks to, or nullptr.
+    QDialog* ActiveModal() const;
+    // Closes every open modal window, the newest first, as its close box does.
+    void CloseModals();
+
+private:
+    void RemoveModal(QDialog* dialog);
+
+    std::ostream& out_;
+    QDateTime now_;
+    std::deque<QString> saveAnswers_;
+    std::deque<QString> printAnswers_;
+    std::vector<QPointer<QDialog>> modals_;
+};
