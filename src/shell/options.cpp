@@ -1,0 +1,213 @@
+#include "shell/options.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/numtext.h"
+#include "core/separator.h"
+#include "shell/alltext.h"
+
+namespace {
+
+constexpr int kMaxDigits = 18;
+constexpr Extended kExamplePi = 3.1415926535897932385L;
+constexpr Extended kExamplePi7 = 31415926.535897932385L;
+
+// |x| = 0.digits * 10^exponent; zero has no digits.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// |x| (finite) to 18 significant digits, as the page output sees it.
+Decimal Decompose(Extended x) {
+    Decimal d;
+    if (x == 0) return d;
+    // Only digits and exponent are used, so the locale's decimal point does not matter.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(x));
+    const char* p = buffer;
+    for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p)
+        if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
+    int exponent = 0;
+    if (*p != '\0') {
+        ++p;
+        bool negative = false;
+        if (*p == '-' || *p == '+') negative = *p++ == '-';
+        for (; *p >= '0' && *p <= '9'; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    d.exponent = exponent + 1;
+    return d;
+}
+
+// Keeps the first `keep` digits, rounding half up; keep <= 0 may round to
+// zero or up to one unit of the first dropped place.
+Decimal RoundTo(Decimal d, int keep) {
+    if (d.digits.empty() || keep >= static_cast<int>(d.digits.size())) return d;
+    if (keep < 0) return Decimal{};
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9')
+            d.digits[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++d.digits[static_cast<size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            if (keep > 0) d.digits.pop_back();
+            ++d.exponent;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) d.exponent = 0;
+    return d;
+}
+
+int ClampPrecision(int p) {
+    if (p < 2) return 2;
+    if (p > kMaxDigits) return kMaxDigits;
+    return p;
+}
+
+char DigitAt(const std::string& digits, int i) {
+    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0';
+}
+
+std::string Scientific(Extended x, int p, int minExponentDigits) {
+    const Decimal r = RoundTo(Decompose(x), p);
+    std::string text = (std::signbit(x) && !r.digits.empty()) ? "-" : "";
+    text += DigitAt(r.digits, 0);
+    text += DecimalSeparator();
+    for (int i = 1; i < p; ++i)
+        text += DigitAt(r.digits, i);
+    const int power = r.digits.empty() ? 0 : r.exponent - 1;
+    text += 'E';
+    text += power < 0 ? '-' : '+';
+    std::string exponent = std::to_string(power < 0 ? -power : power);
+    // Only 0..3 pad the exponent; any other value leaves it as short as it is.
+    if (minExponentDigits >= 0 && minExponentDigits <= 3 &&
+        static_cast<int>(exponent.size()) < minExponentDigits)
+        exponent.insert(0, static_cast<size_t>(minExponentDigits) - exponent.size(), '0');
+    return text + exponent;
+}
+
+std::string Grouped(const std::string& integerPart) {
+    std::string text;
+    const int n = static_cast<int>(integerPart.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) text += ThousandsSeparator();
+        text += integerPart[static_cast<size_t>(i)];
+    }
+    return text;
+}
+
+std::string Fixed(Extended x, int p, int decimals, bool grouped) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > kMaxDigits) decimals = kMaxDigits;
+    const Decimal exact = Decompose(x);
+    const int keep = exact.digits.empty() ? 0 : std::min(p, exact.exponent + decimals);
+    const Decimal r = RoundTo(exact, keep);
+    // Too many integer digits for the precision: the general format says it better.
+    if (!r.digits.empty() && r.exponent > p) return NumText(x, p);
+
+    std::string integerPart;
+    if (r.digits.empty() || r.exponent <= 0) {
+        integerPart = "0";
+    } else {
+        for (int i = 0; i < r.exponent; ++i)
+            integerPart += DigitAt(r.digits, i);
+    }
+    std::string text = (std::signbit(x) && !r.digits.empty()) ? "-" : "";
+    text += grouped ? Grouped(integerPart) : integerPart;
+    if (decimals > 0) {
+        text += DecimalSeparator();
+        const int start = r.digits.empty() ? 0 : r.exponent;
+        for (int i = 0; i < decimals; ++i)
+            text += r.digits.empty() ? '0' : DigitAt(r.digits, start + i);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string FormatNumber(Extended x, int format, int precision, int digits) {
+    const int p = ClampPrecision(precision);
+    if (!std::isfinite(x)) return NumText(x, p);
+    switch (format) {
+    case kScientificFormat:
+        return Scientific(x, p, digits);
+    case kFixedFormat:
+        return Fixed(x, p, digits, false);
+    case kNumberFormat:
+        return Fixed(x, p, digits, true);
+    default:
+        return NumText(x, p);
+    }
+}
+
+std::string ExampleLine(int format, int precision, int digits) {
+    return FormatNumber(kExamplePi, format, precision, digits) + "    " +
+           FormatNumber(kExamplePi7, format, precision, digits);
+}
+
+int DigitsLabelEntry(int format) {
+    return format == kFixedFormat || format == kNumberFormat ? 305 : 304;
+}
+
+int FormatFromText(const std::string& text, int pending) {
+    for (int f = kGeneralFormat; f <= kNumberFormat; ++f)
+        if (text == LangText(319 + f)) return f;
+    return pending;
+}
+
+int LangOffsetFromName(const std::string& name) {
+    if (name == "English") return 1000;
+    if (name == "Español" || name == "Castellano") return 2000;
+    if (name == "Italiano") return 3000;
+    if (name == "Português") return 4000;
+    return 0;
+}
+
+int NumberFromText(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return 0;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) return 0;
+    }
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return 0;
+    return static_cast<int>(value);
+}
+
+OptionsValues OptionsFromState(const AppState& state) {
+    OptionsValues v;
+    v.PendingFormat = state.format.FloatFormat;
+    v.CalcPrecision = state.format.CalcPrecision;
+    v.CalcDigits = state.format.CalcDigits;
+    v.ple = state.geometry.options;
+    v.matrix = state.matrix.options;
+    return v;
+}
+
+void CommitOptions(const OptionsValues& values, AppState& state) {
+    state.format.FloatFormat = values.PendingFormat;
+    state.format.CalcPrecision = values.CalcPrecision;
+    state.format.CalcDigits = values.CalcDigits;
+    state.geometry.options = values.ple;
+    state.matrix.options = values.matrix;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "core/extended.h"
+#include "geometry/plestate.h"
+#include "pages/matrixstate.h"
+#include "shell/appstate.h"
+
+// The logic of the options dialog: number formats of its example line, the
+// label and enabling rules, the language names, and what OK stores.
+
+// FloatFormat / PendingFormat values.
+inline constexpr int kGeneralFormat = 0;
+inline constexpr int kScientificFormat = 1;
+inline constexpr int kFixedFormat = 2;
+inline constexpr int kNumberFormat = 3;
+
+// What the Default button puts into the dialog.
+inline constexpr int kDefaultFormat = kGeneralFormat;
+inline constexpr int kDefaultPrecision = 5;
+inline constexpr int kDefaultDigits = 1;
+
+// x in one of the four formats with `precision` significant digits (counted
+// as 2..18) and `digits`: minimum exponent digits (scientific) or decimals
+// (fixed-point, number). An unknown format counts as general.
+std::string FormatNumber(Extended x, int format, int precision, int digits);
+
+// The example line: pi and pi * 10^7 in the format, four blanks between.
+std::string ExampleLine(int format, int precision, int digits);
+
+// Text entry of the digits label: 304 (exponent digits) for the general and
+// scientific formats, 305 (decimals) for the others.
+int DigitsLabelEntry(int format);
+
+// A separator line only makes sense while the report is not cleared.
+inline bool TrennstrichEnabled(bool clear) {
+    return !clear;
+}
+
+// The format whose name (entries 319..322, current language) is `text`;
+// `pending` when the text names none.
+int FormatFromText(const std::string& text, int pending);
+
+// LangOffset for a name of the language list; any other name is German.
+int LangOffsetFromName(const std::string& name);
+
+// The integer a number field stands for: optional leading blanks, an optional
+// sign and decimal digits, within the int range; 0 for any other text.
+int NumberFromText(const std::string& text);
+
+// Everything the dialog edits except the language.
+struct OptionsValues {
+    int PendingFormat = kGeneralFormat;
+    int CalcPrecision = kDefaultPrecision;
+    int CalcDigits = kDefaultDigits;
+    PleReportOptions ple;
+    MatrixReportOptions matrix;
+};
+
+OptionsValues OptionsFromState(const AppState& state);
+
+// OK: stores the values as they are (no range check; a disabled check box
+// counts with its ticked state).
+void CommitOptions(const OptionsValues& values, AppState& state);
