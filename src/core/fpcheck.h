@@ -23,3 +23,16 @@ inline void CheckFloatFlags() {
     const int flags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
     if (flags != 0) RaiseFloatError(flags);
 }
+
+// Makes a computed value exist in memory at this point, so that the compiler
+// cannot move its arithmetic past a following flag test.
+template <class T> inline void SettleValue(const T& v) {
+    asm volatile("" : : "m"(v) : "memory");
+}
+
+// A copy whose value the compiler cannot know before this point, so that work
+// on it cannot be moved in front of an earlier flag test.
+template <class T> inline T OpaqueValue(T v) {
+    asm volatile("" : "+m"(v) : : "memory");
+    return v;
+}

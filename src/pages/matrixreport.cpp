@@ -16,19 +16,6 @@ constexpr int kMsgNotInvertible = 92;
 constexpr int kMsgOrthogonal = 96;
 constexpr int kMsgSymmetric = 98;
 
-// Forces v into memory here, so that its computation cannot be moved past the
-// following flag test.
-template <class T> void Materialize(const T& v) {
-    asm volatile("" : : "r"(&v) : "memory");
-}
-
-// A copy whose value the compiler cannot know before this point, so that work
-// on it cannot be moved in front of an earlier flag test.
-template <class T> T Opaque(T v) {
-    asm volatile("" : "+m"(v) : : "memory");
-    return v;
-}
-
 // Characters, not bytes: the memo lines up characters.
 std::size_t TextWidth(const std::string& s) {
     std::size_t n = 0;
@@ -62,7 +49,7 @@ std::vector<std::string> SumLines(const char* head, const char* op, const Matrix
 // The determinant decides whether A could be inverted.
 bool IsSingular(const TMatrix& a) {
     const Extended det = MatDet(a);
-    Materialize(det);
+    SettleValue(det);
     CheckFloatFlags();
     return det == 0;
 }
@@ -166,15 +153,15 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
     const TMatrix inverse = MatInverse(m);
     const Extended trace = MatTrace(m);
     const TCharPoly poly = MatCharPoly(m);
-    Materialize(det);
-    Materialize(inverse);
-    Materialize(trace);
-    Materialize(poly);
+    SettleValue(det);
+    SettleValue(inverse);
+    SettleValue(trace);
+    SettleValue(poly);
     CheckFloatFlags();
     // Only a yes or no: a product of A^T*A that overflows is not 1, so the
     // matrix is not orthogonal, and the flags it leaves are no error of the report.
-    const bool orthogonal = MatIsOrthogonal(Opaque(m));
-    Materialize(orthogonal);
+    const bool orthogonal = MatIsOrthogonal(OpaqueValue(m));
+    SettleValue(orthogonal);
     ClearFloatFlags();
     const bool symmetric = MatIsSymmetric(m);
 

@@ -14,17 +14,6 @@ namespace {
 // The memory line of MS is always written with this many digits.
 constexpr int kMSPrecision = 5;
 
-// Forces a computed value into memory so that the flag test after it cannot
-// be moved before the arithmetic.
-void Observe(const Extended& x) {
-    asm volatile("" : : "m"(x));
-}
-void Observe(const TVektor& v) {
-    Observe(v.x);
-    Observe(v.y);
-    Observe(v.z);
-}
-
 bool IsOperation(int k) {
     return k >= 0 && k < kVOperationCount;
 }
@@ -54,8 +43,8 @@ VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& su
         }
         dev = {std::sqrt(squares.x), std::sqrt(squares.y), std::sqrt(squares.z)};
     }
-    Observe(mean);
-    Observe(dev);
+    SettleValue(mean);
+    SettleValue(dev);
     CheckFloatFlags();
 
     VectorStatTexts t;
@@ -190,9 +179,9 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
         d = VDivScalar(a, cc);
         break;
     }
-    Observe(d);
-    Observe(dd);
-    Observe(degrees);
+    SettleValue(d);
+    SettleValue(dd);
+    SettleValue(degrees);
     CheckFloatFlags();
 
     // Writing a result field raises its change event, which sets its flag.
@@ -264,7 +253,7 @@ VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int pr
 
     ClearFloatFlags();
     const TVektor sum = VAdd(s.MemSum, a);
-    Observe(sum);
+    SettleValue(sum);
     CheckFloatFlags();
     std::vector<TVektor> memory = s.memory;
     memory.push_back(a);
