@@ -11,12 +11,6 @@
 
 namespace {
 
-// Makes a computed value exist before the status flags are tested; without it
-// the compiler may move the arithmetic past the test.
-template <class T> void Settle(T& v) {
-    __asm__ __volatile__("" : "+m"(v));
-}
-
 // Text-table entries of the volume and surface items of each selector.
 constexpr int kVolumeEntry[2] = {368, 370};
 constexpr int kSurfaceEntry[2] = {369, 371};
@@ -118,7 +112,7 @@ void ReadPointComponent(const std::array<std::string, 3>& textA,
     const Extended nb = FormulaValue(textB[i]);
     ClearFloatFlags();
     Extended diff = nb - na;
-    Settle(diff);
+    SettleValue(diff);
     CheckFloatFlags();
     Comp(a.value, i) = na;
     Comp(b.value, i) = diff;
@@ -127,7 +121,7 @@ void ReadPointComponent(const std::array<std::string, 3>& textA,
 void StoreNormalForm(const ObjectSlots& o) {
     ClearFloatFlags();
     TKoordForm k = PlaneNormalForm(o.a.value, o.b.value, o.c.value);
-    Settle(k);
+    SettleValue(k);
     CheckFloatFlags();
     o.k[0]->value = k.n.x;
     o.k[1]->value = k.n.y;
@@ -143,7 +137,7 @@ Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int objec
     if (!volume && !surface) return v;
     ClearFloatFlags();
     Extended r = volume ? RadiusFromVolume(v) : RadiusFromSurface(v);
-    Settle(r);
+    SettleValue(r);
     CheckFloatFlags();
     return r;
 }
@@ -200,7 +194,7 @@ void ReadObject(GeometryPageState& s, const PleEditTexts& edits, int kind, int o
             ReadValueInput(*t.k[i], *o.k[i]);
         ClearFloatFlags();
         TEbene e = CoordToParamForm({o.k[0]->value, o.k[1]->value, o.k[2]->value}, o.k[3]->value);
-        Settle(e);
+        SettleValue(e);
         CheckFloatFlags();
         o.a.value = e.a;
         o.b.value = e.b;
@@ -254,9 +248,9 @@ void ShowObject(const GeometryPageState& s, PleEditWrites& writes, int kind, int
     case 4: {
         ClearFloatFlags();
         TVektor pb = VAdd(a, o.b.value);
-        Settle(pb);
+        SettleValue(pb);
         TVektor pc = kind == 4 ? VAdd(a, o.c.value) : ZeroVektor;
-        Settle(pc);
+        SettleValue(pc);
         CheckFloatFlags();
         WriteVektor(w.a, a, precision);
         WriteVektor(w.b, pb, precision);
@@ -267,11 +261,11 @@ void ShowObject(const GeometryPageState& s, PleEditWrites& writes, int kind, int
         Extended k[4] = {0, 0, 0, 0};
         ClearFloatFlags();
         Extended len = VLength({o.k[0]->value, o.k[1]->value, o.k[2]->value});
-        Settle(len);
+        SettleValue(len);
         if (len > 0)
             for (int i = 0; i < 4; ++i) {
                 k[i] = o.k[i]->value / len;
-                Settle(k[i]);
+                SettleValue(k[i]);
             }
         CheckFloatFlags();
         for (int i = 0; i < 4; ++i)
@@ -337,12 +331,17 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
             return kBodyPoint;
         }
         return kBodyLineAB;
-    case 2:
-        if (VEqual(VSub(a, b), a)) {
+    case 2: {
+        // An overflow here must stop the calculation before any message line.
+        const TVektor p = VSub(a, b);
+        SettleValue(p);
+        CheckFloatFlags();
+        if (VEqual(p, a)) {
             memo.push_back(line + "a" + d + " = b" + d + "!");
             return kBodyPoint;
         }
         return kBodyLineAB;
+    }
     case 3:
         if (IsZero(b) && IsZero(c)) {
             memo.push_back(plane + "b" + d + " = c" + d + " = 0 !");
@@ -364,6 +363,9 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
     case 4: {
         const TVektor p = VSub(a, b);
         const TVektor q = VSub(a, c);
+        SettleValue(p);
+        SettleValue(q);
+        CheckFloatFlags();
         if (VEqual(a, p) && VEqual(p, q)) {
             memo.push_back(plane + "a" + d + " = b" + d + " = c" + d + "!");
             return kBodyPoint;
@@ -424,7 +426,7 @@ std::string SphereQuantityText(Extended r, int index, int precision) {
     if (index != 1 && index != 2) return NumText(r, precision);
     ClearFloatFlags();
     Extended q = index == 1 ? SphereVolume(r) : SphereSurface(r);
-    Settle(q);
+    SettleValue(q);
     CheckFloatFlags();
     return NumText(q, precision);
 }

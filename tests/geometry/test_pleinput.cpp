@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
+#include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/globals.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         LangOffset = 0;
         OverrideDecimalSeparator('.');
+        ClearFloatFlags(); // a handler starts with clear flags
     }
     void TearDown() override { OverrideDecimalSeparator(0); }
 };
@@ -185,6 +187,26 @@ TEST_F(PleInput, CheckBodyMessageInEnglish) {
     EXPECT_EQ(memo, (std::vector<std::string>{"G1 is not a line, because b1=0 !",
                                               "E2 is not a plane, because b2 = c2 = 0 !",
                                               "K1 is not a sphere, because r1 = 0 !"}));
+}
+
+TEST_F(PleInput, CheckBodyOverflowRaisesBeforeAnyMessage) {
+    // Point forms store B - A; testing A - (B - A) can overflow.
+    for (int kind : {2, 4}) {
+        GeometryPageState s;
+        SetVektor(s.Pa1, {5e4931L, 0, 0});
+        SetVektor(s.Pb1, {-1e4932L, 0, 0});
+        SetVektor(s.Pc1, {-1e4932L, 0, 0});
+        std::vector<std::string> memo;
+        ClearFloatFlags();
+        EXPECT_THROW(
+            try { CheckBody(s, kind, 1, memo); } catch (const QuadrelError& e) {
+                EXPECT_STREQ(e.what(), kMsgOverflow);
+                throw;
+            },
+            QuadrelError)
+            << "kind " << kind;
+        EXPECT_TRUE(memo.empty());
+    }
 }
 
 // ---- ReadPLEValues ----
