@@ -8,9 +8,12 @@
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <array>
 
+#include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
+#include "gui/optionsform.h"
 #include "gui/placeholderpage.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
@@ -88,12 +91,13 @@ void CalcForm::BuildPages() {
     // Pages in page order; each calculator page is its own class. A page that
     // is not built yet is a PlaceholderPage with its name.
     Vektor_TabSheet = new VectorPage(state_, ui_, Quadrel_PageControl);
-    TabSheet2 = new PlaceholderPage(QStringLiteral("TabSheet2"), Quadrel_PageControl);
+    TabSheet2 = new GeometryPage(
+        state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
     K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
     Matrix_TabSheet = new PlaceholderPage(QStringLiteral("Matrix_TabSheet"), Quadrel_PageControl);
     Complex_TabSheet = new PlaceholderPage(QStringLiteral("Complex_TabSheet"), Quadrel_PageControl);
-    for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), TabSheet2, K_TabSheet,
-                          Matrix_TabSheet, Complex_TabSheet}) {
+    for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
+                          K_TabSheet, Matrix_TabSheet, Complex_TabSheet}) {
         Quadrel_PageControl->addTab(page, QString());
     }
     // The page of the window's layout; the start-up selects the stored one.
@@ -134,11 +138,12 @@ void CalcForm::BuildMenu() {
 
     // Their windows are not built yet: hidden until they are, rather than
     // items that do nothing.
-    Options_Item->setVisible(false);
     Tools_Item->menuAction()->setVisible(false);
     Rates_Item->setVisible(false);
     Info_Item->setVisible(false);
 
+    connect(PLE_Save_Item, &QAction::triggered, this, &CalcForm::PLE_Save_ItemClick);
+    connect(PLE_Print_Item, &QAction::triggered, this, &CalcForm::PLE_Print_ItemClick);
     connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
     connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
@@ -154,6 +159,7 @@ void CalcForm::FormCreate() {
     startupDone_ = false;
     InitRead(settingsPath_, state_);
     Vektor_TabSheet->ShowStoredValues();
+    TabSheet2->ShowStoredValues();
     const int page = state_.main.TabsheetIndex;
     Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
                                                                                      : kCoordPage);
@@ -168,9 +174,14 @@ void CalcForm::FormCreate() {
 
 void CalcForm::FinishStartup() {
     Vektor_TabSheet->EmptyMemory();
-    // Coordinate page pictures and geometry options go here with their pages.
+    // Coordinate page pictures go here with their page.
+    // Reflections are always reported, whatever the settings held.
+    state_.geometry.options.PLE_mirror = true;
+    state_.geometry.PLE_ParDarst = true;
+    TabSheet2->ShowObjectNames();
     MainTextInit();
-    // Geometry radio handler and ShowPLEValues go here with the geometry page.
+    TabSheet2->PLE_PaPu_RadioGroupClick();
+    TabSheet2->ShowValues();
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
     // Matrix operation and coordinate pictures go here with their pages.
@@ -179,8 +190,8 @@ void CalcForm::FinishStartup() {
 }
 
 void CalcForm::MainTextInit() {
-    // Radio groups and combo boxes of the geometry and coordinate pages go
-    // first here, with their pages.
+    TabSheet2->TextInit();
+    // Radio group of the coordinate page goes here with its page.
     setWindowTitle(Q(LangText(0)));
     Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(1)));
     Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(19)));
@@ -209,9 +220,9 @@ void CalcForm::closeEvent(QCloseEvent* event) {
 void CalcForm::FormClose() {
     if (closed_) return;
     closed_ = true;
-    // The geometry page's sphere fields are read here with the geometry page.
     // A field that cannot be evaluated is reported and keeps its last value;
     // the settings are written all the same, so the program can always end.
+    RunHandler(ui_, this, [this] { TabSheet2->ReadSphereInputs(); });
     RunHandler(ui_, this, [this] { Vektor_TabSheet->ReadInputs(); });
     state_.main.TabsheetIndex = Quadrel_PageControl->currentIndex();
     RunHandler(ui_, this, [this] { InitWrite(settingsPath_, state_); });
@@ -248,6 +259,14 @@ void CalcForm::PrintLines(const std::vector<std::string>& lines) {
     RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines); });
 }
 
+void CalcForm::PLE_Save_ItemClick() {
+    SaveLines(TabSheet2->MemoLines());
+}
+
+void CalcForm::PLE_Print_ItemClick() {
+    PrintLines(TabSheet2->MemoLines());
+}
+
 void CalcForm::V_Save_ItemClick() {
     SaveLines(Vektor_TabSheet->MemoryLines());
 }
@@ -265,9 +284,15 @@ void CalcForm::Exit_ItemClick() {
 }
 
 void CalcForm::Options_ItemClick() {
-    // To come with the options dialog: remember LangOffset (and the geometry
-    // form radio indices), ui_.ShowModal(new OptionsForm(...), done) and in
-    // done re-text the window with MainTextInit when LangOffset changed.
+    const int oldLangOffset = LangOffset;
+    // Re-texting refills the form radio groups from the stored form indices;
+    // the indices shown now are given back afterwards.
+    const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
+    ui_.ShowModal(new OptionsForm(state_, this), [this, oldLangOffset, formIndices] {
+        if (LangOffset == oldLangOffset) return;
+        MainTextInit();
+        TabSheet2->SetFormRadioIndices(formIndices);
+    });
 }
 
 void CalcForm::Rates_ItemClick() {

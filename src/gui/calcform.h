@@ -13,6 +13,7 @@ class QPrinter;
 class QTabWidget;
 class UiServices;
 class VectorPage;
+class GeometryPage;
 
 // The main window: the page control with the five pages, the menu, the
 // start-up and shut-down sequences, saving and printing of a page's text.
@@ -54,6 +55,8 @@ private:
     void FormClose();
 
     void Quadrel_PageControlChange();
+    void PLE_Save_ItemClick();
+    void PLE_Print_ItemClick();
     void V_Save_ItemClick();
     void V_Print_ItemClick();
     void PrinterSetup_ItemClick();
@@ -75,7 +78,7 @@ private:
 
     QTabWidget* Quadrel_PageControl;
     VectorPage* Vektor_TabSheet;
-    QWidget* TabSheet2;
+    GeometryPage* TabSheet2;
     QWidget* K_TabSheet;
     QWidget* Matrix_TabSheet;
     QWidget* Complex_TabSheet;

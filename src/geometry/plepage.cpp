@@ -1,0 +1,92 @@
+#include "geometry/plepage.h"
+
+#include "shell/alltext.h"
+
+namespace {
+
+constexpr int kPointEntry = 381;
+constexpr int kLineEntry = 382;
+constexpr int kPlaneEntry = 383;
+constexpr int kSphereEntry = 384;
+
+bool Names(const std::string& text, int entry) {
+    return text == LangText(entry);
+}
+
+} // namespace
+
+int PleObjectNameEntry(int code) {
+    if (code < 0 || code > 7) return 0;
+    switch (PleObjectOfCode(code)) {
+    case PleObject::Point:
+        return kPointEntry;
+    case PleObject::Line:
+        return kLineEntry;
+    case PleObject::Plane:
+        return kPlaneEntry;
+    case PleObject::Sphere:
+        return kSphereEntry;
+    }
+    return 0;
+}
+
+std::optional<PleObject> PleObjectOfName(const std::string& text) {
+    if (Names(text, kPointEntry)) return PleObject::Point;
+    if (Names(text, kLineEntry)) return PleObject::Line;
+    if (Names(text, kPlaneEntry)) return PleObject::Plane;
+    if (Names(text, kSphereEntry)) return PleObject::Sphere;
+    return std::nullopt;
+}
+
+PleSelectorChange PleTypeSelectorChange(GeometryPageState& s, int object, const std::string& text1,
+                                        const std::string& text2) {
+    const std::optional<PleObject> type1 = PleObjectOfName(text1);
+    const std::optional<PleObject> type2 = PleObjectOfName(text2);
+    const auto either = [&](PleObject t) { return type1 == t || type2 == t; };
+
+    if (either(PleObject::Plane))
+        s.CurFormIndex = s.PLE_FormIndex[1];
+    else if (either(PleObject::Line))
+        s.CurFormIndex = s.PLE_FormIndex[0];
+    else
+        s.CurFormIndex = 0;
+
+    PleSelectorChange change;
+    // Parameter and point form are shared by lines and planes; normal and
+    // coordinate form leave the line form as it is.
+    if (s.CurFormIndex == 0 || s.CurFormIndex == 1) {
+        s.PLE_FormIndex[0] = s.CurFormIndex;
+        s.PLE_FormIndex[1] = s.CurFormIndex;
+        change.formItem = s.CurFormIndex;
+    }
+
+    const std::optional<PleObject> mine = object == 2 ? type2 : type1;
+    const std::optional<PleObject> other = object == 2 ? type1 : type2;
+    int& code = object == 2 ? s.PLE_L2ImageIndex : s.PLE_L1ImageIndex;
+    if (mine) {
+        switch (*mine) {
+        case PleObject::Point:
+            code = 0;
+            break;
+        case PleObject::Line:
+            code = s.PLE_FormIndex[0] + 1;
+            break;
+        case PleObject::Plane:
+            code = s.PLE_FormIndex[1] + 3;
+            break;
+        case PleObject::Sphere:
+            code = 7;
+            break;
+        }
+        if (other) change.layout = SetPLELayout(*type1, *type2, s.CurFormIndex);
+    }
+    change.picture = code;
+    return change;
+}
+
+void PleFormSelect(GeometryPageState& s, int group, int item) {
+    const int count = group == 0 ? 2 : 4;
+    if (group < 0 || group > 1 || item < 0 || item >= count) return;
+    s.CurFormIndex = item;
+    s.PLE_FormIndex[group] = item;
+}

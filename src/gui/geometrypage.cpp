@@ -1,0 +1,544 @@
+#include "gui/geometrypage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextDocument>
+
+#include "core/fieldinput.h"
+#include "geometry/plereport.h"
+#include "gui/formulapictures.h"
+#include "gui/handlerguard.h"
+#include "gui/radiogroup.h"
+#include "shell/alltext.h"
+#include "shell/appstate.h"
+
+namespace {
+
+// Two object columns side by side; the rows are shared.
+constexpr int kColumnLeft[2] = {8, 272};
+constexpr int kColumnWidth = 256;
+constexpr int kTypeTop = 8;
+constexpr int kTypeWidth = 92;
+constexpr QRect kFormRect(98, 4, 158, 34); // relative to the column
+constexpr int kRowTop[3] = {44, 70, 96};
+constexpr int kRowHeight = 21;
+constexpr int kLetterWidth = 24;
+constexpr int kVectorEditLeft = 26;
+constexpr int kVectorEditWidth = 75;
+constexpr int kVectorEditStep = 77;
+constexpr int kCoefficientLabelWidth = 20;
+constexpr int kCoefficientEditWidth = 104;
+constexpr int kCoefficientStep = 132;
+constexpr int kQuantityWidth = 182;
+constexpr int kRadiusLeft = 184;
+constexpr QRect kRadioRect(8, 124, 190, 100);
+constexpr QRect kCalcRect(428, 128, 100, 25);
+constexpr QRect kClearRect(428, 160, 100, 25);
+constexpr int kMemoTop = 232;
+constexpr int kMargin = 8;
+
+// Formula of each type code; vectors bold.
+const char* const kFormHtml[8] = {
+    "<b>x</b> = <b>a</b>",                                           // point
+    "<b>x</b> = <b>a</b> + t&middot;<b>b</b>",                       // line, parameters
+    "<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)",    // line, points
+    "<b>x</b> = <b>a</b> + t&middot;<b>b</b> + s&middot;<b>c</b>",   // plane, parameters
+    "<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)<br>" // plane, points
+    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;+ s&middot;(<b>C</b> &minus; <b>A</b>)",
+    "a&middot;x + b&middot;y + c&middot;z = d<br>a&sup2; + b&sup2; + c&sup2; = 1", // normal
+    "a&middot;x + b&middot;y + c&middot;z = d",                                    // coordinates
+    "|<b>x</b> &minus; <b>m</b>| = r",                                             // sphere
+};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string S(const QString& text) {
+    return text.toStdString();
+}
+QString Name(const char* stem, int object, const char* tail = "") {
+    return QString::fromLatin1(stem) + QString::number(object + 1) + QString::fromLatin1(tail);
+}
+
+// The formula picture of type code k; blank for another code.
+QPixmap FormPicture(int k, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    if (k < 0 || k > 7) return pixmap;
+    QTextDocument doc;
+    QFont font;
+    int pixelSize = 13;
+    font.setPixelSize(pixelSize);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setHtml(QStringLiteral("<span style=\"color:#000000\">%1</span>")
+                    .arg(QString::fromUtf8(kFormHtml[k])));
+    // Shrink until the formula fits.
+    while (pixelSize > 6 &&
+           (doc.size().width() > size.width() - 4 || doc.size().height() > size.height() - 2)) {
+        font.setPixelSize(--pixelSize);
+        doc.setDefaultFont(font);
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate((size.width() - doc.size().width()) / 2,
+                      (size.height() - doc.size().height()) / 2);
+    doc.drawContents(&painter);
+    return pixmap;
+}
+
+void ShowPicture(QLabel* image, int index, const QPixmap& pixmap) {
+    image->setPixmap(pixmap);
+    image->setProperty("pictureIndex", index);
+}
+
+QLabel* MakeLetter(QWidget* parent, const QString& name, QChar letter, int index, QRect rect) {
+    auto* image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setGeometry(rect);
+    ShowPicture(image, index, VectorLetterPicture(letter, rect.size()));
+    return image;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, QRect rect) {
+    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(rect);
+    return edit;
+}
+
+QStringList Entries(std::initializer_list<int> entries) {
+    QStringList items;
+    for (int i : entries)
+        items << Q(LangText(i));
+    return items;
+}
+
+void Write(QLineEdit* edit, const std::optional<std::string>& text) {
+    if (text) edit->setText(Q(*text));
+}
+
+} // namespace
+
+GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()> startupDone,
+                           QWidget* parent)
+    : QWidget(parent), state_(state), ui_(ui), startupDone_(std::move(startupDone)) {
+    setObjectName(QStringLiteral("TabSheet2"));
+
+    for (int object = 0; object < 2; ++object)
+        BuildObject(object, kColumnLeft[object]);
+
+    // Only one of the two form groups is ever visible; they share a place.
+    PLE_PaPu_RadioGroup = new RadioGroup(QStringLiteral("PLE_PaPu_RadioGroup"), this);
+    PLE_PPNK_RadioGroup = new RadioGroup(QStringLiteral("PLE_PPNK_RadioGroup"), this);
+    for (RadioGroup* group : {PLE_PaPu_RadioGroup, PLE_PPNK_RadioGroup})
+        group->setGeometry(kRadioRect);
+    connect(PLE_PaPu_RadioGroup, &RadioGroup::Clicked, this,
+            [this] { PLE_PaPu_RadioGroupClick(); });
+    connect(PLE_PPNK_RadioGroup, &RadioGroup::Clicked, this, [this] { FormRadioGroupClick(1); });
+
+    PLE_Calc_Button = new QPushButton(this); // texted by TextInit
+    PLE_Calc_Button->setObjectName(QStringLiteral("PLE_Calc_Button"));
+    PLE_Calc_Button->setGeometry(kCalcRect);
+    PLE_Clear_Button = new QPushButton(QStringLiteral("C"), this);
+    PLE_Clear_Button->setObjectName(QStringLiteral("PLE_Clear_Button"));
+    PLE_Clear_Button->setGeometry(kClearRect);
+    connect(PLE_Calc_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Calc_ButtonClick);
+    connect(PLE_Clear_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Clear_ButtonClick);
+
+    PLE_Memo = new QPlainTextEdit(this);
+    PLE_Memo->setObjectName(QStringLiteral("PLE_Memo"));
+    PLE_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PLE_Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PLE_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    PLE_Memo->setGeometry(kMargin, kMemoTop, kColumnLeft[1] + kColumnWidth - kMargin, 180);
+
+    for (int object = 0; object < 2; ++object)
+        ConnectFlags(object);
+
+    ApplyLayout(SetPLELayout(PleObjectOfCode(state_.geometry.PLE_L1ImageIndex),
+                             PleObjectOfCode(state_.geometry.PLE_L2ImageIndex),
+                             state_.geometry.CurFormIndex));
+    for (int object = 0; object < 2; ++object)
+        ShowFormPicture(object, object == 0 ? state_.geometry.PLE_L1ImageIndex
+                                            : state_.geometry.PLE_L2ImageIndex);
+}
+
+void GeometryPage::BuildObject(int object, int left) {
+    ObjectControls& o = objects_[object];
+
+    o.type = new QComboBox(this);
+    o.type->setObjectName(Name("PLE_L", object, "_ComboBox"));
+    o.type->setEditable(true);
+    o.type->setInsertPolicy(QComboBox::NoInsert);
+    o.type->setGeometry(left, kTypeTop, kTypeWidth, 22);
+    connect(o.type, &QComboBox::editTextChanged, this,
+            [this, object] { PLE_L_ComboBoxChange(object); });
+
+    o.form = new QLabel(this);
+    o.form->setObjectName(Name("PLE_Form", object, "_Image"));
+    o.form->setGeometry(kFormRect.translated(left, 0));
+    o.form->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    o.form->setAlignment(Qt::AlignCenter);
+
+    const char* const stems[3] = {"PLE_a", "PLE_b", "PLE_c"};
+    const char* const axes[3] = {"x_Edit", "y_Edit", "z_Edit"};
+    for (int g = 0; g < 3; ++g) {
+        o.vectorImages[g] = MakeLetter(this, Name(stems[g], object, "_Image"), QChar('a' + g), g,
+                                       QRect(left, kRowTop[g], kLetterWidth, kRowHeight));
+        for (int j = 0; j < 3; ++j) {
+            o.vectors[g][j] = MakeEdit(this, Name(stems[g], object, axes[j]),
+                                       QRect(left + kVectorEditLeft + j * kVectorEditStep,
+                                             kRowTop[g], kVectorEditWidth, kRowHeight));
+        }
+    }
+
+    // The coefficients a, b / c, d in two rows over the rows of a and b.
+    const char* const coefficientStems[4] = {"PLE_a", "PLE_b", "PLE_c", "PLE_d"};
+    for (int k = 0; k < 4; ++k) {
+        const int x = left + (k % 2) * kCoefficientStep;
+        const int y = kRowTop[k / 2];
+        auto* label = new QLabel(Name(coefficientStems[k], object).mid(4), this);
+        label->setObjectName(Name(coefficientStems[k], object, "_Label"));
+        label->setGeometry(x, y, kCoefficientLabelWidth, kRowHeight);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        o.coefficientLabels[k] = label;
+        o.coefficients[k] =
+            MakeEdit(this, Name(coefficientStems[k], object, "_Edit"),
+                     QRect(x + kCoefficientLabelWidth + 2, y, kCoefficientEditWidth, kRowHeight));
+    }
+
+    // The sphere: the centre in the edits of a, the quantity below.
+    o.centreImage = MakeLetter(this, Name("PLE_m", object, "_Image"), QChar('m'), 0,
+                               QRect(left, kRowTop[0], kLetterWidth, kRowHeight));
+    o.quantity = new QComboBox(this);
+    o.quantity->setObjectName(Name("PLE_Kug", object, "_ComboBox"));
+    o.quantity->setGeometry(left, kRowTop[1], kQuantityWidth, 22);
+    o.quantity->installEventFilter(this);
+    connect(o.quantity, &QComboBox::activated, this,
+            [this, object](int index) { PLE_Kug_ComboBoxChange(object, index); });
+    o.radius =
+        MakeEdit(this, Name("PLE_r", object, "_Edit"),
+                 QRect(left + kRadiusLeft, kRowTop[1], kColumnWidth - kRadiusLeft, kRowHeight));
+    o.radius->setText(QStringLiteral("1"));
+}
+
+void GeometryPage::ConnectFlags(int object) {
+    GeometryPageState& g = state_.geometry;
+    ObjectControls& o = objects_[object];
+    TVektorInput* vectors[3] = {object == 0 ? &g.Pa1 : &g.Pa2, object == 0 ? &g.Pb1 : &g.Pb2,
+                                object == 0 ? &g.Pc1 : &g.Pc2};
+    for (int v = 0; v < 3; ++v) {
+        bool* flags[3] = {&vectors[v]->changedX, &vectors[v]->changedY, &vectors[v]->changedZ};
+        for (int j = 0; j < 3; ++j) {
+            bool* flag = flags[j];
+            connect(o.vectors[v][j], &QLineEdit::textChanged, this, [flag] { *flag = true; });
+        }
+    }
+    TValueInput* coefficients[4] = {
+        object == 0 ? &g.Pka1 : &g.Pka2, object == 0 ? &g.Pkb1 : &g.Pkb2,
+        object == 0 ? &g.Pkc1 : &g.Pkc2, object == 0 ? &g.Pkd1 : &g.Pkd2};
+    for (int k = 0; k < 4; ++k) {
+        bool* flag = &coefficients[k]->changed;
+        connect(o.coefficients[k], &QLineEdit::textChanged, this, [flag] { *flag = true; });
+    }
+    bool* radiusFlag = object == 0 ? &g.PKugR1.changed : &g.PKugR2.changed;
+    connect(o.radius, &QLineEdit::textChanged, this, [radiusFlag] { *radiusFlag = true; });
+}
+
+int GeometryPage::Precision() const {
+    return state_.format.CalcPrecision;
+}
+
+PleEditTexts GeometryPage::EditTexts() const {
+    PleEditTexts t;
+    std::array<std::string, 3>* vectors[2][3] = {{&t.a1, &t.b1, &t.c1}, {&t.a2, &t.b2, &t.c2}};
+    std::string* coefficients[2][4] = {{&t.ka1, &t.kb1, &t.kc1, &t.kd1},
+                                       {&t.ka2, &t.kb2, &t.kc2, &t.kd2}};
+    std::string* radii[2] = {&t.r1, &t.r2};
+    std::string* quantities[2] = {&t.kug1, &t.kug2};
+    for (int object = 0; object < 2; ++object) {
+        const ObjectControls& o = objects_[object];
+        for (int v = 0; v < 3; ++v)
+            for (int j = 0; j < 3; ++j)
+                (*vectors[object][v])[j] = S(o.vectors[v][j]->text());
+        for (int k = 0; k < 4; ++k)
+            *coefficients[object][k] = S(o.coefficients[k]->text());
+        *radii[object] = S(o.radius->text());
+        *quantities[object] = S(o.quantity->currentText());
+    }
+    return t;
+}
+
+void GeometryPage::ApplyWrites(const PleEditWrites& w) {
+    const std::array<std::optional<std::string>, 3>* vectors[2][3] = {{&w.a1, &w.b1, &w.c1},
+                                                                      {&w.a2, &w.b2, &w.c2}};
+    const std::optional<std::string>* coefficients[2][4] = {{&w.ka1, &w.kb1, &w.kc1, &w.kd1},
+                                                            {&w.ka2, &w.kb2, &w.kc2, &w.kd2}};
+    const std::optional<std::string>* radii[2] = {&w.r1, &w.r2};
+    for (int object = 0; object < 2; ++object) {
+        const ObjectControls& o = objects_[object];
+        for (int v = 0; v < 3; ++v)
+            for (int j = 0; j < 3; ++j)
+                Write(o.vectors[v][j], (*vectors[object][v])[j]);
+        for (int k = 0; k < 4; ++k)
+            Write(o.coefficients[k], *coefficients[object][k]);
+        Write(o.radius, *radii[object]);
+    }
+}
+
+void GeometryPage::ApplyLayout(const PleLayout& layout) {
+    for (int object = 0; object < 2; ++object) {
+        const PleObjectLayout& l = layout.object[object];
+        const ObjectControls& o = objects_[object];
+        const bool shown[3] = {l.aEdits, l.b, l.c};
+        for (int v = 0; v < 3; ++v)
+            for (QLineEdit* edit : o.vectors[v])
+                edit->setVisible(shown[v]);
+        o.vectorImages[0]->setVisible(l.aImage);
+        o.vectorImages[1]->setVisible(l.b);
+        o.vectorImages[2]->setVisible(l.c);
+        for (int k = 0; k < 4; ++k) {
+            o.coefficients[k]->setVisible(l.coefficients);
+            o.coefficientLabels[k]->setVisible(l.coefficients);
+            o.coefficients[k]->setEnabled(layout.coefficientsEnabled);
+        }
+        o.quantity->setVisible(l.sphere);
+        o.centreImage->setVisible(l.sphere);
+        o.radius->setVisible(l.sphere);
+    }
+    PLE_PPNK_RadioGroup->setVisible(layout.ppnkVisible);
+    PLE_PaPu_RadioGroup->setVisible(layout.papuVisible);
+}
+
+void GeometryPage::ShowFormPicture(int object, int code) {
+    QLabel* image = objects_[object].form;
+    ShowPicture(image, code, FormPicture(code, image->size() - QSize(4, 4)));
+}
+
+void GeometryPage::SetTypeText(QComboBox* combo, const QString& text) {
+    // The program's own writing is no change of the user's choice.
+    const QSignalBlocker blocker(combo);
+    const int index = combo->findText(text);
+    if (index >= 0) combo->setCurrentIndex(index);
+    combo->setEditText(text);
+}
+
+void GeometryPage::ApplySelectorChange(int object, const PleSelectorChange& change) {
+    if (change.formItem) {
+        PLE_PaPu_RadioGroup->SetItemIndex(*change.formItem);
+        PLE_PPNK_RadioGroup->SetItemIndex(*change.formItem);
+    }
+    if (change.layout) ApplyLayout(*change.layout);
+    ShowFormPicture(object, change.picture);
+}
+
+void GeometryPage::PLE_L_ComboBoxChange(int object) {
+    RunHandler(ui_, this, [&] {
+        ApplySelectorChange(object, PleTypeSelectorChange(state_.geometry, object + 1,
+                                                          S(objects_[0].type->currentText()),
+                                                          S(objects_[1].type->currentText())));
+    });
+}
+
+void GeometryPage::PLE_PaPu_RadioGroupClick() {
+    FormRadioGroupClick(0);
+}
+
+void GeometryPage::FormRadioGroupClick(int group) {
+    GeometryPageState& g = state_.geometry;
+    RadioGroup* radio = group == 0 ? PLE_PaPu_RadioGroup : PLE_PPNK_RadioGroup;
+    const bool done = RunHandler(ui_, this, [&] {
+        // Pending edits are taken in the form still in force.
+        ReadPLEValues(g, EditTexts(), g.PLE_L1ImageIndex, g.PLE_L2ImageIndex, startupDone_());
+        PleFormSelect(g, group, radio->ItemIndex());
+        for (int object = 0; object < 2; ++object) {
+            ApplySelectorChange(object, PleTypeSelectorChange(g, object + 1,
+                                                              S(objects_[0].type->currentText()),
+                                                              S(objects_[1].type->currentText())));
+        }
+        ApplyWrites(ShowPLEValues(g, g.PLE_L1ImageIndex, g.PLE_L2ImageIndex, Precision()));
+    });
+    // A field that could not be read keeps the old form: the group must not
+    // claim the new one.
+    if (!done) radio->SetItemIndex(g.PLE_FormIndex[group]);
+}
+
+bool GeometryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Returning from the drop-down list or from another window is no entering.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            for (int object = 0; object < 2; ++object)
+                if (watched == objects_[object].quantity) PLE_Kug_ComboBoxEnter(object);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GeometryPage::PLE_Kug_ComboBoxEnter(int object) {
+    const ObjectControls& o = objects_[object];
+    RunHandler(ui_, this, [&] {
+        PleKugEnter(state_.geometry, object + 1, S(o.quantity->currentText()), S(o.radius->text()));
+    });
+}
+
+void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
+    GeometryPageState& g = state_.geometry;
+    int& stored = object == 0 ? g.PLE_Kug1Index : g.PLE_Kug2Index;
+    TValueInput& radius = object == 0 ? g.PKugR1 : g.PKugR2;
+    const int before = stored;
+    const ObjectControls& o = objects_[object];
+    const bool done = RunHandler(ui_, this, [&] {
+        const std::string text = PleKugChange(g, object + 1, index, Precision());
+        o.radius->setText(Q(text));
+        radius.changed = false; // the edit shows the stored radius
+    });
+    if (!done) {
+        // The quantity could not be shown: the edit still holds the old one.
+        stored = before;
+        o.quantity->setCurrentIndex(before);
+    }
+}
+
+void GeometryPage::PLE_Calc_ButtonClick() {
+    RunHandler(ui_, this, [this] {
+        state_.main.Counter += 1;
+        std::vector<std::string> memo = MemoLines();
+        try {
+            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), memo);
+        } catch (...) {
+            SetMemoLines(memo); // the lines written before the error stay
+            throw;
+        }
+        SetMemoLines(memo);
+    });
+}
+
+void GeometryPage::PLE_Clear_ButtonClick() {
+    RunHandler(ui_, this, [this] { ApplyWrites(ClearPLEValues(state_.geometry)); });
+}
+
+void GeometryPage::ShowStoredValues() {
+    GeometryPageState& g = state_.geometry;
+    int* indices[2] = {&g.PLE_Kug1Index, &g.PLE_Kug2Index};
+    const TValueInput* radii[2] = {&g.PKugR1, &g.PKugR2};
+    const TVektorInput* vectors[2][3] = {{&g.Pa1, &g.Pb1, &g.Pc1}, {&g.Pa2, &g.Pb2, &g.Pc2}};
+    const TValueInput* coefficients[2][4] = {{&g.Pka1, &g.Pkb1, &g.Pkc1, &g.Pkd1},
+                                             {&g.Pka2, &g.Pkb2, &g.Pkc2, &g.Pkd2}};
+    const int precision = Precision();
+    for (int object = 0; object < 2; ++object) {
+        const ObjectControls& o = objects_[object];
+        std::string radiusText;
+        try {
+            radiusText = SphereQuantityText(radii[object]->value, *indices[object], precision);
+        } catch (const std::exception&) {
+            // A stored radius whose volume or surface overflows is shown as
+            // the radius, so that the edit still means what it shows.
+            *indices[object] = 0;
+            radiusText = SphereQuantityText(radii[object]->value, 0, precision);
+        }
+        if (*indices[object] < o.quantity->count()) o.quantity->setCurrentIndex(*indices[object]);
+        o.radius->setText(Q(radiusText));
+        for (int v = 0; v < 3; ++v) {
+            const std::array<std::string, 3> texts =
+                VektorInputTexts(vectors[object][v]->value, precision);
+            for (int j = 0; j < 3; ++j)
+                o.vectors[v][j]->setText(Q(texts[j]));
+        }
+        for (int k = 0; k < 4; ++k)
+            o.coefficients[k]->setText(
+                Q(ValueInputText(coefficients[object][k]->value, precision)));
+    }
+}
+
+void GeometryPage::ShowObjectNames() {
+    const int codes[2] = {state_.geometry.PLE_L1ImageIndex, state_.geometry.PLE_L2ImageIndex};
+    for (int object = 0; object < 2; ++object) {
+        const int entry = PleObjectNameEntry(codes[object]);
+        if (entry) SetTypeText(objects_[object].type, Q(LangText(entry)));
+    }
+}
+
+void GeometryPage::TextInit() {
+    const GeometryPageState& g = state_.geometry;
+    PLE_PaPu_RadioGroup->SetItems(Entries({80, 81}));
+    PLE_PaPu_RadioGroup->SetItemIndex(g.PLE_FormIndex[0]);
+    PLE_PPNK_RadioGroup->SetItems(Entries({80, 81, 82, 83}));
+    PLE_PPNK_RadioGroup->SetItemIndex(g.PLE_FormIndex[1]);
+
+    for (ObjectControls& o : objects_) {
+        const QString text = Q(TranslateObjectName(S(o.type->currentText())));
+        {
+            const QSignalBlocker blocker(o.type);
+            o.type->clear();
+            o.type->addItems(Entries({84, 85, 86, 87}));
+        }
+        SetTypeText(o.type, text);
+    }
+
+    const std::initializer_list<int> quantityEntries[2] = {{362, 368, 369}, {365, 370, 371}};
+    for (int object = 0; object < 2; ++object) {
+        QComboBox* quantity = objects_[object].quantity;
+        const QSignalBlocker blocker(quantity);
+        const int index = quantity->currentIndex();
+        quantity->clear();
+        quantity->addItems(Entries(quantityEntries[object]));
+        const int stored = object == 0 ? g.PLE_Kug1Index : g.PLE_Kug2Index;
+        quantity->setCurrentIndex(index >= 0 ? index : stored);
+    }
+
+    PLE_Calc_Button->setText(Q(LangText(18)));
+}
+
+void GeometryPage::ShowValues() {
+    RunHandler(ui_, this, [this] {
+        const GeometryPageState& g = state_.geometry;
+        ApplyWrites(ShowPLEValues(g, g.PLE_L1ImageIndex, g.PLE_L2ImageIndex, Precision()));
+    });
+}
+
+void GeometryPage::ReadSphereInputs() {
+    ReadPLEValues(state_.geometry, EditTexts(), 7, 7, startupDone_());
+}
+
+std::array<int, 2> GeometryPage::FormRadioIndices() const {
+    return {PLE_PaPu_RadioGroup->ItemIndex(), PLE_PPNK_RadioGroup->ItemIndex()};
+}
+
+void GeometryPage::SetFormRadioIndices(const std::array<int, 2>& indices) {
+    PLE_PaPu_RadioGroup->SetItemIndex(indices[0]);
+    PLE_PPNK_RadioGroup->SetItemIndex(indices[1]);
+}
+
+std::vector<std::string> GeometryPage::MemoLines() const {
+    std::vector<std::string> lines;
+    const QString text = PLE_Memo->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines.push_back(S(line));
+    return lines;
+}
+
+void GeometryPage::SetMemoLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines)
+        text << Q(line);
+    PLE_Memo->setPlainText(text.join(QLatin1Char('\n')));
+    // Like adding lines, the memo shows its end.
+    PLE_Memo->verticalScrollBar()->setValue(PLE_Memo->verticalScrollBar()->maximum());
+}
+
+void GeometryPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PLE_Memo->setGeometry(kMargin, kMemoTop, width() - 2 * kMargin,
+                          qMax(40, height() - kMemoTop - kMargin));
+}

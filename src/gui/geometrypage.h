@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry/pleinput.h"
+#include "geometry/plepage.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class RadioGroup;
+struct AppState;
+class UiServices;
+
+// The geometry page (TabSheet2): moves texts between its widgets and the
+// geometry logic of geometry/pleinput.h, plepage.h and plereport.h.
+class GeometryPage : public QWidget {
+    Q_OBJECT
+public:
+    // startupDone tells whether the main window has finished its creation;
+    // until then no edit is read.
+    GeometryPage(AppState& state, UiServices& ui, std::function<bool()> startupDone,
+                 QWidget* parent = nullptr);
+
+    // Start-up steps of the main window, in this order.
+    void ShowStoredValues(); // the settings as read: quantity items, raw slot values
+    void ShowObjectNames();  // the type selectors name the stored type codes
+    void TextInit();         // the texts of the current language
+    void PLE_PaPu_RadioGroupClick();
+    void ShowValues(); // the slots in the input forms of the type codes
+
+    // Before the settings are written: the centres and radii of both spheres.
+    // Throws QuadrelError for a field that cannot be evaluated.
+    void ReadSphereInputs();
+
+    // Selected items of PLE_PaPu_RadioGroup and PLE_PPNK_RadioGroup, to be
+    // given back after a re-texting.
+    std::array<int, 2> FormRadioIndices() const;
+    void SetFormRadioIndices(const std::array<int, 2>& indices);
+
+    // The lines of PLE_Memo, for saving and printing.
+    std::vector<std::string> MemoLines() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The controls of one object (index 0 for object 1, 1 for object 2).
+    struct ObjectControls {
+        QComboBox* type = nullptr;                          // PLE_L<i>_ComboBox
+        QLabel* form = nullptr;                             // PLE_Form<i>_Image
+        std::array<std::array<QLineEdit*, 3>, 3> vectors{}; // groups a, b, c; x, y, z
+        std::array<QLabel*, 3> vectorImages{};              // PLE_a<i>_Image ...
+        std::array<QLineEdit*, 4> coefficients{};           // PLE_a<i>_Edit ... PLE_d<i>_Edit
+        std::array<QLabel*, 4> coefficientLabels{};
+        QComboBox* quantity = nullptr; // PLE_Kug<i>_ComboBox
+        QLabel* centreImage = nullptr; // PLE_m<i>_Image
+        QLineEdit* radius = nullptr;   // PLE_r<i>_Edit
+    };
+
+    void BuildObject(int object, int left);
+    void ConnectFlags(int object);
+
+    void PLE_L_ComboBoxChange(int object);
+    void FormRadioGroupClick(int group);
+    void PLE_Kug_ComboBoxEnter(int object);
+    void PLE_Kug_ComboBoxChange(int object, int index);
+    void PLE_Calc_ButtonClick();
+    void PLE_Clear_ButtonClick();
+
+    void ApplySelectorChange(int object, const PleSelectorChange& change);
+    void ApplyLayout(const PleLayout& layout);
+    void ApplyWrites(const PleEditWrites& writes);
+    void ShowFormPicture(int object, int code);
+    void SetTypeText(QComboBox* combo, const QString& text);
+    void SetMemoLines(const std::vector<std::string>& lines);
+    PleEditTexts EditTexts() const;
+    int Precision() const;
+
+    AppState& state_;
+    UiServices& ui_;
+    std::function<bool()> startupDone_;
+
+    std::array<ObjectControls, 2> objects_;
+    RadioGroup* PLE_PaPu_RadioGroup;
+    RadioGroup* PLE_PPNK_RadioGroup;
+    QPushButton* PLE_Calc_Button;
+    QPushButton* PLE_Clear_Button;
+    QPlainTextEdit* PLE_Memo;
+};

@@ -1,0 +1,344 @@
+#include "gui/optionsform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "gui/flagpictures.h"
+#include "gui/numedit.h"
+#include "shell/alltext.h"
+#include "shell/options.h"
+
+namespace {
+
+// Room for the longest texts of the five languages.
+constexpr int kClientWidth = 500;
+constexpr int kClientHeight = 250;
+
+// Language_ComboBox items; LangOffsetFromName maps them.
+constexpr const char* kLanguageNames[] = {"Deutsch",    "English",  "Español",
+                                          "Castellano", "Italiano", "Português"};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <class W> W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QWidget* MakePage(const char* name) {
+    return Named(new QWidget, name);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name) {
+    return Named(new QCheckBox(parent), name);
+}
+
+} // namespace
+
+OptionsForm::OptionsForm(AppState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state) {
+    setObjectName(QStringLiteral("OptionsForm"));
+    if (parent) setFont(parent->font());
+
+    Option_PageControl = Named(new QTabWidget(this), "Option_PageControl");
+    BuildCommonPage();
+    BuildPlePage();
+    BuildMatrixPage();
+    BuildLanguagePage();
+
+    Cancel_Button = Named(new QPushButton(this), "Cancel_Button");
+    OK_Button = Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button");
+    OK_Button->setDefault(true);
+    Cancel_Button->setAutoDefault(false);
+    Default_Button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Cancel_Button);
+    buttons->addWidget(OK_Button);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 6);
+    main->addWidget(Option_PageControl, 1);
+    main->addLayout(buttons);
+
+    FormCreate();
+    Option_PageControl->setCurrentWidget(Language_TabSheet);
+
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &OptionsForm::ComboBox1Change);
+    connect(Precision_NumEdit, &QLineEdit::textChanged, this,
+            &OptionsForm::Precision_NumEditChange);
+    connect(Digits_NumEdit, &QLineEdit::textChanged, this, &OptionsForm::Digits_NumEditChange);
+    connect(Default_Button, &QPushButton::clicked, this, &OptionsForm::Default_ButtonClick);
+    connect(PLE_Clear_CheckBox, &QCheckBox::toggled, this, &OptionsForm::PLE_Clear_CheckBoxClick);
+    connect(Matrix_Clear_CheckBox, &QCheckBox::toggled, this,
+            &OptionsForm::Matrix_Clear_CheckBoxClick);
+    connect(Language_ComboBox, &QComboBox::activated, this, &OptionsForm::Language_ComboBoxChange);
+    connect(OK_Button, &QPushButton::clicked, this, &OptionsForm::OK_ButtonClick);
+    connect(Cancel_Button, &QPushButton::clicked, this, &OptionsForm::Cancel_ButtonClick);
+
+    setFixedSize(kClientWidth, kClientHeight);
+}
+
+void OptionsForm::BuildCommonPage() {
+    Common_TabSheet = MakePage("Common_TabSheet");
+    Option_PageControl->addTab(Common_TabSheet, QString());
+
+    Label1 = Named(new QLabel(Common_TabSheet), "Label1");
+    ComboBox1 = Named(new QComboBox(Common_TabSheet), "ComboBox1");
+    ComboBox1->setEditable(true);
+    // A typed text chooses a format or nothing; it never becomes an item.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setFixedWidth(230);
+    Exp_Label = Named(new QLabel(Common_TabSheet), "Exp_Label");
+    Exp_Label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Exp_Label->setIndent(3);
+    Label2 = Named(new QLabel(Common_TabSheet), "Label2");
+    Precision_NumEdit = Named(new NumEdit(Common_TabSheet), "Precision_NumEdit");
+    Digit_Label = Named(new QLabel(Common_TabSheet), "Digit_Label");
+    Digits_NumEdit = Named(new NumEdit(Common_TabSheet), "Digits_NumEdit");
+    Default_Button = Named(new QPushButton(Common_TabSheet), "Default_Button");
+    Precision_NumEdit->setFixedWidth(48);
+    Digits_NumEdit->setFixedWidth(48);
+
+    auto* grid = new QGridLayout(Common_TabSheet);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(Label1, 0, 0, 1, 3);
+    grid->addWidget(ComboBox1, 1, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(Exp_Label, 2, 0, 1, 3);
+    grid->addWidget(Label2, 3, 0);
+    grid->addWidget(Precision_NumEdit, 3, 1, Qt::AlignLeft);
+    grid->addWidget(Digit_Label, 4, 0);
+    grid->addWidget(Digits_NumEdit, 4, 1, Qt::AlignLeft);
+    grid->addWidget(Default_Button, 5, 2, Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(6, 1);
+}
+
+void OptionsForm::BuildPlePage() {
+    PLE_TabSheet = MakePage("PLE_TabSheet");
+    Option_PageControl->addTab(PLE_TabSheet, QString());
+
+    PLE_Inputout_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Inputout_CheckBox");
+    PLE_DistanceOut_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_DistanceOut_CheckBox");
+    PLE_mirror_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_mirror_CheckBox");
+    PLE_Intersection_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Intersection_CheckBox");
+    PLE_AddInfo_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_AddInfo_CheckBox");
+    Label3 = Named(new QLabel(PLE_TabSheet), "Label3");
+    PLE_Clear_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Clear_CheckBox");
+    PLE_Trennstrich_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Trennstrich_CheckBox");
+
+    auto* column = new QVBoxLayout(PLE_TabSheet);
+    column->setContentsMargins(10, 6, 10, 6);
+    column->setSpacing(3);
+    column->addWidget(PLE_Inputout_CheckBox);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(PLE_DistanceOut_CheckBox);
+    pair->addWidget(PLE_mirror_CheckBox);
+    pair->addStretch();
+    column->addLayout(pair);
+    column->addWidget(PLE_Intersection_CheckBox);
+    column->addWidget(PLE_AddInfo_CheckBox);
+    // Label3 explains the check box above it: indented to its text.
+    Label3->setIndent(20);
+    column->addWidget(Label3);
+    column->addSpacing(4);
+    column->addWidget(PLE_Clear_CheckBox);
+    column->addWidget(PLE_Trennstrich_CheckBox);
+    column->addStretch();
+}
+
+void OptionsForm::BuildMatrixPage() {
+    Matrix_TabSheet = MakePage("Matrix_TabSheet");
+    Option_PageControl->addTab(Matrix_TabSheet, QString());
+
+    Matrix_Clear_CheckBox = MakeCheckBox(Matrix_TabSheet, "Matrix_Clear_CheckBox");
+    Matrix_Trennstrich_CheckBox = MakeCheckBox(Matrix_TabSheet, "Matrix_Trennstrich_CheckBox");
+    auto* column = new QVBoxLayout(Matrix_TabSheet);
+    column->setContentsMargins(10, 8, 10, 8);
+    column->addWidget(Matrix_Clear_CheckBox);
+    column->addWidget(Matrix_Trennstrich_CheckBox);
+    column->addStretch();
+}
+
+void OptionsForm::BuildLanguagePage() {
+    Language_TabSheet = MakePage("Language_TabSheet");
+    Option_PageControl->addTab(Language_TabSheet, QString());
+
+    Flag_Image = Named(new QLabel(Language_TabSheet), "Flag_Image");
+    Flag_Image->setFixedSize(kFlagPictureSize);
+    Language_ComboBox = Named(new QComboBox(Language_TabSheet), "Language_ComboBox");
+    for (const char* name : kLanguageNames)
+        Language_ComboBox->addItem(QString::fromUtf8(name));
+    Language_ComboBox->setFixedWidth(kFlagPictureSize.width());
+
+    auto* column = new QVBoxLayout(Language_TabSheet);
+    column->setContentsMargins(10, 16, 10, 8);
+    column->setSpacing(12);
+    column->addWidget(Flag_Image, 0, Qt::AlignHCenter);
+    column->addWidget(Language_ComboBox, 0, Qt::AlignHCenter);
+    column->addStretch();
+}
+
+void OptionsForm::FormCreate() {
+    const OptionsValues v = OptionsFromState(state_);
+    PendingFormat = v.PendingFormat;
+    OptionTextInit();
+
+    PLE_Clear_CheckBox->setChecked(v.ple.PLE_Clear);
+    PLE_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(v.ple.PLE_Clear));
+    PLE_Trennstrich_CheckBox->setChecked(v.ple.PLE_Trennstrich);
+    PLE_Inputout_CheckBox->setChecked(v.ple.PLE_inputout);
+    PLE_mirror_CheckBox->setChecked(v.ple.PLE_mirror);
+    PLE_DistanceOut_CheckBox->setChecked(v.ple.PLE_DistanceOut);
+    PLE_AddInfo_CheckBox->setChecked(v.ple.PLE_AddInfo);
+    PLE_Intersection_CheckBox->setChecked(v.ple.PLE_Intersection);
+
+    Precision_NumEdit->SetNumber(v.CalcPrecision);
+    Digits_NumEdit->SetNumber(v.CalcDigits);
+
+    Matrix_Clear_CheckBox->setChecked(v.matrix.Matrix_Clear);
+    Matrix_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(v.matrix.Matrix_Clear));
+    Matrix_Trennstrich_CheckBox->setChecked(v.matrix.Matrix_Trennstrich);
+
+    ShowFlag();
+    UpdateDigitLabel();
+    UpdateExample();
+}
+
+void OptionsForm::OptionTextInit() {
+    texting_ = true;
+    Option_PageControl->setTabText(Option_PageControl->indexOf(Common_TabSheet), Q(LangText(301)));
+    Label1->setText(Q(LangText(302)));
+    Label2->setText(Q(LangText(303)));
+    UpdateDigitLabel();
+    Default_Button->setText(Q(LangText(306)));
+    Cancel_Button->setText(Q(LangText(317)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(PLE_TabSheet), Q(LangText(307)));
+    PLE_Inputout_CheckBox->setText(Q(LangText(311)));
+    PLE_DistanceOut_CheckBox->setText(Q(LangText(313)));
+    PLE_Intersection_CheckBox->setText(Q(LangText(315)));
+    PLE_AddInfo_CheckBox->setText(Q(LangText(314)));
+    Label3->setText(Q(LangText(308)));
+    PLE_Clear_CheckBox->setText(Q(LangText(309)));
+    PLE_Trennstrich_CheckBox->setText(Q(LangText(310)));
+    PLE_mirror_CheckBox->setText(Q(LangText(312)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(Language_TabSheet),
+                                   Q(LangText(316)));
+    ComboBox1->clear();
+    for (int entry = 319; entry <= 322; ++entry)
+        ComboBox1->addItem(Q(LangText(entry)));
+    const bool known = PendingFormat >= kGeneralFormat && PendingFormat <= kNumberFormat;
+    ComboBox1->setCurrentIndex(known ? PendingFormat : -1);
+    Language_ComboBox->setCurrentText(Q(LangText(323)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(Matrix_TabSheet), Q(LangText(29)));
+    Matrix_Clear_CheckBox->setText(Q(LangText(309)));
+    Matrix_Trennstrich_CheckBox->setText(Q(LangText(310)));
+    texting_ = false;
+}
+
+void OptionsForm::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+bool OptionsForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QDialog::event(event);
+}
+
+void OptionsForm::FormActivate() {
+    setWindowTitle(Q(LangText(300)));
+}
+
+void OptionsForm::ComboBox1Change() {
+    if (texting_) return;
+    PendingFormat = FormatFromText(ComboBox1->currentText().toStdString(), PendingFormat);
+    UpdateDigitLabel();
+    UpdateExample();
+}
+
+void OptionsForm::Precision_NumEditChange() {
+    UpdateExample();
+}
+
+void OptionsForm::Digits_NumEditChange() {
+    UpdateExample();
+}
+
+void OptionsForm::Default_ButtonClick() {
+    PendingFormat = kDefaultFormat;
+    Precision_NumEdit->SetNumber(kDefaultPrecision);
+    Digits_NumEdit->SetNumber(kDefaultDigits);
+    texting_ = true;
+    ComboBox1->setCurrentIndex(kDefaultFormat);
+    ComboBox1->setEditText(Q(LangText(319)));
+    texting_ = false;
+    UpdateDigitLabel();
+    UpdateExample();
+}
+
+void OptionsForm::PLE_Clear_CheckBoxClick() {
+    PLE_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(PLE_Clear_CheckBox->isChecked()));
+}
+
+void OptionsForm::Matrix_Clear_CheckBoxClick() {
+    Matrix_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(Matrix_Clear_CheckBox->isChecked()));
+}
+
+void OptionsForm::Language_ComboBoxChange() {
+    const int old = LangOffset;
+    LangOffset = LangOffsetFromName(Language_ComboBox->currentText().toStdString());
+    ShowFlag();
+    if (LangOffset != old) OptionTextInit();
+}
+
+void OptionsForm::OK_ButtonClick() {
+    OptionsValues v;
+    v.PendingFormat = PendingFormat;
+    v.CalcPrecision = Precision_NumEdit->Number();
+    v.CalcDigits = Digits_NumEdit->Number();
+    // isChecked() is the ticked state also of a disabled check box.
+    v.ple.PLE_Clear = PLE_Clear_CheckBox->isChecked();
+    v.ple.PLE_Trennstrich = PLE_Trennstrich_CheckBox->isChecked();
+    v.ple.PLE_inputout = PLE_Inputout_CheckBox->isChecked();
+    v.ple.PLE_mirror = PLE_mirror_CheckBox->isChecked();
+    v.ple.PLE_DistanceOut = PLE_DistanceOut_CheckBox->isChecked();
+    v.ple.PLE_AddInfo = PLE_AddInfo_CheckBox->isChecked();
+    v.ple.PLE_Intersection = PLE_Intersection_CheckBox->isChecked();
+    v.matrix.Matrix_Clear = Matrix_Clear_CheckBox->isChecked();
+    v.matrix.Matrix_Trennstrich = Matrix_Trennstrich_CheckBox->isChecked();
+    CommitOptions(v, state_);
+    accept();
+}
+
+void OptionsForm::Cancel_ButtonClick() {
+    reject();
+}
+
+void OptionsForm::UpdateDigitLabel() {
+    Digit_Label->setText(Q(LangText(DigitsLabelEntry(PendingFormat))));
+}
+
+void OptionsForm::UpdateExample() {
+    Exp_Label->setText(
+        Q(ExampleLine(PendingFormat, Precision_NumEdit->Number(), Digits_NumEdit->Number())));
+}
+
+void OptionsForm::ShowFlag() {
+    const int lang = LangOffset / 1000;
+    Flag_Image->setPixmap(FlagPicture(lang));
+    Flag_Image->setProperty("pictureIndex", lang);
+}

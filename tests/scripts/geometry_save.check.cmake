@@ -1,0 +1,17 @@
+# The saved report: one line per memo line with CR LF, the system code page.
+file(READ ${WORKDIR}/report.txt saved HEX)
+string(HEX "P1: (1 ;0 ;0)\r\nP2: (1 ;0 ;0)\r\nP1 = P2\r\n" want)
+if(NOT saved STREQUAL want)
+    message(FATAL_ERROR "report.txt holds ${saved}, expected ${want}")
+endif()
+file(SIZE ${WORKDIR}/empty.txt size)
+if(NOT size EQUAL 0)
+    message(FATAL_ERROR "empty.txt has ${size} bytes")
+endif()
+file(READ ${WORKDIR}/report.pdf head LIMIT 4 HEX)
+if(NOT head STREQUAL "25504446") # "%PDF"
+    message(FATAL_ERROR "report.pdf is not a PDF file")
+endif()
+if(EXISTS ${WORKDIR}/nodir)
+    message(FATAL_ERROR "nodir was created")
+endif()
