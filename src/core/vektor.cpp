@@ -108,19 +108,17 @@ TVektor CartToCyl(TVektor v) {
 
 TVektor SphZToCart(TVektor s) {
     const Extended r = s.x, theta = s.y, phi = s.z;
-    return {r * std::sin(theta) * std::cos(phi), r * std::sin(theta) * std::sin(phi),
-            r * std::cos(theta)};
+    return {r * SinX87(theta) * CosX87(phi), r * SinX87(theta) * SinX87(phi), r * CosX87(theta)};
 }
 
 TVektor SphXYToCart(TVektor s) {
     const Extended r = s.x, theta = s.y, phi = s.z;
-    return {r * std::cos(theta) * std::cos(phi), r * std::cos(theta) * std::sin(phi),
-            r * std::sin(theta)};
+    return {r * CosX87(theta) * CosX87(phi), r * CosX87(theta) * SinX87(phi), r * SinX87(theta)};
 }
 
 TVektor CylToCart(TVektor c) {
     const Extended rho = c.x, phi = c.y;
-    return {rho * std::cos(phi), rho * std::sin(phi), c.z};
+    return {rho * CosX87(phi), rho * SinX87(phi), c.z};
 }
 
 TVektor SphZToCyl(TVektor s) {

@@ -64,17 +64,18 @@ QPixmap VectorLetterPicture(QChar letter, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font;
     font.setBold(true);
-    font.setPixelSize(size.height() * 6 / 10);
+    font.setPixelSize(size.height() * 11 / 20);
     painter.setFont(font);
     const QFontMetrics metrics(font);
+    const QRect glyph = metrics.tightBoundingRect(QString(letter));
     const int w = metrics.horizontalAdvance(letter);
     const int x = (size.width() - w) / 2;
     const int base = size.height() - metrics.descent() - 1;
     painter.setPen(Qt::black);
     painter.drawText(x, base, QString(letter));
-    // The arrow over the letter.
-    const int top = base - metrics.ascent() + 2;
-    const int y = qMax(2, top - 1);
+    // The arrow sits above the glyph's own top, so that it clears the
+    // ascenders of b and d.
+    const int y = qMax(3, base + glyph.top() - 3);
     painter.drawLine(x, y, x + w + 1, y);
     painter.drawLine(x + w + 1, y, x + w - 2, y - 2);
     painter.drawLine(x + w + 1, y, x + w - 2, y + 2);

@@ -186,7 +186,7 @@ void GeometryPage::BuildObject(int object, int left) {
     o.form = new QLabel(this);
     o.form->setObjectName(Name("PLE_Form", object, "_Image"));
     o.form->setGeometry(kFormRect.translated(left, 0));
-    o.form->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    o.form->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     o.form->setAlignment(Qt::AlignCenter);
 
     const char* const stems[3] = {"PLE_a", "PLE_b", "PLE_c"};

@@ -101,7 +101,7 @@ void OptionsForm::BuildCommonPage() {
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setFixedWidth(230);
     Exp_Label = Named(new QLabel(Common_TabSheet), "Exp_Label");
-    Exp_Label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Exp_Label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Exp_Label->setIndent(3);
     Label2 = Named(new QLabel(Common_TabSheet), "Label2");
     Precision_NumEdit = Named(new NumEdit(Common_TabSheet), "Precision_NumEdit");

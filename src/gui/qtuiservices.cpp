@@ -11,7 +11,8 @@
 #include <memory>
 
 void QtUiServices::ShowMessage(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text);
+    // Every message the program shows is an error box.
+    QMessageBox::critical(parent, title, text);
 }
 
 std::optional<QString> QtUiServices::AskSaveFileName(QWidget* parent) {

@@ -54,7 +54,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     if (sunken) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setIndent(3);
     }
     return label;
@@ -106,7 +106,7 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(QPoint(kVColumnLeft, 8), kImage1Size));
-    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Image1->setAlignment(Qt::AlignCenter);
 
     V_a_Image = new QLabel(this);

@@ -95,10 +95,12 @@ TEST(Vektor, Conversions) {
         // Products in the order written: (r * sin theta) * cos phi.
         {"SphZToCart order",
          SphZToCart({3, 0.7L, 1.1L}),
-         {3 * sinl(0.7L) * cosl(1.1L), 3 * sinl(0.7L) * sinl(1.1L), 3 * cosl(0.7L)}},
+         {3 * SinX87(0.7L) * CosX87(1.1L), 3 * SinX87(0.7L) * SinX87(1.1L), 3 * CosX87(0.7L)}},
         {"SphXYToCart order",
          SphXYToCart({3, 0.7L, 1.1L}),
-         {3 * cosl(0.7L) * cosl(1.1L), 3 * cosl(0.7L) * sinl(1.1L), 3 * sinl(0.7L)}},
+         {3 * CosX87(0.7L) * CosX87(1.1L), 3 * CosX87(0.7L) * SinX87(1.1L), 3 * SinX87(0.7L)}},
+        // The processor's sine and cosine, as in formulas: 0 beyond 2^63.
+        {"CylToCart huge angle", CylToCart({1, 1e19L, 5}), {0, 0, 5}},
         {"SphZToCyl", SphZToCyl({2, 0.3L, -1}), CartToCyl(SphZToCart({2, 0.3L, -1}))},
         {"SphXYToCyl", SphXYToCyl({2, 0.3L, -1}), CartToCyl(SphXYToCart({2, 0.3L, -1}))},
         {"CylToSphZ", CylToSphZ({2, 0.3L, -1}), CartToSphZ(CylToCart({2, 0.3L, -1}))},

@@ -117,7 +117,8 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     QAction* action = qobject_cast<QAction*>(o);
     if (auto* menu = qobject_cast<QMenu*>(o)) action = menu->menuAction();
     if (action) {
-        if (property == QLatin1String("hint")) return {action->toolTip()};
+        // Menu items carry no hint; Qt's toolTip() would fall back to the caption.
+        if (property == QLatin1String("hint")) return {action->statusTip()};
         if (property == QLatin1String("visible")) return {Bool(action->isVisible())};
         if (property == QLatin1String("enabled")) return {Bool(action->isEnabled())};
         if (property == QLatin1String("checked")) return {Bool(action->isChecked())};

@@ -113,6 +113,11 @@ int ScriptRunner::Run(std::istream& script) {
             const bool goOn = Execute(line);
             ProcessEvents();
             if (!goOn) break;
+            // Exit_Item closes the main window as the close box does: the script ends.
+            if (!form_.isVisible()) {
+                closed_ = true;
+                break;
+            }
         } catch (const ScriptError& e) {
             out_.flush();
             err_ << "script error: line " << number << ": " << e.what() << '\n';
