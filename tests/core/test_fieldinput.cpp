@@ -6,19 +6,12 @@
 
 #include "core/error.h"
 #include "core/separator.h"
+#include "support/separatorguard.h"
 
 namespace {
 
-// Texts below are written with ".", whatever the locale of the test run.
-struct PointSeparator {
-    PointSeparator() { OverrideDecimalSeparator('.'); }
-    ~PointSeparator() { OverrideDecimalSeparator(0); }
-    PointSeparator(const PointSeparator&) = delete;
-    PointSeparator& operator=(const PointSeparator&) = delete;
-};
-
 TEST(FormulaValue, Values) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     struct Case {
         const char* text;
         Extended want;
@@ -47,7 +40,7 @@ TEST(ReadVektorInput, ClearFlagsLeaveTextsUnread) {
 }
 
 TEST(ReadVektorInput, ReadsOnlyFlaggedFields) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     struct Case {
         bool fx, fy, fz;
         TVektor want;
@@ -70,7 +63,7 @@ TEST(ReadVektorInput, ReadsOnlyFlaggedFields) {
 }
 
 TEST(ReadVektorInput, FailureKeepsFlagAndValue) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     struct Case {
         const char* y;
     };
@@ -105,7 +98,7 @@ TEST(ReadVektorInput, FailureKeepsFlagAndValue) {
 }
 
 TEST(WriteTexts, RoundedValuesReadBack) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     const TVektor v{1.0L / 3, -2.5L, 123456};
     const std::array<std::string, 3> texts = VektorInputTexts(v, 5);
     EXPECT_EQ(texts[0], "0.33333");

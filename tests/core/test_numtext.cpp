@@ -9,16 +9,9 @@
 
 #include "core/realfuncs.h"
 #include "core/separator.h"
+#include "support/separatorguard.h"
 
 namespace {
-
-// Texts below are written with ".", whatever the locale of the test run.
-struct PointSeparator {
-    PointSeparator() { OverrideDecimalSeparator('.'); }
-    ~PointSeparator() { OverrideDecimalSeparator(0); }
-    PointSeparator(const PointSeparator&) = delete;
-    PointSeparator& operator=(const PointSeparator&) = delete;
-};
 
 struct NumCase {
     Extended x;
@@ -84,7 +77,7 @@ const NumCase kNumCases[] = {
 };
 
 TEST(NumText, Cases) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     for (const NumCase& c : kNumCases) {
         EXPECT_EQ(NumText(c.x, c.precision), c.expected)
             << "value " << static_cast<double>(c.x) << " precision " << c.precision;
@@ -167,7 +160,7 @@ const HintCase kHintCases[] = {
 };
 
 TEST(AngleHint, Cases) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     for (const HintCase& c : kHintCases) {
         std::feclearexcept(FE_ALL_EXCEPT);
         EXPECT_EQ(AngleHint(c.isAngle, c.x), c.expected) << "value " << static_cast<double>(c.x);
@@ -177,7 +170,7 @@ TEST(AngleHint, Cases) {
 }
 
 TEST(ObjectTexts, Cases) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     const TVektor a{1, 2.5L, -3};
     const TVektor b{0, -1, 1.0L / 3};
     const TVektor c{100000, 0.0001L, -0.0L};
@@ -189,7 +182,7 @@ TEST(ObjectTexts, Cases) {
 }
 
 TEST(CoordFormText, Cases) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     struct Case {
         TVektor n;
         Extended d;
@@ -213,7 +206,7 @@ TEST(CoordFormText, Cases) {
 }
 
 TEST(MatrixTexts, ColumnsPadded) {
-    const PointSeparator point;
+    const SeparatorGuard point('.');
     TMatrix m;
     const Extended values[3][3] = {{1, -2.5L, 100}, {10, 0, 1.0L / 3}, {-1, 2, 3}};
     for (int i = 0; i < 3; ++i)
