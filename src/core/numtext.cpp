@@ -6,70 +6,17 @@
 #include <cstdio>
 #include <string>
 
+#include "core/decimaldigits.h"
 #include "core/realfuncs.h"
 #include "core/separator.h"
 
-namespace {
-
-constexpr int kMaxDigits = 18;
-
-// x = 0.digits * 10^exponent with a non-empty digit string without trailing
-// zeros whose first digit is not 0.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-// |x| (finite, non-zero) to 18 significant digits, rounded to nearest, then
-// half-up to `precision` digits.
-DecimalDigits RoundToDigits(Extended x, int precision) {
-    // glibc prints the exact value correctly rounded; the decimal point it
-    // prints follows the process locale, so only digits and exponent are used.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(x));
-    DecimalDigits result;
-    const char* p = buffer;
-    for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p) {
-        if (*p >= '0' && *p <= '9') result.digits.push_back(*p);
-    }
-    int exponent = 0;
-    if (*p != '\0') {
-        ++p;
-        bool negative = false;
-        if (*p == '-' || *p == '+') negative = *p++ == '-';
-        for (; *p >= '0' && *p <= '9'; ++p)
-            exponent = exponent * 10 + (*p - '0');
-        if (negative) exponent = -exponent;
-    }
-    result.exponent = exponent + 1;
-
-    std::string& d = result.digits;
-    if (precision < static_cast<int>(d.size())) {
-        const bool roundUp = d[static_cast<size_t>(precision)] >= '5';
-        d.resize(static_cast<size_t>(precision));
-        if (roundUp) {
-            int i = precision - 1;
-            while (i >= 0 && d[static_cast<size_t>(i)] == '9')
-                d[static_cast<size_t>(i--)] = '0';
-            if (i >= 0) {
-                ++d[static_cast<size_t>(i)];
-            } else {
-                d.insert(d.begin(), '1');
-                d.pop_back();
-                ++result.exponent;
-            }
-        }
-    }
-    while (d.size() > 1 && d.back() == '0')
-        d.pop_back();
-    return result;
-}
-
-int ClampPrecision(int precision) {
+int ClampedPrecision(int precision) {
     if (precision < 2) return 2;
-    if (precision > kMaxDigits) return kMaxDigits;
+    if (precision > 18) return 18;
     return precision;
 }
+
+namespace {
 
 std::string FifteenDigits(Extended x) {
     return NumText(x, 15);
@@ -90,8 +37,8 @@ std::string NumText(Extended x, int precision) {
     if (std::isinf(x)) return std::signbit(x) ? "-INF" : "INF";
     if (x == 0) return "0";
 
-    const int p = ClampPrecision(precision);
-    const DecimalDigits dec = RoundToDigits(x, p);
+    const int p = ClampedPrecision(precision);
+    const DecimalDigits dec = RoundDigits(DecimalExpansion(x), p);
     const std::string& digits = dec.digits;
     const int e = dec.exponent;
     const char sep = DecimalSeparator();

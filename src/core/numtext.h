@@ -10,6 +10,9 @@
 // DecimalSeparator().
 std::string NumText(Extended x, int precision);
 
+// CalcPrecision as the formatters use it: below 2 counts as 2, above 18 as 18.
+int ClampedPrecision(int precision);
+
 // Exact-value hint of a number (multiples of Pi/4, square roots); never throws.
 std::string AngleHint(bool isAngle, Extended x);
 

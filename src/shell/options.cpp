@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/decimaldigits.h"
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "shell/alltext.h"
@@ -16,72 +17,12 @@ constexpr int kMaxDigits = 18;
 constexpr Extended kExamplePi = 3.1415926535897932385L;
 constexpr Extended kExamplePi7 = 31415926.535897932385L;
 
-// |x| = 0.digits * 10^exponent; zero has no digits.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
-
-// |x| (finite) to 18 significant digits, as the page output sees it.
-Decimal Decompose(Extended x) {
-    Decimal d;
-    if (x == 0) return d;
-    // Only digits and exponent are used, so the locale's decimal point does not matter.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(x));
-    const char* p = buffer;
-    for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p)
-        if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
-    int exponent = 0;
-    if (*p != '\0') {
-        ++p;
-        bool negative = false;
-        if (*p == '-' || *p == '+') negative = *p++ == '-';
-        for (; *p >= '0' && *p <= '9'; ++p)
-            exponent = exponent * 10 + (*p - '0');
-        if (negative) exponent = -exponent;
-    }
-    d.exponent = exponent + 1;
-    return d;
-}
-
-// Keeps the first `keep` digits, rounding half up; keep <= 0 may round to
-// zero or up to one unit of the first dropped place.
-Decimal RoundTo(Decimal d, int keep) {
-    if (d.digits.empty() || keep >= static_cast<int>(d.digits.size())) return d;
-    if (keep < 0) return Decimal{};
-    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<size_t>(keep));
-    if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9')
-            d.digits[static_cast<size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++d.digits[static_cast<size_t>(i)];
-        } else {
-            d.digits.insert(d.digits.begin(), '1');
-            if (keep > 0) d.digits.pop_back();
-            ++d.exponent;
-        }
-    }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty()) d.exponent = 0;
-    return d;
-}
-
-int ClampPrecision(int p) {
-    if (p < 2) return 2;
-    if (p > kMaxDigits) return kMaxDigits;
-    return p;
-}
-
 char DigitAt(const std::string& digits, int i) {
     return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0';
 }
 
 std::string Scientific(Extended x, int p, int minExponentDigits) {
-    const Decimal r = RoundTo(Decompose(x), p);
+    const DecimalDigits r = RoundDigits(DecimalExpansion(x), p);
     std::string text = (std::signbit(x) && !r.digits.empty()) ? "-" : "";
     text += DigitAt(r.digits, 0);
     text += DecimalSeparator();
@@ -111,9 +52,9 @@ std::string Grouped(const std::string& integerPart) {
 std::string Fixed(Extended x, int p, int decimals, bool grouped) {
     if (decimals < 0) decimals = 0;
     if (decimals > kMaxDigits) decimals = kMaxDigits;
-    const Decimal exact = Decompose(x);
+    const DecimalDigits exact = DecimalExpansion(x);
     const int keep = exact.digits.empty() ? 0 : std::min(p, exact.exponent + decimals);
-    const Decimal r = RoundTo(exact, keep);
+    const DecimalDigits r = RoundDigits(exact, keep);
     // Too many integer digits for the precision: the general format says it better.
     if (!r.digits.empty() && r.exponent > p) return NumText(x, p);
 
@@ -138,7 +79,7 @@ std::string Fixed(Extended x, int p, int decimals, bool grouped) {
 } // namespace
 
 std::string FormatNumber(Extended x, int format, int precision, int digits) {
-    const int p = ClampPrecision(precision);
+    const int p = ClampedPrecision(precision);
     if (!std::isfinite(x)) return NumText(x, p);
     switch (format) {
     case kScientificFormat:
