@@ -175,9 +175,7 @@ void CalcForm::FormCreate() {
 void CalcForm::FinishStartup() {
     Vektor_TabSheet->EmptyMemory();
     // Coordinate page pictures go here with their page.
-    // Reflections are always reported, whatever the settings held.
-    state_.geometry.options.PLE_mirror = true;
-    state_.geometry.PLE_ParDarst = true;
+    // PLE_mirror and PLE_ParDarst are on already: InitRead forces them.
     TabSheet2->ShowObjectNames();
     MainTextInit();
     TabSheet2->PLE_PaPu_RadioGroupClick();
