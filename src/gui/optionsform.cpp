@@ -97,6 +97,9 @@ void OptionsForm::BuildCommonPage() {
     Label1 = Named(new QLabel(Common_TabSheet), "Label1");
     ComboBox1 = Named(new QComboBox(Common_TabSheet), "ComboBox1");
     ComboBox1->setEditable(true);
+    // A typed letter must not be completed to a format name: only the text as
+    // typed chooses a format.
+    ComboBox1->setCompleter(nullptr);
     // A typed text chooses a format or nothing; it never becomes an item.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setFixedWidth(230);
