@@ -179,6 +179,8 @@ void GeometryPage::BuildObject(int object, int left) {
     o.type->setObjectName(Name("PLE_L", object, "_ComboBox"));
     o.type->setEditable(true);
     o.type->setInsertPolicy(QComboBox::NoInsert);
+    // The text as typed names the object; no completion to an item.
+    o.type->setCompleter(nullptr);
     o.type->setGeometry(left, kTypeTop, kTypeWidth, 22);
     connect(o.type, &QComboBox::editTextChanged, this,
             [this, object] { PLE_L_ComboBoxChange(object); });
