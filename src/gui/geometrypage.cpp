@@ -14,6 +14,7 @@
 
 #include "core/fieldinput.h"
 #include "geometry/plereport.h"
+#include "gui/fieldtext.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
 #include "gui/radiogroup.h"
@@ -123,7 +124,7 @@ QStringList Entries(std::initializer_list<int> entries) {
 }
 
 void Write(QLineEdit* edit, const std::optional<std::string>& text) {
-    if (text) edit->setText(Q(*text));
+    if (text) WriteFieldText(edit, Q(*text));
 }
 
 } // namespace
@@ -230,7 +231,7 @@ void GeometryPage::BuildObject(int object, int left) {
     o.radius =
         MakeEdit(this, Name("PLE_r", object, "_Edit"),
                  QRect(left + kRadiusLeft, kRowTop[1], kColumnWidth - kRadiusLeft, kRowHeight));
-    o.radius->setText(QStringLiteral("1"));
+    WriteFieldText(o.radius, QStringLiteral("1"));
 }
 
 void GeometryPage::ConnectFlags(int object) {
@@ -401,7 +402,7 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
     const ObjectControls& o = objects_[object];
     const bool done = RunHandler(ui_, this, [&] {
         const std::string text = PleKugChange(g, object + 1, index, Precision());
-        o.radius->setText(Q(text));
+        WriteFieldText(o.radius, Q(text));
         radius.changed = false; // the edit shows the stored radius
     });
     if (!done) {
@@ -449,16 +450,16 @@ void GeometryPage::ShowStoredValues() {
             radiusText = SphereQuantityText(radii[object]->value, 0, precision);
         }
         if (*indices[object] < o.quantity->count()) o.quantity->setCurrentIndex(*indices[object]);
-        o.radius->setText(Q(radiusText));
+        WriteFieldText(o.radius, Q(radiusText));
         for (int v = 0; v < 3; ++v) {
             const std::array<std::string, 3> texts =
                 VektorInputTexts(vectors[object][v]->value, precision);
             for (int j = 0; j < 3; ++j)
-                o.vectors[v][j]->setText(Q(texts[j]));
+                WriteFieldText(o.vectors[v][j], Q(texts[j]));
         }
         for (int k = 0; k < 4; ++k)
-            o.coefficients[k]->setText(
-                Q(ValueInputText(coefficients[object][k]->value, precision)));
+            WriteFieldText(o.coefficients[k],
+                           Q(ValueInputText(coefficients[object][k]->value, precision)));
     }
 }
 

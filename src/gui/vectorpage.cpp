@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/fieldinput.h"
+#include "gui/fieldtext.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
 #include "shell/alltext.h"
@@ -238,9 +239,9 @@ void VectorPage::ShowStoredValues() {
     for (int i = 0; i < 3; ++i) {
         const std::array<std::string, 3> texts = VektorInputTexts(*vectors[i], Precision());
         for (int j = 0; j < 3; ++j)
-            edits_[3 * i + j]->setText(Q(texts[j]));
+            WriteFieldText(edits_[3 * i + j], Q(texts[j]));
     }
-    edits_[kCcPosition]->setText(Q(ValueInputText(v.Vcc.value, Precision())));
+    WriteFieldText(edits_[kCcPosition], Q(ValueInputText(v.Vcc.value, Precision())));
 }
 
 void VectorPage::EmptyMemory() {
@@ -337,12 +338,12 @@ void VectorPage::V_Calc_ButtonClick() {
         const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
         if (r.d)
             for (int i = 0; i < 3; ++i)
-                edits_[9 + i]->setText(Q((*r.d)[i]));
-        if (r.dd) edits_[kDdPosition]->setText(Q(*r.dd));
+                WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
+        if (r.dd) WriteFieldText(edits_[kDdPosition], Q(*r.dd));
         if (r.angle) VAngle_Label->setText(Q(*r.angle));
         if (r.a)
             for (int i = 0; i < 3; ++i)
-                edits_[i]->setText(Q((*r.a)[i]));
+                WriteFieldText(edits_[i], Q((*r.a)[i]));
     });
 }
 
@@ -352,7 +353,7 @@ void VectorPage::Copy_ButtonClick() {
         const auto a = V_Copy(state_.vector, t.d, Precision());
         if (a)
             for (int i = 0; i < 3; ++i)
-                edits_[i]->setText(Q((*a)[i]));
+                WriteFieldText(edits_[i], Q((*a)[i]));
     });
 }
 
@@ -360,7 +361,7 @@ void VectorPage::Clear_ButtonClick() {
     RunHandler(ui_, this, [this] {
         V_Clear(state_.vector);
         for (QLineEdit* edit : edits_)
-            edit->setText(QStringLiteral("0"));
+            WriteFieldText(edit, QStringLiteral("0"));
     });
 }
 
