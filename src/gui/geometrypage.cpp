@@ -144,7 +144,8 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
         group->setGeometry(kRadioRect);
     connect(PLE_PaPu_RadioGroup, &RadioGroup::Clicked, this,
             [this] { PLE_PaPu_RadioGroupClick(); });
-    connect(PLE_PPNK_RadioGroup, &RadioGroup::Clicked, this, [this] { FormRadioGroupClick(1); });
+    connect(PLE_PPNK_RadioGroup, &RadioGroup::Clicked, this,
+            &GeometryPage::PLE_PPNK_RadioGroupClick);
 
     PLE_Calc_Button = new QPushButton(this); // texted by TextInit
     PLE_Calc_Button->setObjectName(QStringLiteral("PLE_Calc_Button"));
@@ -184,7 +185,8 @@ void GeometryPage::BuildObject(int object, int left) {
     o.type->setCompleter(nullptr);
     o.type->setGeometry(left, kTypeTop, kTypeWidth, 22);
     connect(o.type, &QComboBox::editTextChanged, this,
-            [this, object] { PLE_L_ComboBoxChange(object); });
+            object == 0 ? &GeometryPage::PLE_L1_ComboBoxChange
+                        : &GeometryPage::PLE_L2_ComboBoxChange);
 
     o.form = new QLabel(this);
     o.form->setObjectName(Name("PLE_Form", object, "_Image"));
@@ -227,7 +229,8 @@ void GeometryPage::BuildObject(int object, int left) {
     o.quantity->setGeometry(left, kRowTop[1], kQuantityWidth, 22);
     o.quantity->installEventFilter(this);
     connect(o.quantity, &QComboBox::activated, this,
-            [this, object](int index) { PLE_Kug_ComboBoxChange(object, index); });
+            object == 0 ? &GeometryPage::PLE_Kug1_ComboBoxChange
+                        : &GeometryPage::PLE_Kug2_ComboBoxChange);
     o.radius =
         MakeEdit(this, Name("PLE_r", object, "_Edit"),
                  QRect(left + kRadiusLeft, kRowTop[1], kColumnWidth - kRadiusLeft, kRowHeight));
@@ -380,8 +383,8 @@ bool GeometryPage::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Returning from the drop-down list or from another window is no entering.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            for (int object = 0; object < 2; ++object)
-                if (watched == objects_[object].quantity) PLE_Kug_ComboBoxEnter(object);
+            if (watched == objects_[0].quantity) PLE_Kug1_ComboBoxEnter();
+            if (watched == objects_[1].quantity) PLE_Kug2_ComboBoxEnter();
         }
     }
     return QWidget::eventFilter(watched, event);

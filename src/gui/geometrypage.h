@@ -68,6 +68,14 @@ private:
     void BuildObject(int object, int left);
     void ConnectFlags(int object);
 
+    // The handlers of the two objects (or form groups) share one body each.
+    void PLE_L1_ComboBoxChange() { PLE_L_ComboBoxChange(0); }
+    void PLE_L2_ComboBoxChange() { PLE_L_ComboBoxChange(1); }
+    void PLE_PPNK_RadioGroupClick() { FormRadioGroupClick(1); }
+    void PLE_Kug1_ComboBoxEnter() { PLE_Kug_ComboBoxEnter(0); }
+    void PLE_Kug2_ComboBoxEnter() { PLE_Kug_ComboBoxEnter(1); }
+    void PLE_Kug1_ComboBoxChange(int index) { PLE_Kug_ComboBoxChange(0, index); }
+    void PLE_Kug2_ComboBoxChange(int index) { PLE_Kug_ComboBoxChange(1, index); }
     void PLE_L_ComboBoxChange(int object);
     void FormRadioGroupClick(int group);
     void PLE_Kug_ComboBoxEnter(int object);
