@@ -36,11 +36,6 @@ inline Extended Div(Extended a, Extended b) {
     return Step(a / b);
 }
 
-// sqrt(1 - x*x), the value part shared by arcsin and arccos.
-Extended CoSine(Extended x) {
-    return Step(std::sqrt(Sub(1, Mul(x, x))));
-}
-
 } // namespace
 
 TDual DualVariable(Extended x) {
@@ -240,9 +235,8 @@ void DualArcSin(const TDual& u, TDual& r) {
     TDual g;
     DualSqr(x, g);
     DualSub(DualConstant(1), g, g);
-    DualSqrt(g, g);
-    const Extended x0 = x.v[0];
-    r.v[0] = Step(std::atan2(x0, CoSine(x0)));
+    DualSqrt(g, g); // g.v[0] = sqrt(1 - x0^2)
+    r.v[0] = Step(std::atan2(x.v[0], g.v[0]));
     r.v[1] = Div(x.v[1], g.v[0]);
 }
 
@@ -252,9 +246,9 @@ void DualArcCos(const TDual& u, TDual& r) {
     DualSqr(x, g);
     DualSub(DualConstant(1), g, g);
     DualSqrt(g, g);
+    const Extended root = g.v[0]; // sqrt(1 - x0^2), before the sign change
     DualMul(DualConstant(-1), g, g);
-    const Extended x0 = x.v[0];
-    r.v[0] = Step(std::atan2(CoSine(x0), x0));
+    r.v[0] = Step(std::atan2(root, x.v[0]));
     r.v[1] = Div(x.v[1], g.v[0]);
 }
 

@@ -15,3 +15,5 @@ inline constexpr const char* kMsgDivByZero = "Gleitkommadivision durch Null";
 inline constexpr const char* kMsgOverflow = "Gleitkommaüberlauf";
 // %s: the text that is not a number.
 inline constexpr const char* kMsgNotAFloat = "'%s' ist kein gültiger Gleitkommawert";
+// %s: the path of the file that cannot be written.
+inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben werden";

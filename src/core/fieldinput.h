@@ -20,6 +20,19 @@ struct TValueInput {
     Extended value = 0;
 };
 
+// The changed flag of field i of the group: 0 x, 1 y, anything else z.
+inline bool& ChangedFlag(TVektorInput& v, int i) {
+    return i == 0 ? v.changedX : i == 1 ? v.changedY : v.changedZ;
+}
+
+inline void SetFlags(TVektorInput& v, bool changed) {
+    v.changedX = v.changedY = v.changedZ = changed;
+}
+
+inline bool AnyFlag(const TVektorInput& v) {
+    return v.changedX || v.changedY || v.changedZ;
+}
+
 // The number a field's text stands for (formula evaluated at x = 1).
 Extended FormulaValue(const std::string& text);
 

@@ -30,6 +30,16 @@ template <class T> inline void SettleValue(const T& v) {
     asm volatile("" : : "m"(v) : "memory");
 }
 
+// The value of f(), made to exist before the flags are tested; throws the
+// QuadrelError of an error flag. It does not clear: that is done once, where
+// a handler starts.
+template <class F> inline auto CheckedResult(F f) {
+    auto v = f();
+    SettleValue(v);
+    CheckFloatFlags();
+    return v;
+}
+
 // A copy whose value the compiler cannot know before this point, so that work
 // on it cannot be moved in front of an earlier flag test.
 template <class T> inline T OpaqueValue(T v) {

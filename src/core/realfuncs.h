@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/extended.h"
 
 // Real functions with the conventions the dual operations and pages rely on.
@@ -18,6 +20,14 @@ Extended ArcCot(Extended x); // arctan(1/x), 0 for x = 0
 Extended ArSinh(Extended x);
 Extended ArCosh(Extended x); // 0 for x <= 1
 Extended ArTanh(Extended x); // +-ArTanhLimit() for |x| >= 1
+
+// sqrt(a*a - b*b), 0 where rounding makes the difference negative (callers
+// know it is >= 0 in exact arithmetic), so that it never becomes an invalid
+// operation.
+inline Extended RootOfSquareDifference(Extended a, Extended b) {
+    const Extended t = a * a - b * b;
+    return t < 0 ? 0 : std::sqrt(t);
+}
 
 // sinh and cosh from t = e^x / 2: cosh = t + 0.25/t, sinh = t - 0.25/t.
 void SinhCosh(Extended x, Extended& sh, Extended& ch);

@@ -12,6 +12,14 @@ struct TVektor {
 
 inline constexpr TVektor ZeroVektor{0, 0, 0};
 
+// Component i of v: 0 x, 1 y, anything else z.
+inline Extended& Component(TVektor& v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+inline Extended Component(const TVektor& v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+
 // The line {a + t*b}.
 struct TGerade {
     TVektor a;

@@ -54,10 +54,9 @@ namespace {
 
 // 1 - c^2 can come out below 0 only when |c| exceeds 1 by rounding (a
 // squared component that underflowed); the root is then 0 instead of an
-// invalid operation.
+// invalid operation. 1 * 1 is exact, so this is 1 - c * c.
 Extended RootOneMinusSquare(Extended c) {
-    const Extended t = 1 - c * c;
-    return t < 0 ? 0 : std::sqrt(t);
+    return RootOfSquareDifference(1, c);
 }
 
 Extended ArcCos(Extended c) {
@@ -90,14 +89,18 @@ bool VEqual(TVektor a, TVektor b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+bool VIsZero(TVektor v) {
+    return v.x == 0 && v.y == 0 && v.z == 0;
+}
+
 TVektor CartToSphZ(TVektor v) {
-    const Extended r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const Extended r = VLength(v);
     const Extended theta = r != 0 ? ArcCos(v.z / r) : 0;
     return {r, theta, Phi(v.x, v.y)};
 }
 
 TVektor CartToSphXY(TVektor v) {
-    const Extended r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const Extended r = VLength(v);
     const Extended theta = r != 0 ? ArcSin(v.z / r) : 0;
     return {r, theta, Phi(v.x, v.y)};
 }

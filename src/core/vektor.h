@@ -16,6 +16,7 @@ Extended VLength(TVektor v);
 TVektor VUnit(TVektor v);              // ZeroVektor for the zero vector
 Extended VAngle(TVektor a, TVektor b); // radians, 0..Pi
 bool VEqual(TVektor a, TVektor b);     // exact
+bool VIsZero(TVektor v);               // all three components are 0 (also -0)
 
 // Coordinate conversions; spherical (r, theta, phi), cylindrical (rho, phi, z).
 TVektor CartToSphZ(TVektor v);

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsZero(TVektor v) {
-    return v.x == 0 && v.y == 0 && v.z == 0;
-}
-
 TVektor LP(const TGerade& g, const TEbene& e) {
     return LinePlaneCut(g.a, g.b, e.a, e.b, e.c);
 }
@@ -19,7 +15,7 @@ TVektor LP(const TGerade& g, const TEbene& e) {
 
 TRelation RelLineLine(const TGerade& g1, const TGerade& g2) {
     const TVektor w = VCross(g1.b, g2.b);
-    if (IsZero(w)) {
+    if (VIsZero(w)) {
         const Extended delta = DistPG(g1.a, g2);
         if (delta == 0) return {0, 0};
         return {1, delta};

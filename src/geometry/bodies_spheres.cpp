@@ -8,23 +8,12 @@
 
 namespace {
 
-// The root of a difference of squares that the preceding comparisons make
-// non-negative; rounding may still push it a hair below 0, which must not
-// become an invalid operation.
-Extended RootOfDifference(Extended r, Extended h) {
-    const Extended t = r * r - h * h;
-    return t < 0 ? 0 : std::sqrt(t);
-}
-
-// Shared classification of delta = D - r; a later true test replaces the
-// earlier result.
+// Shared classification of delta = D - r. The tests 0 (delta = 0), 1 (< 0),
+// 2 (> 0), 3 (delta = -r) are applied in that order and a later true test
+// overrides an earlier one, so they are asked here from the last to the first.
 TRelation ClassifySphere(Extended d, Extended r) {
     const Extended delta = d - r;
-    int code = 0;
-    if (delta == 0) code = 0;
-    if (delta < 0) code = 1;
-    if (delta > 0) code = 2;
-    if (delta == -r) code = 3;
+    const int code = delta == -r ? 3 : delta > 0 ? 2 : delta < 0 ? 1 : 0;
     return {code, delta};
 }
 
@@ -43,7 +32,7 @@ TPointPair PointsLineSphere(const TGerade& g, const TKugel& k, int code) {
     switch (code) {
     case 1:
     case 3: {
-        const Extended w = RootOfDifference(k.r, DistPP(f, k.m));
+        const Extended w = RootOfSquareDifference(k.r, DistPP(f, k.m));
         const TVektor e = VUnit(g.b);
         return {VAdd(f, VScale(e, w)), VSub(f, VScale(e, w))};
     }
@@ -65,7 +54,7 @@ TPlaneSphere CirclePlaneSphere(const TEbene& e, const TKugel& k) {
         res.kind = PlaneSphereCase::Touching;
         res.touch = VAdd(k.m, VScale(u, k.r));
     } else {
-        const Extended rho = RootOfDifference(k.r, s);
+        const Extended rho = RootOfSquareDifference(k.r, s);
         res.circle = {VAdd(k.m, VScale(u, s)), u, rho};
         res.kind = PlaneSphereCase::Circle;
         if (k.r - s == k.r) {
@@ -91,7 +80,7 @@ TSphereSphere CircleSphereSphere(const TKugel& k1, const TKugel& k2) {
             res.kind = SphereSphereCase::ConcentricInside2;
         return res;
     }
-    const Extended d = VLength(VSub(k1.m, k2.m));
+    const Extended d = DistPP(k1.m, k2.m);
     const TVektor u = VUnit(VSub(k2.m, k1.m));
     const Extended diff = std::fabs(r1 - r2);
     if (d > r1 + r2) {
@@ -113,7 +102,7 @@ TSphereSphere CircleSphereSphere(const TKugel& k1, const TKugel& k2) {
         // Here d > |r1 - r2| >= 0, so the division is safe.
         const Extended h = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
         res.kind = SphereSphereCase::Circle;
-        res.circle = {VAdd(k1.m, VScale(u, h)), u, RootOfDifference(r1, h)};
+        res.circle = {VAdd(k1.m, VScale(u, h)), u, RootOfSquareDifference(r1, h)};
     }
     return res;
 }

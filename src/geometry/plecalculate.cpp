@@ -36,7 +36,6 @@ bool IsLine(int kind) {
     return kind == kBodyLineAB || kind == kBodyLineAC;
 }
 
-// Reports the pair with the lower kind first.
 // Lines (a, b) and (a, c) rank the same: two lines keep their order.
 int Rank(int kind) {
     return kind == kBodyLineAC ? kBodyLineAB : kind;

@@ -4,6 +4,7 @@
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
+#include "core/parser.h"
 #include "core/separator.h"
 #include "core/vektor.h"
 #include "geometry/globals.h"
@@ -14,26 +15,6 @@ namespace {
 // Text-table entries of the volume and surface items of each selector.
 constexpr int kVolumeEntry[2] = {368, 370};
 constexpr int kSurfaceEntry[2] = {369, 371};
-
-// The slots and edit texts of one object.
-struct ObjectSlots {
-    TVektorInput& a;
-    TVektorInput& b;
-    TVektorInput& c;
-    TValueInput* k[4];
-    TValueInput& r;
-    int& kugIndex;
-    std::string& enterText;
-};
-
-struct ConstObjectSlots {
-    const TVektorInput& a;
-    const TVektorInput& b;
-    const TVektorInput& c;
-    const TValueInput* k[4];
-    const TValueInput& r;
-    int kugIndex;
-};
 
 struct ObjectTexts {
     const std::array<std::string, 3>& a;
@@ -52,31 +33,6 @@ struct ObjectWrites {
     std::optional<std::string>& r;
 };
 
-ObjectSlots SlotsOf(GeometryPageState& s, int object) {
-    if (object == 2)
-        return {s.Pa2,
-                s.Pb2,
-                s.Pc2,
-                {&s.Pka2, &s.Pkb2, &s.Pkc2, &s.Pkd2},
-                s.PKugR2,
-                s.PLE_Kug2Index,
-                s.PLE_Kug2EnterText};
-    return {s.Pa1,
-            s.Pb1,
-            s.Pc1,
-            {&s.Pka1, &s.Pkb1, &s.Pkc1, &s.Pkd1},
-            s.PKugR1,
-            s.PLE_Kug1Index,
-            s.PLE_Kug1EnterText};
-}
-
-ConstObjectSlots SlotsOf(const GeometryPageState& s, int object) {
-    if (object == 2)
-        return {s.Pa2,    s.Pb2,          s.Pc2, {&s.Pka2, &s.Pkb2, &s.Pkc2, &s.Pkd2},
-                s.PKugR2, s.PLE_Kug2Index};
-    return {s.Pa1, s.Pb1, s.Pc1, {&s.Pka1, &s.Pkb1, &s.Pkc1, &s.Pkd1}, s.PKugR1, s.PLE_Kug1Index};
-}
-
 ObjectTexts TextsOf(const PleEditTexts& t, int object) {
     if (object == 2) return {t.a2, t.b2, t.c2, {&t.ka2, &t.kb2, &t.kc2, &t.kd2}, t.r2, t.kug2};
     return {t.a1, t.b1, t.c1, {&t.ka1, &t.kb1, &t.kc1, &t.kd1}, t.r1, t.kug1};
@@ -87,42 +43,26 @@ ObjectWrites WritesOf(PleEditWrites& w, int object) {
     return {w.a1, w.b1, w.c1, {&w.ka1, &w.kb1, &w.kc1, &w.kd1}, w.r1};
 }
 
-bool& Flag(TVektorInput& v, int i) {
-    return i == 0 ? v.changedX : i == 1 ? v.changedY : v.changedZ;
-}
-
-Extended& Comp(TVektor& v, int i) {
-    return i == 0 ? v.x : i == 1 ? v.y : v.z;
-}
-
-bool AnyFlag(const TVektorInput& v) {
-    return v.changedX || v.changedY || v.changedZ;
-}
-
-void ClearFlags(TVektorInput& v) {
-    v.changedX = v.changedY = v.changedZ = false;
-}
+// The reading below needs no clearing of its own: the reading functions
+// start from clear flags, and FormulaValue returns only with the error flags
+// clear (it clears and tests every step).
 
 // Point form: the point's component i and, behind it, the component of the
-// other point, stored as the difference to the first.
+// other point, stored as the difference to the first. aKnown: component i of
+// a has been read from textA already (it is not evaluated twice).
 void ReadPointComponent(const std::array<std::string, 3>& textA,
-                        const std::array<std::string, 3>& textB, int i, TVektorInput& a,
-                        TVektorInput& b) {
-    const Extended na = FormulaValue(textA[i]);
+                        const std::array<std::string, 3>& textB, int i, bool aKnown,
+                        TVektorInput& a, TVektorInput& b) {
+    const Extended na = aKnown ? Component(a.value, i) : FormulaValue(textA[i]);
     const Extended nb = FormulaValue(textB[i]);
-    ClearFloatFlags();
-    Extended diff = nb - na;
-    SettleValue(diff);
-    CheckFloatFlags();
-    Comp(a.value, i) = na;
-    Comp(b.value, i) = diff;
+    const Extended diff = CheckedResult([&] { return nb - na; });
+    Component(a.value, i) = na;
+    Component(b.value, i) = diff;
 }
 
-void StoreNormalForm(const ObjectSlots& o) {
-    ClearFloatFlags();
-    TKoordForm k = PlaneNormalForm(o.a.value, o.b.value, o.c.value);
-    SettleValue(k);
-    CheckFloatFlags();
+void StoreNormalForm(const PleObjectSlots& o) {
+    const TKoordForm k =
+        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
     o.k[0]->value = k.n.x;
     o.k[1]->value = k.n.y;
     o.k[2]->value = k.n.z;
@@ -135,15 +75,11 @@ Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int objec
     const bool volume = selectorText == LangText(kVolumeEntry[idx]);
     const bool surface = !volume && selectorText == LangText(kSurfaceEntry[idx]);
     if (!volume && !surface) return v;
-    ClearFloatFlags();
-    Extended r = volume ? RadiusFromVolume(v) : RadiusFromSurface(v);
-    SettleValue(r);
-    CheckFloatFlags();
-    return r;
+    return CheckedResult([&] { return volume ? RadiusFromVolume(v) : RadiusFromSurface(v); });
 }
 
 void ReadObject(GeometryPageState& s, const PleEditTexts& edits, int kind, int object) {
-    const ObjectSlots o = SlotsOf(s, object);
+    const PleObjectSlots o = PleSlotsOf(s, object);
     const ObjectTexts t = TextsOf(edits, object);
     switch (kind) {
     case 0:
@@ -156,21 +92,22 @@ void ReadObject(GeometryPageState& s, const PleEditTexts& edits, int kind, int o
     case 2:
     case 4: {
         bool changed = false;
+        bool aRead[3] = {false, false, false};
         for (int i = 0; i < 3; ++i)
-            if (Flag(o.a, i) || Flag(o.b, i)) {
-                ReadPointComponent(t.a, t.b, i, o.a, o.b);
-                changed = true;
+            if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
+                ReadPointComponent(t.a, t.b, i, false, o.a, o.b);
+                aRead[i] = changed = true;
             }
         if (kind == 4)
             for (int i = 0; i < 3; ++i)
-                if (Flag(o.a, i) || Flag(o.c, i)) {
-                    ReadPointComponent(t.a, t.c, i, o.a, o.c);
+                if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
+                    ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c);
                     changed = true;
                 }
-        ClearFlags(o.a);
-        ClearFlags(o.b);
+        SetFlags(o.a, false);
+        SetFlags(o.b, false);
         if (kind == 4) {
-            ClearFlags(o.c);
+            SetFlags(o.c, false);
             if (changed) StoreNormalForm(o);
         }
         break;
@@ -192,10 +129,9 @@ void ReadObject(GeometryPageState& s, const PleEditTexts& edits, int kind, int o
         if (!changed) break;
         for (int i = 0; i < 4; ++i)
             ReadValueInput(*t.k[i], *o.k[i]);
-        ClearFloatFlags();
-        TEbene e = CoordToParamForm({o.k[0]->value, o.k[1]->value, o.k[2]->value}, o.k[3]->value);
-        SettleValue(e);
-        CheckFloatFlags();
+        const TEbene e = CheckedResult([&] {
+            return CoordToParamForm({o.k[0]->value, o.k[1]->value, o.k[2]->value}, o.k[3]->value);
+        });
         o.a.value = e.a;
         o.b.value = e.b;
         o.c.value = e.c;
@@ -214,10 +150,10 @@ void ReadObject(GeometryPageState& s, const PleEditTexts& edits, int kind, int o
 }
 
 void ClearObjectFlags(GeometryPageState& s, int object) {
-    const ObjectSlots o = SlotsOf(s, object);
-    ClearFlags(o.a);
-    ClearFlags(o.b);
-    ClearFlags(o.c);
+    const PleObjectSlots o = PleSlotsOf(s, object);
+    SetFlags(o.a, false);
+    SetFlags(o.b, false);
+    SetFlags(o.c, false);
     for (TValueInput* k : o.k)
         k->changed = false;
     o.r.changed = false;
@@ -231,7 +167,7 @@ void WriteVektor(std::array<std::optional<std::string>, 3>& w, const TVektor& v,
 
 void ShowObject(const GeometryPageState& s, PleEditWrites& writes, int kind, int object,
                 int precision) {
-    const ConstObjectSlots o = SlotsOf(s, object);
+    const PleConstObjectSlots o = PleSlotsOf(s, object);
     const ObjectWrites w = WritesOf(writes, object);
     const TVektor a = o.a.value;
     switch (kind) {
@@ -247,11 +183,9 @@ void ShowObject(const GeometryPageState& s, PleEditWrites& writes, int kind, int
     case 2:
     case 4: {
         ClearFloatFlags();
-        TVektor pb = VAdd(a, o.b.value);
-        SettleValue(pb);
-        TVektor pc = kind == 4 ? VAdd(a, o.c.value) : ZeroVektor;
-        SettleValue(pc);
-        CheckFloatFlags();
+        const TVektor pb = CheckedResult([&] { return VAdd(a, o.b.value); });
+        const TVektor pc =
+            kind == 4 ? CheckedResult([&] { return VAdd(a, o.c.value); }) : ZeroVektor;
         WriteVektor(w.a, a, precision);
         WriteVektor(w.b, pb, precision);
         if (kind == 4) WriteVektor(w.c, pc, precision);
@@ -285,21 +219,11 @@ void ShowObject(const GeometryPageState& s, PleEditWrites& writes, int kind, int
     }
 }
 
-std::string NotAFloatMessage(const std::string& text) {
-    std::string msg = kMsgNotAFloat;
-    const std::size_t pos = msg.find("%s");
-    if (pos != std::string::npos) msg.replace(pos, 2, text);
-    return msg;
-}
-
-bool IsZero(const TVektor& v) {
-    return v.x == 0 && v.y == 0 && v.z == 0;
-}
-
 } // namespace
 
 void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
                    bool startupDone) {
+    ClearFloatFlags();
     if (!startupDone) {
         ClearObjectFlags(s, 1);
         ClearObjectFlags(s, 2);
@@ -317,7 +241,7 @@ PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, in
 }
 
 int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std::string>& memo) {
-    const ConstObjectSlots o = SlotsOf(s, object);
+    const PleConstObjectSlots o = PleSlotsOf(s, object);
     const std::string d = object == 2 ? "2" : "1";
     const TVektor a = o.a.value;
     const TVektor b = o.b.value;
@@ -326,16 +250,14 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
     const std::string plane = "E" + d + LangText(605);
     switch (kind) {
     case 1:
-        if (IsZero(b)) {
+        if (VIsZero(b)) {
             memo.push_back(line + "b" + d + "=0 !");
             return kBodyPoint;
         }
         return kBodyLineAB;
     case 2: {
         // An overflow here must stop the calculation before any message line.
-        const TVektor p = VSub(a, b);
-        SettleValue(p);
-        CheckFloatFlags();
+        const TVektor p = CheckedResult([&] { return VSub(a, b); });
         if (VEqual(p, a)) {
             memo.push_back(line + "a" + d + " = b" + d + "!");
             return kBodyPoint;
@@ -343,15 +265,15 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
         return kBodyLineAB;
     }
     case 3:
-        if (IsZero(b) && IsZero(c)) {
+        if (VIsZero(b) && VIsZero(c)) {
             memo.push_back(plane + "b" + d + " = c" + d + " = 0 !");
             return kBodyPoint;
         }
-        if (IsZero(b)) {
+        if (VIsZero(b)) {
             memo.push_back(plane + "b" + d + " = 0 !");
             return kBodyLineAC;
         }
-        if (IsZero(c)) {
+        if (VIsZero(c)) {
             memo.push_back(plane + "c" + d + " = 0 !");
             return kBodyLineAB;
         }
@@ -361,11 +283,9 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
         }
         return kBodyPlane;
     case 4: {
-        const TVektor p = VSub(a, b);
-        const TVektor q = VSub(a, c);
-        SettleValue(p);
-        SettleValue(q);
-        CheckFloatFlags();
+        // Subtraction can only overflow: one test each gives the same message.
+        const TVektor p = CheckedResult([&] { return VSub(a, b); });
+        const TVektor q = CheckedResult([&] { return VSub(a, c); });
         if (VEqual(a, p) && VEqual(p, q)) {
             memo.push_back(plane + "a" + d + " = b" + d + " = c" + d + "!");
             return kBodyPoint;
@@ -405,7 +325,7 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
 PleEditWrites ClearPLEValues(GeometryPageState& s) {
     PleEditWrites w;
     for (int object = 1; object <= 2; ++object) {
-        const ObjectSlots o = SlotsOf(s, object);
+        const PleObjectSlots o = PleSlotsOf(s, object);
         for (TVektorInput* v : {&o.a, &o.b, &o.c})
             *v = TVektorInput{};
         for (TValueInput* k : o.k)
@@ -425,28 +345,29 @@ PleEditWrites ClearPLEValues(GeometryPageState& s) {
 std::string SphereQuantityText(Extended r, int index, int precision) {
     if (index != 1 && index != 2) return NumText(r, precision);
     ClearFloatFlags();
-    Extended q = index == 1 ? SphereVolume(r) : SphereSurface(r);
-    SettleValue(q);
-    CheckFloatFlags();
+    const Extended q =
+        CheckedResult([&] { return index == 1 ? SphereVolume(r) : SphereSurface(r); });
     return NumText(q, precision);
 }
 
 void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorText,
                  const std::string& radiusText) {
-    const ObjectSlots o = SlotsOf(s, object);
+    const PleObjectSlots o = PleSlotsOf(s, object);
     o.enterText = selectorText;
     if (!o.r.changed) return;
+    ClearFloatFlags();
     Extended v = 0;
     if (!TextToExtended(radiusText, DecimalSeparator(), v))
-        throw QuadrelError(NotAFloatMessage(radiusText));
+        throw QuadrelError(FormatMessage(kMsgNotAFloat, radiusText));
     o.r.value = RadiusOfQuantity(v, o.enterText, object);
     o.r.changed = false;
 }
 
 std::string PleKugChange(GeometryPageState& s, int object, int index, int precision) {
-    const ObjectSlots o = SlotsOf(s, object);
-    o.kugIndex = index;
+    const PleObjectSlots o = PleSlotsOf(s, object);
+    // The text first: when it cannot be computed the state stays as it was.
     std::string text = SphereQuantityText(o.r.value, index, precision);
+    o.kugIndex = index;
     o.r.changed = false;
     return text;
 }

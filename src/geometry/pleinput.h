@@ -43,7 +43,7 @@ enum BodyKind {
 // into the slots; only flagged fields are evaluated. Before start-up is done
 // no edit is read and all flags are cleared. Errors of FormulaValue and of
 // the arithmetic propagate as QuadrelError; the failing slot keeps its value
-// and its flag.
+// and its flag. Clears the floating-point flags first.
 void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
                    bool startupDone);
 
@@ -68,7 +68,9 @@ void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorTe
 // Quantity selector of sphere 1 or 2 changes to item index (0 radius,
 // 1 volume, 2 surface): stores the index and returns the radius edit's new
 // text. The radius flag is cleared; a page whose writing of the text raises
-// the edit's change event clears it again after writing.
+// the edit's change event clears it again after writing. When the text
+// cannot be computed (an overflow) QuadrelError is thrown and nothing is
+// stored.
 std::string PleKugChange(GeometryPageState& s, int object, int index, int precision);
 
 // The text of the radius edit for radius r shown as quantity index.

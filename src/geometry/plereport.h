@@ -16,6 +16,9 @@
 void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
                   std::vector<std::string>& memo);
 
+// Appends the input line of plane e: its parameter form and its normal form.
+void PlaneInputLine(ReportOut& out, const TEbene& e);
+
 // The ten pair reports; each appends its lines through out.
 void ReportPP(ReportOut& out, TVektor p1, TVektor p2);
 void ReportPG(ReportOut& out, TVektor p, const TGerade& g);

@@ -5,20 +5,16 @@
 #include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
-#include "shell/alltext.h"
 
 namespace {
 
-// The volatile copy forces the value (and the arithmetic behind it) to be
-// complete before the status flags are read.
 Extended Checked(Extended x) {
-    volatile Extended v = x;
+    SettleValue(x);
     CheckFloatFlags();
-    const Extended r = v;
     // A NaN or infinity that came in without raising a flag is still an error.
-    if (std::isnan(r)) throw QuadrelError(kMsgInvalidOp);
-    if (std::isinf(r)) throw QuadrelError(kMsgOverflow);
-    return r;
+    if (std::isnan(x)) throw QuadrelError(kMsgInvalidOp);
+    if (std::isinf(x)) throw QuadrelError(kMsgOverflow);
+    return x;
 }
 
 TVektor Checked(const TVektor& v) {
@@ -54,8 +50,4 @@ std::string ReportOut::Coord(const TKoordForm& k) const {
 void ReportOut::Add(const std::string& line) {
     CheckFloatFlags();
     memo_.push_back(line);
-}
-
-const std::string& Frag(int i) {
-    return LangText(i);
 }

@@ -32,6 +32,3 @@ private:
     int precision_;
     std::vector<std::string>& memo_;
 };
-
-// Text-table entry i in the current language.
-const std::string& Frag(int i);

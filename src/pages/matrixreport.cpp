@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "pages/matrix.h"
@@ -15,14 +16,6 @@ constexpr int kMsgUnit = 91;
 constexpr int kMsgNotInvertible = 92;
 constexpr int kMsgOrthogonal = 96;
 constexpr int kMsgSymmetric = 98;
-
-// Characters, not bytes: the memo lines up characters.
-std::size_t TextWidth(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 std::string Blanks(std::size_t n) {
     return std::string(n, ' ');
@@ -48,10 +41,7 @@ std::vector<std::string> SumLines(const char* head, const char* op, const Matrix
 
 // The determinant decides whether A could be inverted.
 bool IsSingular(const TMatrix& a) {
-    const Extended det = MatDet(a);
-    SettleValue(det);
-    CheckFloatFlags();
-    return det == 0;
+    return CheckedResult([&] { return MatDet(a); }) == 0;
 }
 
 std::vector<std::string> SingularLines() {
@@ -69,13 +59,13 @@ std::array<std::string, 3> MatrixTableRows(const TMatrix& m, int precision) {
 }
 
 std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
-    std::array<std::string, 3> col = {NumText(v.x, precision), NumText(v.y, precision),
-                                      NumText(v.z, precision)};
+    // Number texts are ASCII: their size is their width.
+    std::array<std::string, 3> col = VektorInputTexts(v, precision);
     std::size_t w = 0;
     for (const auto& t : col)
-        w = std::max(w, TextWidth(t));
+        w = std::max(w, t.size());
     for (auto& t : col)
-        t += Blanks(w - TextWidth(t));
+        t += Blanks(w - t.size());
     return col;
 }
 
@@ -83,7 +73,7 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixPageState& s, int 
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);
-    const std::string P = Blanks(TextWidth(D));
+    const std::string P = Blanks(D.size());
 
     switch (k) {
     case 0:
@@ -165,36 +155,35 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
     ClearFloatFlags();
     const bool symmetric = MatIsSymmetric(m);
 
-    const std::string& N = name;
     const auto t = MatrixTableRows(m, precision);
-    std::vector<std::string> lines = {"    /" + t[0] + "\\", N + " = |" + t[1] + "|",
+    std::vector<std::string> lines = {"    /" + t[0] + "\\", name + " = |" + t[1] + "|",
                                       "    \\" + t[2] + "/"};
 
     if (det != 0) {
         const auto inv = MatrixTableRows(inverse, precision);
         lines.push_back("  -1  /" + inv[0] + "\\");
-        lines.push_back("(" + N + ") = |" + inv[1] + "|");
+        lines.push_back("(" + name + ") = |" + inv[1] + "|");
         lines.push_back("      \\" + inv[2] + "/");
     } else {
-        lines.push_back(N + LangText(kMsgNotInvertible));
+        lines.push_back(name + LangText(kMsgNotInvertible));
     }
 
-    lines.push_back("Det " + N + " = " + NumText(det, precision));
-    lines.push_back(LangText(kMsgTrace) + " " + N + " = " + NumText(trace, precision));
+    lines.push_back("Det " + name + " = " + NumText(det, precision));
+    lines.push_back(LangText(kMsgTrace) + " " + name + " = " + NumText(trace, precision));
 
     if (MatEqual(m, ZeroMatrix)) {
         // No property worth naming.
     } else if (MatEqual(m, UnitMatrix)) {
-        lines.push_back(N + LangText(kMsgUnit));
+        lines.push_back(name + LangText(kMsgUnit));
     } else {
         if (orthogonal) {
             if (det == 1)
-                lines.push_back(N + LangText(kMsgRotation) + N + " = 1; " + N +
+                lines.push_back(name + LangText(kMsgRotation) + name + " = 1; " + name +
                                 LangText(kMsgOrthogonal) + ")");
             else
-                lines.push_back(N + LangText(kMsgOrthogonal));
+                lines.push_back(name + LangText(kMsgOrthogonal));
         }
-        if (symmetric) lines.push_back(N + LangText(kMsgSymmetric));
+        if (symmetric) lines.push_back(name + LangText(kMsgSymmetric));
     }
 
     const std::string head = "char. Polynom: -k*k*k";

@@ -18,16 +18,9 @@ bool IsOperation(int k) {
     return k >= 0 && k < kVOperationCount;
 }
 
-void SetFlags(TVektorInput& v, bool changed) {
-    v.changedX = v.changedY = v.changedZ = changed;
-}
-
-std::array<std::string, 3> Texts(const TVektor& v, int precision) {
-    return VektorInputTexts(v, precision);
-}
-
 // Mean and sample deviation of the stored vectors, with the sum kept by the
-// page (the running sum, not a new one). Leaves the float flags to the caller.
+// page (the running sum, not a new one). Checks the float flags; clearing
+// them is left to the caller.
 VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& sum, int precision) {
     const int n = static_cast<int>(memory.size());
     const TVektor mean = VDivScalar(sum, static_cast<Extended>(n));
@@ -49,9 +42,9 @@ VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& su
 
     VectorStatTexts t;
     t.count = std::to_string(n);
-    t.sum = Texts(sum, precision);
-    t.mean = Texts(mean, precision);
-    t.dev = Texts(dev, precision);
+    t.sum = VektorInputTexts(sum, precision);
+    t.mean = VektorInputTexts(mean, precision);
+    t.dev = VektorInputTexts(dev, precision);
     return t;
 }
 
@@ -112,9 +105,7 @@ VectorSelection V_Startup(VectorPageState& s) {
 void V_FieldChanged(VectorPageState& s, int position) {
     TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
     if (position >= 0 && position < 12) {
-        TVektorInput& g = *groups[position / 3];
-        bool* flags[3] = {&g.changedX, &g.changedY, &g.changedZ};
-        *flags[position % 3] = true;
+        ChangedFlag(*groups[position / 3], position % 3) = true;
     } else if (position == 12) {
         s.Vcc.changed = true;
     } else if (position == 13) {
@@ -193,7 +184,7 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
     } else {
         s.Vd.value = d;
         SetFlags(s.Vd, true);
-        r.d = Texts(d, precision);
+        r.d = VektorInputTexts(d, precision);
         if (s.V_XACopy) r.a = V_Copy(s, *r.d, precision);
     }
     return r;
@@ -201,13 +192,13 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
 
 std::optional<std::array<std::string, 3>>
 V_Copy(VectorPageState& s, const std::array<std::string, 3>& dTexts, int precision) {
-    const VectorLayout l = VectorLayoutFor(s.V_Status);
-    if (!l.dVectorShown || !l.aShown) return std::nullopt;
+    // Only a vector result can be copied into a (a is always shown).
+    if (VIsNumberOperation(s.V_Status)) return std::nullopt;
     ReadVektorInput(dTexts[0], dTexts[1], dTexts[2], s.Vd);
     s.Va = s.Vd;
     // The written texts set the flags of a, so the next reading takes them.
     SetFlags(s.Va, true);
-    return Texts(s.Va.value, precision);
+    return VektorInputTexts(s.Va.value, precision);
 }
 
 void V_Clear(VectorPageState& s) {
@@ -252,9 +243,7 @@ VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int pr
     const TVektor a = s.Va.value;
 
     ClearFloatFlags();
-    const TVektor sum = VAdd(s.MemSum, a);
-    SettleValue(sum);
-    CheckFloatFlags();
+    const TVektor sum = CheckedResult([&] { return VAdd(s.MemSum, a); });
     std::vector<TVektor> memory = s.memory;
     memory.push_back(a);
     VectorMemoryResult r;

@@ -11,9 +11,9 @@ namespace {
 constexpr int kLanguages = 5;
 constexpr int kEntriesPerLanguage = 1000;
 
-// Slot L*1000 + i holds entry i of language L; slot 5000 stays empty.
-std::array<std::string, kLanguages * kEntriesPerLanguage + 1>& TextTable() {
-    static std::array<std::string, kLanguages * kEntriesPerLanguage + 1> table;
+// Slot L*1000 + i holds entry i of language L.
+std::array<std::string, kLanguages * kEntriesPerLanguage>& TextTable() {
+    static std::array<std::string, kLanguages * kEntriesPerLanguage> table;
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/error.h"
+#include "core/parser.h"
 #include "shell/cp1252.h"
 
 namespace {
@@ -308,7 +309,7 @@ ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
 }
 
 void SaveProfileFile(const std::string& path, const ProfileDocument& doc) {
-    const QuadrelError failure("nach " + path + " kann nicht geschrieben werden");
+    const QuadrelError failure(FormatMessage(kMsgCannotWrite, path));
     if (path.empty()) throw failure;
 
     // Through a symbolic link, replace the file it points to, not the link.

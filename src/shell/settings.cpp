@@ -13,6 +13,7 @@
 #include "core/error.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
+#include "core/parser.h"
 #include "core/separator.h"
 #include "shell/alltext.h"
 #include "shell/profile.h"
@@ -154,18 +155,18 @@ void WriteVektor(Writer& w, const char* section, const std::string& name, const 
 
 constexpr const char* kAxes[3] = {".x", ".y", ".z"};
 
-template <typename Vektor> auto& Component(Vektor& v, int axis) {
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
-}
-
 // The six vectors of the geometry page in file order: a1, b1, c1, a2, b2, c2.
 template <typename State> auto PleVektors(State& g) {
-    return std::array{&g.Pa1, &g.Pb1, &g.Pc1, &g.Pa2, &g.Pb2, &g.Pc2};
+    const auto o1 = PleSlotsOf(g, 1);
+    const auto o2 = PleSlotsOf(g, 2);
+    return std::array{&o1.a, &o1.b, &o1.c, &o2.a, &o2.b, &o2.c};
 }
 constexpr const char* kPleVektorNames[6] = {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"};
 
 template <typename State> auto PleCoefficients(State& g) {
-    return std::array{&g.Pka1, &g.Pkb1, &g.Pkc1, &g.Pkd1, &g.Pka2, &g.Pkb2, &g.Pkc2, &g.Pkd2};
+    const auto o1 = PleSlotsOf(g, 1);
+    const auto o2 = PleSlotsOf(g, 2);
+    return std::array{o1.k[0], o1.k[1], o1.k[2], o1.k[3], o2.k[0], o2.k[1], o2.k[2], o2.k[3]};
 }
 constexpr const char* kPleCoefficientNames[8] = {"Pka1", "Pkb1", "Pkc1", "Pkd1",
                                                  "Pka2", "Pkb2", "Pkc2", "Pkd2"};
@@ -218,7 +219,6 @@ void InitRead(const std::string& path, AppState& state) {
     state.coord.KKugelZ_ItemIndex = r.Index(kKoord, "KKugelZ_RadioGroup.ItemIndex", 0, 1, 0);
 
     GeometryPageState& g = state.geometry;
-    r.Bool(kPle, "PLE_ParDarst", true); // read, but see below
     g.PLE_FormIndex[0] = r.Index(kPle, "PLE_FormIndex[0]", 0, 1, 0);
     g.PLE_FormIndex[1] = r.Index(kPle, "PLE_FormIndex[1]", 0, 3, 0);
     for (int i = 2; i < 6; ++i)
@@ -230,7 +230,6 @@ void InitRead(const std::string& path, AppState& state) {
     PleReportOptions& o = g.options;
     o.PLE_Clear = r.Bool(kPle, "PLE_Clear", true);
     o.PLE_inputout = r.Bool(kPle, "PLE_inputout", true);
-    r.Bool(kPle, "PLE_mirror", true); // read, but see below
     o.PLE_DistanceOut = r.Bool(kPle, "PLE_DistanceOut", true);
     o.PLE_AddInfo = r.Bool(kPle, "PLE_AddInfo", true);
     o.PLE_Intersection = r.Bool(kPle, "PLE_Intersection", true);
@@ -287,7 +286,7 @@ void InitWrite(const std::string& path, const AppState& state) {
     // A file that is there but cannot be read is not replaced: its other
     // sections would be lost.
     if (LoadProfileFile(path, doc) == ProfileLoad::Unreadable)
-        throw QuadrelError("nach " + path + " kann nicht geschrieben werden");
+        throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
     Writer w(doc);
 
     w.Int(kMain, "LangIndex", ValidLangOffset(LangOffset));

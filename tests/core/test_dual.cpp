@@ -259,6 +259,43 @@ const FailCase kFailCases[] = {
     {"Add overflow", nullptr, DualAdd, DualConstant(1e4932L), DualConstant(1e4932L), kMsgOverflow},
 };
 
+// The value part of arcsin and arccos is atan2 with sqrt(1 - x*x), bit for bit.
+TEST(DualOperations, ArcSinArcCosValuesAreTheirAtanForms) {
+    const Extended xs[] = {0,     0.5L,     -0.5L, 0.1L,     -0.9999999999L,
+                           0.75L, 1e-3000L, -0.3L, 0.99999L, 0x1p-40L};
+    for (const Extended x : xs) {
+        const Extended root = std::sqrt(1 - x * x);
+        ClearFloatFlags();
+        TDual s;
+        TDual c;
+        DualArcSin(DualVariable(x), s);
+        DualArcCos(DualVariable(x), c);
+        const Bits gotS = BitsOf(s.v[0]);
+        const Bits wantS = BitsOf(std::atan2(x, root));
+        const Bits gotC = BitsOf(c.v[0]);
+        const Bits wantC = BitsOf(std::atan2(root, x));
+        EXPECT_EQ(gotS.exponent, wantS.exponent) << Show(x);
+        EXPECT_EQ(gotS.mantissa, wantS.mantissa) << Show(x);
+        EXPECT_EQ(gotC.exponent, wantC.exponent) << Show(x);
+        EXPECT_EQ(gotC.mantissa, wantC.mantissa) << Show(x);
+    }
+}
+
+TEST(RealFunctions, RootOfSquareDifference) {
+    const struct {
+        Extended a, b, want;
+    } cases[] = {
+        {5, 3, 4}, {1, 0.6L, std::sqrt(1 - 0.6L * 0.6L)},
+        {2, 2, 0}, {1, 1 + 0x1p-63L, 0}, // rounding below 0 gives 0, not an invalid operation
+        {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ClearFloatFlags();
+        EXPECT_EQ(RootOfSquareDifference(c.a, c.b), c.want) << Show(c.a) << " " << Show(c.b);
+        EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+    }
+}
+
 TEST(DualOperations, FloatErrorsOfTheFirstFailingStep) {
     for (const FailCase& c : kFailCases) {
         ClearFloatFlags();

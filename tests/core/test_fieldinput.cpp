@@ -23,6 +23,31 @@ TEST(FormulaValue, Values) {
     EXPECT_THROW(FormulaValue("1/0"), QuadrelError);
 }
 
+TEST(VektorInputAccess, ComponentsAndFlagsByIndex) {
+    for (int i = 0; i < 3; ++i) {
+        TVektor v{1, 2, 3};
+        Component(v, i) = -7;
+        const TVektor& cv = v;
+        EXPECT_EQ(Component(cv, i), -7);
+        const Extended want[3] = {i == 0 ? -7 : 1.0L, i == 1 ? -7 : 2.0L, i == 2 ? -7 : 3.0L};
+        EXPECT_EQ(v.x, want[0]);
+        EXPECT_EQ(v.y, want[1]);
+        EXPECT_EQ(v.z, want[2]);
+
+        TVektorInput in;
+        EXPECT_FALSE(AnyFlag(in));
+        ChangedFlag(in, i) = true;
+        EXPECT_TRUE(AnyFlag(in));
+        EXPECT_EQ(in.changedX, i == 0);
+        EXPECT_EQ(in.changedY, i == 1);
+        EXPECT_EQ(in.changedZ, i == 2);
+        SetFlags(in, true);
+        EXPECT_TRUE(in.changedX && in.changedY && in.changedZ);
+        SetFlags(in, false);
+        EXPECT_FALSE(AnyFlag(in));
+    }
+}
+
 TEST(ReadVektorInput, ClearFlagsLeaveTextsUnread) {
     TVektorInput in;
     in.value = {1, 2, 3};

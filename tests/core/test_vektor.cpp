@@ -70,6 +70,18 @@ TEST(Vektor, EqualIsExact) {
     EXPECT_TRUE(VEqual({0, 0, 0}, {-0.0L, -0.0L, -0.0L}));
 }
 
+TEST(Vektor, IsZeroIsExact) {
+    const struct {
+        TVektor v;
+        bool zero;
+    } cases[] = {
+        {{0, 0, 0}, true},  {{-0.0L, 0, -0.0L}, true}, {{0, 0, 0x1p-16445L}, false},
+        {{1, 0, 0}, false}, {{0, -1e-30L, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VIsZero(c.v), c.zero) << static_cast<double>(c.v.y);
+}
+
 TEST(Vektor, Conversions) {
     struct Case {
         const char* what;

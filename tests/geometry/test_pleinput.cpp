@@ -317,6 +317,34 @@ TEST_F(PleInput, PlanePointFormStoresDifferencesAndCoordinateForm) {
     EXPECT_EQ(s.Pkd1.value, 2); // x + 2y + 2z = 2
 }
 
+// Component i of A is read once for B and C alike, or for C alone when only
+// C's field is flagged.
+TEST_F(PleInput, PlanePointFormReadsEachFlaggedComponent) {
+    GeometryPageState s;
+    PleEditTexts t;
+    t.a1 = {"5", "7", "1/0"};
+    t.b1 = {"6", "0", "0"};
+    t.c1 = {"8", "10", "0"};
+    SetVektor(s.Pa1, {1, 2, 3});
+    SetVektor(s.Pb1, {4, 4, 4});
+    SetVektor(s.Pc1, {9, 9, 9});
+    s.Pb1.changedX = true; // A.x for B and C
+    s.Pc1.changedX = true;
+    s.Pc1.changedY = true; // A.y for C only
+    ReadPLEValues(s, t, 4, 0, true);
+    EXPECT_TRUE(VektorIs(s.Pa1.value, {5, 7, 3}));
+    EXPECT_TRUE(VektorIs(s.Pb1.value, {1, 4, 4}));
+    EXPECT_TRUE(VektorIs(s.Pc1.value, {3, 3, 9}));
+    EXPECT_TRUE(NoFlag(s.Pa1) && NoFlag(s.Pb1) && NoFlag(s.Pc1));
+
+    // A failing A.z, flagged through C only, leaves the slots as they were.
+    s.Pc1.changedZ = true;
+    EXPECT_EQ(ErrorOf([&] { ReadPLEValues(s, t, 4, 0, true); }), kMsgDivByZero);
+    EXPECT_TRUE(VektorIs(s.Pa1.value, {5, 7, 3}));
+    EXPECT_TRUE(VektorIs(s.Pc1.value, {3, 3, 9}));
+    EXPECT_TRUE(s.Pc1.changedZ);
+}
+
 TEST_F(PleInput, NormalFormIsNeverRead) {
     GeometryPageState s;
     s.Pka1 = {true, 2};
@@ -631,6 +659,41 @@ TEST_F(PleInput, SelectorChangeRewritesFromRadius) {
     EXPECT_EQ(PleKugChange(s, 2, 0, kPrec), "1");
     EXPECT_EQ(s.PLE_Kug2Index, 0);
     EXPECT_EQ(s.PLE_Kug1Index, 0);
+}
+
+TEST_F(PleInput, SelectorChangeThatFailsKeepsState) {
+    GeometryPageState s;
+    s.PKugR1 = {true, 1e2000L}; // its volume overflows
+    s.PLE_Kug1Index = 2;
+    EXPECT_EQ(ErrorOf([&] { PleKugChange(s, 1, 1, kPrec); }), kMsgOverflow);
+    EXPECT_EQ(s.PLE_Kug1Index, 2);
+    EXPECT_TRUE(s.PKugR1.changed);
+    EXPECT_EQ(s.PKugR1.value, 1e2000L);
+}
+
+TEST(PleSlots, ObjectOneOrTwo) {
+    GeometryPageState s;
+    const GeometryPageState& cs = s;
+    for (int object : {1, 2, 0, 3}) {
+        const PleObjectSlots o = PleSlotsOf(s, object);
+        const PleConstObjectSlots c = PleSlotsOf(cs, object);
+        const bool two = object == 2;
+        EXPECT_EQ(&o.a, two ? &s.Pa2 : &s.Pa1);
+        EXPECT_EQ(&o.b, two ? &s.Pb2 : &s.Pb1);
+        EXPECT_EQ(&o.c, two ? &s.Pc2 : &s.Pc1);
+        EXPECT_EQ(o.k[0], two ? &s.Pka2 : &s.Pka1);
+        EXPECT_EQ(o.k[3], two ? &s.Pkd2 : &s.Pkd1);
+        EXPECT_EQ(&o.r, two ? &s.PKugR2 : &s.PKugR1);
+        EXPECT_EQ(&o.kugIndex, two ? &s.PLE_Kug2Index : &s.PLE_Kug1Index);
+        EXPECT_EQ(&o.enterText, two ? &s.PLE_Kug2EnterText : &s.PLE_Kug1EnterText);
+        EXPECT_EQ(&c.a, &o.a);
+        EXPECT_EQ(&c.c, &o.c);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.k[i], o.k[i]);
+        EXPECT_EQ(&c.r, &o.r);
+        EXPECT_EQ(&c.kugIndex, &o.kugIndex);
+        EXPECT_EQ(&c.enterText, &o.enterText);
+    }
 }
 
 // ---- ClearPLEValues ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,11 +15,26 @@
 #include "core/error.h"
 #include "core/separator.h"
 #include "shell/alltext.h"
+#include "shell/counter.h"
 #include "shell/settings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+TEST(CountCalculationTest, AddsOneAndStopsAtTheLargestValue) {
+    const struct {
+        long long before, after;
+    } cases[] = {
+        {0, 1}, {41, 42}, {-12, -11}, {LLONG_MAX - 1, LLONG_MAX}, {LLONG_MAX, LLONG_MAX},
+    };
+    for (const auto& c : cases) {
+        MainState m;
+        m.Counter = c.before;
+        CountCalculation(m);
+        EXPECT_EQ(m.Counter, c.after) << c.before;
+    }
+}
 
 std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
