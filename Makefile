@@ -24,7 +24,8 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) --target quadrel-bench -j $(JOBS)
 	$(BUILD)/bench/quadrel-bench
 
 clean:

@@ -1,5 +1,6 @@
 #include "geometry/plepage.h"
 
+#include "core/error.h"
 #include "shell/alltext.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool Names(const std::string& text, int entry) {
 } // namespace
 
 int PleObjectNameEntry(int code) {
-    if (code < 0 || code > 7) return 0;
+    if (code < 0 || code > kPleSphereCode) return 0;
     switch (PleObjectOfCode(code)) {
     case PleObject::Point:
         return kPointEntry;
@@ -75,7 +76,7 @@ PleSelectorChange PleTypeSelectorChange(GeometryPageState& s, int object, const 
             code = s.PLE_FormIndex[1] + 3;
             break;
         case PleObject::Sphere:
-            code = 7;
+            code = kPleSphereCode;
             break;
         }
         if (other) change.layout = SetPLELayout(*type1, *type2, s.CurFormIndex);
@@ -89,4 +90,38 @@ void PleFormSelect(GeometryPageState& s, int group, int item) {
     if (group < 0 || group > 1 || item < 0 || item >= count) return;
     s.CurFormIndex = item;
     s.PLE_FormIndex[group] = item;
+}
+
+std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
+                                                   int group, int item, const std::string& text1,
+                                                   const std::string& text2, bool startupDone) {
+    // Pending edits are taken in the form still in force.
+    ReadPLEValues(s, t, s.PLE_L1ImageIndex, s.PLE_L2ImageIndex, startupDone);
+    PleFormSelect(s, group, item);
+    std::array<PleSelectorChange, 2> changes;
+    for (int object = 1; object <= 2; ++object)
+        changes[object - 1] = PleTypeSelectorChange(s, object, text1, text2);
+    return changes;
+}
+
+void PleFieldChanged(GeometryPageState& s, int object, int field) {
+    if ((object != 1 && object != 2) || field < 0 || field >= kPleFieldCount) return;
+    const PleObjectSlots o = PleSlotsOf(s, object);
+    TVektorInput* vectors[3] = {&o.a, &o.b, &o.c};
+    if (field < kPleCoefficientField)
+        ChangedFlag(*vectors[field / 3], field % 3) = true;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField]->changed = true;
+    else
+        o.r.changed = true;
+}
+
+SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int precision) {
+    const PleObjectSlots o = PleSlotsOf(s, object);
+    try {
+        return {o.kugIndex, SphereQuantityText(o.r.value, o.kugIndex, precision)};
+    } catch (const QuadrelError&) {
+        o.kugIndex = 0;
+        return {0, SphereQuantityText(o.r.value, 0, precision)};
+    }
 }

@@ -13,8 +13,10 @@
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
+#include "gui/named.h"
 #include "gui/optionsform.h"
 #include "gui/placeholderpage.h"
+#include "gui/qtext.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/vectorpage.h"
@@ -29,10 +31,6 @@ constexpr int kClientHeight = 451;
 // The window font; chosen so that the longest texts of the five languages fit.
 constexpr int kFontPixelSize = 12;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 class NarrowTabStyle : public QProxyStyle {
 public:
     explicit NarrowTabStyle(QObject* owner) { setParent(owner); }
@@ -42,18 +40,6 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
-
-QAction* MakeAction(QObject* parent, const char* name) {
-    auto* action = new QAction(parent);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QAction* MakeSeparator(QObject* parent, const char* name) {
-    QAction* action = MakeAction(parent, name);
-    action->setSeparator(true);
-    return action;
-}
 
 } // namespace
 
@@ -80,8 +66,7 @@ void CalcForm::FitWindowSize() {
 }
 
 void CalcForm::BuildPages() {
-    Quadrel_PageControl = new QTabWidget(this);
-    Quadrel_PageControl->setObjectName(QStringLiteral("Quadrel_PageControl"));
+    Quadrel_PageControl = Named(new QTabWidget(this), "Quadrel_PageControl");
     Quadrel_PageControl->setUsesScrollButtons(false);
     // Narrower tabs than the style's default, so that the five captions fit
     // the fixed width in every language.
@@ -105,35 +90,34 @@ void CalcForm::BuildPages() {
 }
 
 void CalcForm::BuildMenu() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenuBar* bar = Named(menuBar(), "MainMenu1");
 
-    File_Item = new QMenu(bar);
-    File_Item->setObjectName(QStringLiteral("File_Item"));
-    PLE_Save_Item = MakeAction(File_Item, "PLE_Save_Item");
-    V_Save_Item = MakeAction(File_Item, "V_Save_Item");
-    Matrix_Save_Item = MakeAction(File_Item, "Matrix_Save_Item");
-    N1_Item = MakeSeparator(File_Item, "N1_Item");
-    Matrix_Print_Item = MakeAction(File_Item, "Matrix_Print_Item");
-    PLE_Print_Item = MakeAction(File_Item, "PLE_Print_Item");
-    V_Print_Item = MakeAction(File_Item, "V_Print_Item");
-    PrinterSetup_Item = MakeAction(File_Item, "PrinterSetup_Item");
-    N2_Item = MakeSeparator(File_Item, "N2_Item");
-    Exit_Item = MakeAction(File_Item, "Exit_Item");
+    File_Item = Named(new QMenu(bar), "File_Item");
+    PLE_Save_Item = Named(new QAction(File_Item), "PLE_Save_Item");
+    V_Save_Item = Named(new QAction(File_Item), "V_Save_Item");
+    Matrix_Save_Item = Named(new QAction(File_Item), "Matrix_Save_Item");
+    N1_Item = Named(new QAction(File_Item), "N1_Item");
+    Matrix_Print_Item = Named(new QAction(File_Item), "Matrix_Print_Item");
+    PLE_Print_Item = Named(new QAction(File_Item), "PLE_Print_Item");
+    V_Print_Item = Named(new QAction(File_Item), "V_Print_Item");
+    PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
+    N2_Item = Named(new QAction(File_Item), "N2_Item");
+    Exit_Item = Named(new QAction(File_Item), "Exit_Item");
+    N1_Item->setSeparator(true);
+    N2_Item->setSeparator(true);
     File_Item->addActions({PLE_Save_Item, V_Save_Item, Matrix_Save_Item, N1_Item, Matrix_Print_Item,
                            PLE_Print_Item, V_Print_Item, PrinterSetup_Item, N2_Item, Exit_Item});
     bar->addMenu(File_Item);
 
-    Options_Item = MakeAction(bar, "Options_Item");
+    Options_Item = Named(new QAction(bar), "Options_Item");
     bar->addAction(Options_Item);
 
-    Tools_Item = new QMenu(QStringLiteral("Tools"), bar);
-    Tools_Item->setObjectName(QStringLiteral("Tools_Item"));
-    Rates_Item = MakeAction(Tools_Item, "Rates_Item");
+    Tools_Item = Named(new QMenu(QStringLiteral("Tools"), bar), "Tools_Item");
+    Rates_Item = Named(new QAction(Tools_Item), "Rates_Item");
     Tools_Item->addAction(Rates_Item);
     bar->addMenu(Tools_Item);
 
-    Info_Item = MakeAction(bar, "Info_Item");
+    Info_Item = Named(new QAction(bar), "Info_Item");
     bar->addAction(Info_Item);
 
     // Their windows are not built yet: hidden until they are, rather than
@@ -149,13 +133,12 @@ void CalcForm::BuildMenu() {
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
     connect(Exit_Item, &QAction::triggered, this, &CalcForm::Exit_ItemClick);
     connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
-    connect(Rates_Item, &QAction::triggered, this, &CalcForm::Rates_ItemClick);
-    connect(Info_Item, &QAction::triggered, this, &CalcForm::Info_ItemClick);
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this,
             &CalcForm::Quadrel_PageControlChange);
 }
 
 void CalcForm::FormCreate() {
+    // No edit is read until the start-up has run to its end.
     startupDone_ = false;
     InitRead(settingsPath_, state_);
     Vektor_TabSheet->ShowStoredValues();
@@ -174,7 +157,6 @@ void CalcForm::FormCreate() {
 
 void CalcForm::FinishStartup() {
     Vektor_TabSheet->EmptyMemory();
-    // Coordinate page pictures go here with their page.
     // PLE_mirror and PLE_ParDarst are on already: InitRead forces them.
     TabSheet2->ShowObjectNames();
     MainTextInit();
@@ -182,14 +164,11 @@ void CalcForm::FinishStartup() {
     TabSheet2->ShowValues();
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
-    // Matrix operation and coordinate pictures go here with their pages.
     startupDone_ = true;
-    // Complex page fields go here with the complex page.
 }
 
 void CalcForm::MainTextInit() {
     TabSheet2->TextInit();
-    // Radio group of the coordinate page goes here with its page.
     setWindowTitle(Q(LangText(0)));
     Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(1)));
     Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(19)));
@@ -234,8 +213,7 @@ void CalcForm::Quadrel_PageControlChange() {
     V_Print_Item->setVisible(page == kVectorPage);
     Matrix_Save_Item->setVisible(page == kMatrixPage);
     Matrix_Print_Item->setVisible(page == kMatrixPage);
-    const bool anySave =
-        PLE_Save_Item->isVisible() || V_Save_Item->isVisible() || Matrix_Save_Item->isVisible();
+    const bool anySave = page == kVectorPage || page == kGeometryPage || page == kMatrixPage;
     N1_Item->setVisible(anySave);
     PrinterSetup_Item->setVisible(anySave);
     N2_Item->setVisible(anySave);
@@ -291,12 +269,4 @@ void CalcForm::Options_ItemClick() {
         MainTextInit();
         TabSheet2->SetFormRadioIndices(formIndices);
     });
-}
-
-void CalcForm::Rates_ItemClick() {
-    // To come with the currency window: ui_.ShowModal(new RatesForm(...), {}).
-}
-
-void CalcForm::Info_ItemClick() {
-    // To come with the About box: ui_.ShowModal(new AboutBox(...), {}).
 }

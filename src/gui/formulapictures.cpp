@@ -22,7 +22,9 @@ const char* const kFormulaHtml[kFormulaPictureCount] = {
     "<b>d</b> &rarr; <b>a</b>",                  // 11 auto copy
 };
 
-QPixmap RenderHtml(const QString& html, QSize size, int pixelSize) {
+} // namespace
+
+QPixmap RenderHtml(const QString& html, QSize size, int pixelSize, QSize padding) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
     QTextDocument doc;
@@ -32,8 +34,8 @@ QPixmap RenderHtml(const QString& html, QSize size, int pixelSize) {
     doc.setDocumentMargin(0);
     doc.setHtml(QStringLiteral("<span style=\"color:#000000\">%1</span>").arg(html));
     // Shrink until the formula fits the picture.
-    while (pixelSize > 6 &&
-           (doc.size().width() > size.width() - 2 || doc.size().height() > size.height())) {
+    while (pixelSize > 6 && (doc.size().width() > size.width() - padding.width() ||
+                             doc.size().height() > size.height() - padding.height())) {
         font.setPixelSize(--pixelSize);
         doc.setDefaultFont(font);
     }
@@ -45,8 +47,6 @@ QPixmap RenderHtml(const QString& html, QSize size, int pixelSize) {
     doc.drawContents(&painter);
     return pixmap;
 }
-
-} // namespace
 
 QPixmap FormulaPicture(int k, QSize size) {
     if (k < 0 || k >= kFormulaPictureCount) {

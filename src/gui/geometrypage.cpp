@@ -5,21 +5,23 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextDocument>
 
 #include "core/fieldinput.h"
 #include "geometry/plereport.h"
 #include "gui/fieldtext.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
+#include "gui/named.h"
+#include "gui/picture.h"
+#include "gui/qtext.h"
 #include "gui/radiogroup.h"
 #include "shell/alltext.h"
 #include "shell/appstate.h"
+#include "shell/counter.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ constexpr int kMemoTop = 232;
 constexpr int kMargin = 8;
 
 // Formula of each type code; vectors bold.
-const char* const kFormHtml[8] = {
+const char* const kFormHtml[kPleSphereCode + 1] = {
     "<b>x</b> = <b>a</b>",                                           // point
     "<b>x</b> = <b>a</b> + t&middot;<b>b</b>",                       // line, parameters
     "<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)",    // line, points
@@ -59,61 +61,18 @@ const char* const kFormHtml[8] = {
     "|<b>x</b> &minus; <b>m</b>| = r",                                             // sphere
 };
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string S(const QString& text) {
-    return text.toStdString();
-}
 QString Name(const char* stem, int object, const char* tail = "") {
     return QString::fromLatin1(stem) + QString::number(object + 1) + QString::fromLatin1(tail);
 }
 
 // The formula picture of type code k; blank for another code.
 QPixmap FormPicture(int k, QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    if (k < 0 || k > 7) return pixmap;
-    QTextDocument doc;
-    QFont font;
-    int pixelSize = 13;
-    font.setPixelSize(pixelSize);
-    doc.setDefaultFont(font);
-    doc.setDocumentMargin(0);
-    doc.setHtml(QStringLiteral("<span style=\"color:#000000\">%1</span>")
-                    .arg(QString::fromUtf8(kFormHtml[k])));
-    // Shrink until the formula fits.
-    while (pixelSize > 6 &&
-           (doc.size().width() > size.width() - 4 || doc.size().height() > size.height() - 2)) {
-        font.setPixelSize(--pixelSize);
-        doc.setDefaultFont(font);
+    if (k < 0 || k > kPleSphereCode) {
+        QPixmap blank(size);
+        blank.fill(Qt::white);
+        return blank;
     }
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate((size.width() - doc.size().width()) / 2,
-                      (size.height() - doc.size().height()) / 2);
-    doc.drawContents(&painter);
-    return pixmap;
-}
-
-void ShowPicture(QLabel* image, int index, const QPixmap& pixmap) {
-    image->setPixmap(pixmap);
-    image->setProperty("pictureIndex", index);
-}
-
-QLabel* MakeLetter(QWidget* parent, const QString& name, QChar letter, int index, QRect rect) {
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setGeometry(rect);
-    ShowPicture(image, index, VectorLetterPicture(letter, rect.size()));
-    return image;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, QRect rect) {
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(rect);
-    return edit;
+    return RenderHtml(QString::fromUtf8(kFormHtml[k]), size, 13, QSize(4, 2));
 }
 
 QStringList Entries(std::initializer_list<int> entries) {
@@ -143,21 +102,18 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
     for (RadioGroup* group : {PLE_PaPu_RadioGroup, PLE_PPNK_RadioGroup})
         group->setGeometry(kRadioRect);
     connect(PLE_PaPu_RadioGroup, &RadioGroup::Clicked, this,
-            [this] { PLE_PaPu_RadioGroupClick(); });
+            &GeometryPage::PLE_PaPu_RadioGroupClick);
     connect(PLE_PPNK_RadioGroup, &RadioGroup::Clicked, this,
             &GeometryPage::PLE_PPNK_RadioGroupClick);
 
-    PLE_Calc_Button = new QPushButton(this); // texted by TextInit
-    PLE_Calc_Button->setObjectName(QStringLiteral("PLE_Calc_Button"));
-    PLE_Calc_Button->setGeometry(kCalcRect);
-    PLE_Clear_Button = new QPushButton(QStringLiteral("C"), this);
-    PLE_Clear_Button->setObjectName(QStringLiteral("PLE_Clear_Button"));
-    PLE_Clear_Button->setGeometry(kClearRect);
+    // PLE_Calc_Button is texted by TextInit.
+    PLE_Calc_Button = Named(new QPushButton(this), "PLE_Calc_Button", kCalcRect);
+    PLE_Clear_Button =
+        Named(new QPushButton(QStringLiteral("C"), this), "PLE_Clear_Button", kClearRect);
     connect(PLE_Calc_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Calc_ButtonClick);
     connect(PLE_Clear_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Clear_ButtonClick);
 
-    PLE_Memo = new QPlainTextEdit(this);
-    PLE_Memo->setObjectName(QStringLiteral("PLE_Memo"));
+    PLE_Memo = Named(new QPlainTextEdit(this), "PLE_Memo");
     PLE_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PLE_Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PLE_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -177,8 +133,7 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
 void GeometryPage::BuildObject(int object, int left) {
     ObjectControls& o = objects_[object];
 
-    o.type = new QComboBox(this);
-    o.type->setObjectName(Name("PLE_L", object, "_ComboBox"));
+    o.type = Named(new QComboBox(this), Name("PLE_L", object, "_ComboBox"));
     o.type->setEditable(true);
     o.type->setInsertPolicy(QComboBox::NoInsert);
     // The text as typed names the object; no completion to an item.
@@ -188,76 +143,73 @@ void GeometryPage::BuildObject(int object, int left) {
             object == 0 ? &GeometryPage::PLE_L1_ComboBoxChange
                         : &GeometryPage::PLE_L2_ComboBoxChange);
 
-    o.form = new QLabel(this);
-    o.form->setObjectName(Name("PLE_Form", object, "_Image"));
-    o.form->setGeometry(kFormRect.translated(left, 0));
+    o.form =
+        Named(new QLabel(this), Name("PLE_Form", object, "_Image"), kFormRect.translated(left, 0));
     o.form->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     o.form->setAlignment(Qt::AlignCenter);
 
     const char* const stems[3] = {"PLE_a", "PLE_b", "PLE_c"};
     const char* const axes[3] = {"x_Edit", "y_Edit", "z_Edit"};
     for (int g = 0; g < 3; ++g) {
-        o.vectorImages[g] = MakeLetter(this, Name(stems[g], object, "_Image"), QChar('a' + g), g,
-                                       QRect(left, kRowTop[g], kLetterWidth, kRowHeight));
+        const QRect letter(left, kRowTop[g], kLetterWidth, kRowHeight);
+        o.vectorImages[g] = Named(new QLabel(this), Name(stems[g], object, "_Image"), letter);
+        SetPicture(o.vectorImages[g], g, VectorLetterPicture(QChar('a' + g), letter.size()));
         for (int j = 0; j < 3; ++j) {
-            o.vectors[g][j] = MakeEdit(this, Name(stems[g], object, axes[j]),
-                                       QRect(left + kVectorEditLeft + j * kVectorEditStep,
-                                             kRowTop[g], kVectorEditWidth, kRowHeight));
+            o.vectors[g][j] =
+                Named(new QLineEdit(QStringLiteral("0"), this), Name(stems[g], object, axes[j]),
+                      QRect(left + kVectorEditLeft + j * kVectorEditStep, kRowTop[g],
+                            kVectorEditWidth, kRowHeight));
         }
     }
 
     // The coefficients a, b / c, d in two rows over the rows of a and b.
     const char* const coefficientStems[4] = {"PLE_a", "PLE_b", "PLE_c", "PLE_d"};
+    const char* const coefficientCaptions[2][4] = {{"a1", "b1", "c1", "d1"},
+                                                   {"a2", "b2", "c2", "d2"}};
     for (int k = 0; k < 4; ++k) {
         const int x = left + (k % 2) * kCoefficientStep;
         const int y = kRowTop[k / 2];
-        auto* label = new QLabel(Name(coefficientStems[k], object).mid(4), this);
-        label->setObjectName(Name(coefficientStems[k], object, "_Label"));
-        label->setGeometry(x, y, kCoefficientLabelWidth, kRowHeight);
+        auto* label = Named(new QLabel(QString::fromLatin1(coefficientCaptions[object][k]), this),
+                            Name(coefficientStems[k], object, "_Label"),
+                            QRect(x, y, kCoefficientLabelWidth, kRowHeight));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         o.coefficientLabels[k] = label;
-        o.coefficients[k] =
-            MakeEdit(this, Name(coefficientStems[k], object, "_Edit"),
-                     QRect(x + kCoefficientLabelWidth + 2, y, kCoefficientEditWidth, kRowHeight));
+        o.coefficients[k] = Named(
+            new QLineEdit(QStringLiteral("0"), this), Name(coefficientStems[k], object, "_Edit"),
+            QRect(x + kCoefficientLabelWidth + 2, y, kCoefficientEditWidth, kRowHeight));
     }
 
     // The sphere: the centre in the edits of a, the quantity below.
-    o.centreImage = MakeLetter(this, Name("PLE_m", object, "_Image"), QChar('m'), 0,
-                               QRect(left, kRowTop[0], kLetterWidth, kRowHeight));
-    o.quantity = new QComboBox(this);
-    o.quantity->setObjectName(Name("PLE_Kug", object, "_ComboBox"));
-    o.quantity->setGeometry(left, kRowTop[1], kQuantityWidth, 22);
+    const QRect centre(left, kRowTop[0], kLetterWidth, kRowHeight);
+    o.centreImage = Named(new QLabel(this), Name("PLE_m", object, "_Image"), centre);
+    SetPicture(o.centreImage, 0, VectorLetterPicture(QChar('m'), centre.size()));
+    o.quantity = Named(new QComboBox(this), Name("PLE_Kug", object, "_ComboBox"),
+                       QRect(left, kRowTop[1], kQuantityWidth, 22));
     o.quantity->installEventFilter(this);
     connect(o.quantity, &QComboBox::activated, this,
             object == 0 ? &GeometryPage::PLE_Kug1_ComboBoxChange
                         : &GeometryPage::PLE_Kug2_ComboBoxChange);
-    o.radius =
-        MakeEdit(this, Name("PLE_r", object, "_Edit"),
-                 QRect(left + kRadiusLeft, kRowTop[1], kColumnWidth - kRadiusLeft, kRowHeight));
+    o.radius = Named(new QLineEdit(this), Name("PLE_r", object, "_Edit"),
+                     QRect(left + kRadiusLeft, kRowTop[1], kColumnWidth - kRadiusLeft, kRowHeight));
     WriteFieldText(o.radius, QStringLiteral("1"));
 }
 
 void GeometryPage::ConnectFlags(int object) {
-    GeometryPageState& g = state_.geometry;
-    ObjectControls& o = objects_[object];
-    TVektorInput* vectors[3] = {object == 0 ? &g.Pa1 : &g.Pa2, object == 0 ? &g.Pb1 : &g.Pb2,
-                                object == 0 ? &g.Pc1 : &g.Pc2};
-    for (int v = 0; v < 3; ++v) {
-        bool* flags[3] = {&vectors[v]->changedX, &vectors[v]->changedY, &vectors[v]->changedZ};
-        for (int j = 0; j < 3; ++j) {
-            bool* flag = flags[j];
-            connect(o.vectors[v][j], &QLineEdit::textChanged, this, [flag] { *flag = true; });
-        }
+    for (int field = 0; field < kPleFieldCount; ++field) {
+        connect(FieldEdit(object, field), &QLineEdit::textChanged, this,
+                [this, object, field] { PleFieldChanged(state_.geometry, object + 1, field); });
     }
-    TValueInput* coefficients[4] = {
-        object == 0 ? &g.Pka1 : &g.Pka2, object == 0 ? &g.Pkb1 : &g.Pkb2,
-        object == 0 ? &g.Pkc1 : &g.Pkc2, object == 0 ? &g.Pkd1 : &g.Pkd2};
-    for (int k = 0; k < 4; ++k) {
-        bool* flag = &coefficients[k]->changed;
-        connect(o.coefficients[k], &QLineEdit::textChanged, this, [flag] { *flag = true; });
-    }
-    bool* radiusFlag = object == 0 ? &g.PKugR1.changed : &g.PKugR2.changed;
-    connect(o.radius, &QLineEdit::textChanged, this, [radiusFlag] { *radiusFlag = true; });
+}
+
+QLineEdit* GeometryPage::FieldEdit(int object, int field) const {
+    const ObjectControls& o = objects_[object];
+    if (field < kPleCoefficientField) return o.vectors[field / 3][field % 3];
+    if (field < kPleRadiusField) return o.coefficients[field - kPleCoefficientField];
+    return o.radius;
+}
+
+std::string GeometryPage::TypeText(int object) const {
+    return S(objects_[object].type->currentText());
 }
 
 int GeometryPage::Precision() const {
@@ -327,7 +279,7 @@ void GeometryPage::ApplyLayout(const PleLayout& layout) {
 
 void GeometryPage::ShowFormPicture(int object, int code) {
     QLabel* image = objects_[object].form;
-    ShowPicture(image, code, FormPicture(code, image->size() - QSize(4, 4)));
+    SetPicture(image, code, FormPicture(code, image->size() - QSize(4, 4)));
 }
 
 void GeometryPage::SetTypeText(QComboBox* combo, const QString& text) {
@@ -349,9 +301,8 @@ void GeometryPage::ApplySelectorChange(int object, const PleSelectorChange& chan
 
 void GeometryPage::PLE_L_ComboBoxChange(int object) {
     RunHandler(ui_, this, [&] {
-        ApplySelectorChange(object, PleTypeSelectorChange(state_.geometry, object + 1,
-                                                          S(objects_[0].type->currentText()),
-                                                          S(objects_[1].type->currentText())));
+        ApplySelectorChange(
+            object, PleTypeSelectorChange(state_.geometry, object + 1, TypeText(0), TypeText(1)));
     });
 }
 
@@ -362,20 +313,20 @@ void GeometryPage::PLE_PaPu_RadioGroupClick() {
 void GeometryPage::FormRadioGroupClick(int group) {
     GeometryPageState& g = state_.geometry;
     RadioGroup* radio = group == 0 ? PLE_PaPu_RadioGroup : PLE_PPNK_RadioGroup;
-    const bool done = RunHandler(ui_, this, [&] {
-        // Pending edits are taken in the form still in force.
-        ReadPLEValues(g, EditTexts(), g.PLE_L1ImageIndex, g.PLE_L2ImageIndex, startupDone_());
-        PleFormSelect(g, group, radio->ItemIndex());
-        for (int object = 0; object < 2; ++object) {
-            ApplySelectorChange(object, PleTypeSelectorChange(g, object + 1,
-                                                              S(objects_[0].type->currentText()),
-                                                              S(objects_[1].type->currentText())));
-        }
-        ApplyWrites(ShowPLEValues(g, g.PLE_L1ImageIndex, g.PLE_L2ImageIndex, Precision()));
+    std::array<PleSelectorChange, 2> changes;
+    const bool read = RunHandler(ui_, this, [&] {
+        changes = PleFormRadioClick(g, EditTexts(), group, radio->ItemIndex(), TypeText(0),
+                                    TypeText(1), startupDone_());
     });
-    // A field that could not be read keeps the old form: the group must not
-    // claim the new one.
-    if (!done) radio->SetItemIndex(g.PLE_FormIndex[group]);
+    if (!read) {
+        // A field that could not be read keeps the old form: the group must
+        // not claim the new one.
+        radio->SetItemIndex(g.PLE_FormIndex[group]);
+        return;
+    }
+    for (int object = 0; object < 2; ++object)
+        ApplySelectorChange(object, changes[object]);
+    ShowValues();
 }
 
 bool GeometryPage::eventFilter(QObject* watched, QEvent* event) {
@@ -398,26 +349,21 @@ void GeometryPage::PLE_Kug_ComboBoxEnter(int object) {
 }
 
 void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
-    GeometryPageState& g = state_.geometry;
-    int& stored = object == 0 ? g.PLE_Kug1Index : g.PLE_Kug2Index;
-    TValueInput& radius = object == 0 ? g.PKugR1 : g.PKugR2;
-    const int before = stored;
+    const GeometryPageState& g = state_.geometry;
     const ObjectControls& o = objects_[object];
     const bool done = RunHandler(ui_, this, [&] {
-        const std::string text = PleKugChange(g, object + 1, index, Precision());
+        const std::string text = PleKugChange(state_.geometry, object + 1, index, Precision());
+        // The edit shows the stored radius: its writing is no change.
+        const QSignalBlocker blocker(o.radius);
         WriteFieldText(o.radius, Q(text));
-        radius.changed = false; // the edit shows the stored radius
     });
-    if (!done) {
-        // The quantity could not be shown: the edit still holds the old one.
-        stored = before;
-        o.quantity->setCurrentIndex(before);
-    }
+    // The quantity could not be shown: the edit still holds the stored one.
+    if (!done) o.quantity->setCurrentIndex(object == 0 ? g.PLE_Kug1Index : g.PLE_Kug2Index);
 }
 
 void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
-        state_.main.Counter += 1;
+        CountCalculation(state_.main);
         std::vector<std::string> memo = MemoLines();
         try {
             PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), memo);
@@ -434,26 +380,16 @@ void GeometryPage::PLE_Clear_ButtonClick() {
 }
 
 void GeometryPage::ShowStoredValues() {
-    GeometryPageState& g = state_.geometry;
-    int* indices[2] = {&g.PLE_Kug1Index, &g.PLE_Kug2Index};
-    const TValueInput* radii[2] = {&g.PKugR1, &g.PKugR2};
+    const GeometryPageState& g = state_.geometry;
     const TVektorInput* vectors[2][3] = {{&g.Pa1, &g.Pb1, &g.Pc1}, {&g.Pa2, &g.Pb2, &g.Pc2}};
     const TValueInput* coefficients[2][4] = {{&g.Pka1, &g.Pkb1, &g.Pkc1, &g.Pkd1},
                                              {&g.Pka2, &g.Pkb2, &g.Pkc2, &g.Pkd2}};
     const int precision = Precision();
     for (int object = 0; object < 2; ++object) {
         const ObjectControls& o = objects_[object];
-        std::string radiusText;
-        try {
-            radiusText = SphereQuantityText(radii[object]->value, *indices[object], precision);
-        } catch (const std::exception&) {
-            // A stored radius whose volume or surface overflows is shown as
-            // the radius, so that the edit still means what it shows.
-            *indices[object] = 0;
-            radiusText = SphereQuantityText(radii[object]->value, 0, precision);
-        }
-        if (*indices[object] < o.quantity->count()) o.quantity->setCurrentIndex(*indices[object]);
-        WriteFieldText(o.radius, Q(radiusText));
+        // The quantity selector shows the settled index once TextInit fills it.
+        WriteFieldText(o.radius,
+                       Q(SphereShownQuantity(state_.geometry, object + 1, precision).text));
         for (int v = 0; v < 3; ++v) {
             const std::array<std::string, 3> texts =
                 VektorInputTexts(vectors[object][v]->value, precision);
@@ -513,7 +449,7 @@ void GeometryPage::ShowValues() {
 }
 
 void GeometryPage::ReadSphereInputs() {
-    ReadPLEValues(state_.geometry, EditTexts(), 7, 7, startupDone_());
+    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_());
 }
 
 std::array<int, 2> GeometryPage::FormRadioIndices() const {

@@ -29,7 +29,7 @@ public:
                  QWidget* parent = nullptr);
 
     // Start-up steps of the main window, in this order.
-    void ShowStoredValues(); // the settings as read: quantity items, raw slot values
+    void ShowStoredValues(); // the settings as read: the raw slot values
     void ShowObjectNames();  // the type selectors name the stored type codes
     void TextInit();         // the texts of the current language
     void PLE_PaPu_RadioGroupClick();
@@ -67,6 +67,9 @@ private:
 
     void BuildObject(int object, int left);
     void ConnectFlags(int object);
+    // The edit of field number `field` (see kPleFieldCount) of object 0 or 1.
+    QLineEdit* FieldEdit(int object, int field) const;
+    std::string TypeText(int object) const; // the text of PLE_L<object + 1>_ComboBox
 
     // The handlers of the two objects (or form groups) share one body each.
     void PLE_L1_ComboBoxChange() { PLE_L_ComboBoxChange(0); }

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "core/error.h"
 #include "gui/uiservices.h"
 
 class QWidget;
@@ -23,9 +22,7 @@ template <class F> bool RunHandler(UiServices& ui, QWidget* parent, F&& handler)
     try {
         handler();
         return true;
-    } catch (const QuadrelError& e) {
-        ShowErrorBox(ui, parent, e.what());
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) { // QuadrelError among them
         ShowErrorBox(ui, parent, e.what());
     }
     return false;

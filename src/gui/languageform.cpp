@@ -5,6 +5,7 @@
 
 #include "gui/radiogroup.h"
 #include "shell/alltext.h"
+#include "shell/options.h"
 
 // The whole dialog is the same in every language.
 LanguageForm::LanguageForm(QWidget* parent) : QDialog(parent) {
@@ -41,6 +42,6 @@ LanguageForm::LanguageForm(QWidget* parent) : QDialog(parent) {
 
 void LanguageForm::Button1Click() {
     const int index = RadioGroup1->ItemIndex();
-    if (index >= 0) LangOffset = index * 1000;
+    if (index >= 0) LangOffset = LangOffsetOfIndex(index);
     accept();
 }

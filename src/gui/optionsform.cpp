@@ -11,8 +11,12 @@
 #include <QVBoxLayout>
 
 #include "gui/flagpictures.h"
+#include "gui/named.h"
 #include "gui/numedit.h"
+#include "gui/picture.h"
+#include "gui/qtext.h"
 #include "shell/alltext.h"
+#include "shell/appstate.h"
 #include "shell/options.h"
 
 namespace {
@@ -24,23 +28,6 @@ constexpr int kClientHeight = 250;
 // Language_ComboBox items; LangOffsetFromName maps them.
 constexpr const char* kLanguageNames[] = {"Deutsch",    "English",  "Español",
                                           "Castellano", "Italiano", "Português"};
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <class W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QWidget* MakePage(const char* name) {
-    return Named(new QWidget, name);
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name) {
-    return Named(new QCheckBox(parent), name);
-}
 
 } // namespace
 
@@ -91,7 +78,7 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
 }
 
 void OptionsForm::BuildCommonPage() {
-    Common_TabSheet = MakePage("Common_TabSheet");
+    Common_TabSheet = Named(new QWidget, "Common_TabSheet");
     Option_PageControl->addTab(Common_TabSheet, QString());
 
     Label1 = Named(new QLabel(Common_TabSheet), "Label1");
@@ -131,17 +118,17 @@ void OptionsForm::BuildCommonPage() {
 }
 
 void OptionsForm::BuildPlePage() {
-    PLE_TabSheet = MakePage("PLE_TabSheet");
+    PLE_TabSheet = Named(new QWidget, "PLE_TabSheet");
     Option_PageControl->addTab(PLE_TabSheet, QString());
 
-    PLE_Inputout_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Inputout_CheckBox");
-    PLE_DistanceOut_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_DistanceOut_CheckBox");
-    PLE_mirror_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_mirror_CheckBox");
-    PLE_Intersection_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Intersection_CheckBox");
-    PLE_AddInfo_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_AddInfo_CheckBox");
+    PLE_Inputout_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_Inputout_CheckBox");
+    PLE_DistanceOut_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_DistanceOut_CheckBox");
+    PLE_mirror_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_mirror_CheckBox");
+    PLE_Intersection_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_Intersection_CheckBox");
+    PLE_AddInfo_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_AddInfo_CheckBox");
     Label3 = Named(new QLabel(PLE_TabSheet), "Label3");
-    PLE_Clear_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Clear_CheckBox");
-    PLE_Trennstrich_CheckBox = MakeCheckBox(PLE_TabSheet, "PLE_Trennstrich_CheckBox");
+    PLE_Clear_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_Clear_CheckBox");
+    PLE_Trennstrich_CheckBox = Named(new QCheckBox(PLE_TabSheet), "PLE_Trennstrich_CheckBox");
 
     auto* column = new QVBoxLayout(PLE_TabSheet);
     column->setContentsMargins(10, 6, 10, 6);
@@ -164,11 +151,12 @@ void OptionsForm::BuildPlePage() {
 }
 
 void OptionsForm::BuildMatrixPage() {
-    Matrix_TabSheet = MakePage("Matrix_TabSheet");
+    Matrix_TabSheet = Named(new QWidget, "Matrix_TabSheet");
     Option_PageControl->addTab(Matrix_TabSheet, QString());
 
-    Matrix_Clear_CheckBox = MakeCheckBox(Matrix_TabSheet, "Matrix_Clear_CheckBox");
-    Matrix_Trennstrich_CheckBox = MakeCheckBox(Matrix_TabSheet, "Matrix_Trennstrich_CheckBox");
+    Matrix_Clear_CheckBox = Named(new QCheckBox(Matrix_TabSheet), "Matrix_Clear_CheckBox");
+    Matrix_Trennstrich_CheckBox =
+        Named(new QCheckBox(Matrix_TabSheet), "Matrix_Trennstrich_CheckBox");
     auto* column = new QVBoxLayout(Matrix_TabSheet);
     column->setContentsMargins(10, 8, 10, 8);
     column->addWidget(Matrix_Clear_CheckBox);
@@ -177,7 +165,7 @@ void OptionsForm::BuildMatrixPage() {
 }
 
 void OptionsForm::BuildLanguagePage() {
-    Language_TabSheet = MakePage("Language_TabSheet");
+    Language_TabSheet = Named(new QWidget, "Language_TabSheet");
     Option_PageControl->addTab(Language_TabSheet, QString());
 
     Flag_Image = Named(new QLabel(Language_TabSheet), "Flag_Image");
@@ -268,7 +256,7 @@ void OptionsForm::FormActivate() {
 
 void OptionsForm::ComboBox1Change() {
     if (texting_) return;
-    PendingFormat = FormatFromText(ComboBox1->currentText().toStdString(), PendingFormat);
+    PendingFormat = FormatFromText(S(ComboBox1->currentText()), PendingFormat);
     UpdateDigitLabel();
     UpdateExample();
 }
@@ -303,7 +291,7 @@ void OptionsForm::Matrix_Clear_CheckBoxClick() {
 
 void OptionsForm::Language_ComboBoxChange() {
     const int old = LangOffset;
-    LangOffset = LangOffsetFromName(Language_ComboBox->currentText().toStdString());
+    LangOffset = LangOffsetFromName(S(Language_ComboBox->currentText()));
     ShowFlag();
     if (LangOffset != old) OptionTextInit();
 }
@@ -342,6 +330,5 @@ void OptionsForm::UpdateExample() {
 
 void OptionsForm::ShowFlag() {
     const int lang = LangOffset / 1000;
-    Flag_Image->setPixmap(FlagPicture(lang));
-    Flag_Image->setProperty("pictureIndex", lang);
+    SetPicture(Flag_Image, lang, FlagPicture(lang));
 }

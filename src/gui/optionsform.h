@@ -2,8 +2,7 @@
 
 #include <QDialog>
 
-#include "shell/appstate.h"
-
+struct AppState;
 class NumEdit;
 class QCheckBox;
 class QComboBox;

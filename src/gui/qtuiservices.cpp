@@ -38,7 +38,7 @@ void QtUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
     // Owned here, so the dialog is destroyed also when showing it fails.
     std::unique_ptr<QDialog> owner(dialog);
     owner->exec();
-    done();
+    if (done) done();
 }
 
 void QtUiServices::OpenAddress(const QString& address) {

@@ -27,11 +27,15 @@ void RadioGroup::SetItems(const QStringList& items) {
     }
 }
 
+QStringList ButtonTexts(const QButtonGroup* buttons) {
+    QStringList texts;
+    for (int i = 0; buttons->button(i); ++i)
+        texts << buttons->button(i)->text();
+    return texts;
+}
+
 QStringList RadioGroup::Items() const {
-    QStringList items;
-    for (int i = 0; buttons_->button(i); ++i)
-        items << buttons_->button(i)->text();
-    return items;
+    return ButtonTexts(buttons_);
 }
 
 int RadioGroup::ItemIndex() const {

@@ -4,6 +4,10 @@
 #include <QGroupBox>
 #include <QStringList>
 
+// The texts of a button group's buttons with the ids 0, 1, ... up to the
+// first missing id.
+QStringList ButtonTexts(const QButtonGroup* buttons);
+
 // A titled group of radio buttons addressed by item index (the first item is
 // 0), like a radio group of a form designer. The item buttons are named
 // NAME_0, NAME_1, ... after the group's objectName.

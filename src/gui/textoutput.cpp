@@ -7,17 +7,8 @@
 #include <QTextLayout>
 
 #include "core/error.h"
+#include "core/parser.h"
 #include "shell/cp1252.h"
-
-namespace {
-
-std::string CannotWrite(const std::string& path) {
-    std::string message = kMsgCannotWriteFile;
-    message.replace(message.find("%s"), 2, path);
-    return message;
-}
-
-} // namespace
 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
@@ -30,12 +21,12 @@ void SaveTextLines(const std::string& path, const std::vector<std::string>& line
     file.setDirectWriteFallback(false);
     if (path.empty() || QFileInfo(QString::fromStdString(path)).isDir() ||
         !file.open(QIODevice::WriteOnly)) {
-        throw QuadrelError(CannotWrite(path));
+        throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
     }
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        throw QuadrelError(CannotWrite(path));
+        throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
     }
 }
 
@@ -43,7 +34,8 @@ void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            throw QuadrelError(CannotWrite(printer.outputFileName().toStdString()));
+            throw QuadrelError(
+                FormatMessage(kMsgCannotWrite, printer.outputFileName().toStdString()));
         throw QuadrelError(kMsgPrinterError);
     }
     QFont printFont(font, painter.device());
@@ -54,7 +46,6 @@ void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
     const qreal lineHeight = metrics.lineSpacing();
     qreal y = 0;
 
-    // The text ends with one line break, as the plain-text channel writes it.
     for (const std::string& line : lines) {
         QTextLayout layout(QString::fromStdString(line), printFont, painter.device());
         QTextOption option;
@@ -67,15 +58,6 @@ void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
             rows.push_back(row);
         }
         layout.endLayout();
-        if (rows.empty()) {
-            // An empty line still takes its place.
-            if (y + lineHeight > pageHeight && y > 0) {
-                if (!printer.newPage()) throw QuadrelError(kMsgPrinterError);
-                y = 0;
-            }
-            y += lineHeight;
-            continue;
-        }
         for (QTextLine& row : rows) {
             if (y + lineHeight > pageHeight && y > 0) {
                 if (!printer.newPage()) throw QuadrelError(kMsgPrinterError);

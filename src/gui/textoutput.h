@@ -6,15 +6,14 @@
 
 class QPrinter;
 
-// Message of a file or printer that cannot be written; %s: the file name.
-// German like the run-time library's other messages.
-inline constexpr const char* kMsgCannotWriteFile = "nach %s kann nicht geschrieben werden";
+// Message of a printer that cannot be written; German like the run-time
+// library's other messages.
 inline constexpr const char* kMsgPrinterError = "Druckerfehler";
 
 // Writes the lines (UTF-8) as Windows-1252 text, each followed by CR LF. The
 // text goes to a temporary file beside the target that then replaces it, so
 // a failed write leaves an existing file intact. Throws QuadrelError with
-// kMsgCannotWriteFile when the file cannot be written.
+// kMsgCannotWrite (core/error.h) when the file cannot be written.
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Prints the lines as one job from the top left corner of the printable area:

@@ -11,8 +11,12 @@
 #include "gui/fieldtext.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
+#include "gui/named.h"
+#include "gui/picture.h"
+#include "gui/qtext.h"
 #include "shell/alltext.h"
 #include "shell/appstate.h"
+#include "shell/counter.h"
 
 namespace {
 
@@ -45,32 +49,11 @@ constexpr const char* kEditNames[kVFieldCount] = {
 constexpr int kCcPosition = 12;
 constexpr int kDdPosition = 13;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  bool sunken = false) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    if (sunken) {
-        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        label->setIndent(3);
-    }
+// A statistics label: a sunken box like an edit.
+QLabel* Sunken(QLabel* label) {
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setIndent(3);
     return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-void ShowPicture(QLabel* image, int index, const QPixmap& pixmap) {
-    image->setPixmap(pixmap);
-    image->setProperty("pictureIndex", index);
 }
 
 } // namespace
@@ -80,21 +63,20 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     setObjectName(QStringLiteral("Vektor_TabSheet"));
 
     // The tool bar: the twelve buttons from top to bottom.
-    Methode_ToolBar = new QFrame(this);
-    Methode_ToolBar->setObjectName(QStringLiteral("Methode_ToolBar"));
     const QSize buttonSize = kFormulaPictureSize + QSize(8, 4);
-    Methode_ToolBar->setGeometry(8, 8, buttonSize.width() + 4, 12 * buttonSize.height() + 4);
+    auto* Methode_ToolBar =
+        Named(new QFrame(this), "Methode_ToolBar",
+              QRect(8, 8, buttonSize.width() + 4, 12 * buttonSize.height() + 4));
     int buttonTop = 2;
     for (const ToolButtonEntry& entry : kToolButtons) {
-        auto* button = new QToolButton(Methode_ToolBar);
-        button->setObjectName(QString::fromLatin1(entry.name));
+        auto* button = Named(new QToolButton(Methode_ToolBar), entry.name);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIcon(QIcon(FormulaPicture(entry.imageIndex)));
         button->setIconSize(kFormulaPictureSize);
         button->setGeometry(QRect(QPoint(2, buttonTop), buttonSize));
         buttonTop += buttonSize.height();
-        button->setProperty("pictureIndex", entry.imageIndex);
+        button->setProperty(kPictureIndexProperty, entry.imageIndex);
         toolButtons_[entry.imageIndex] = button;
         const int k = entry.imageIndex;
         connect(button, &QToolButton::clicked, this, [this, k] { V_ToolButtonChanged(k); });
@@ -104,31 +86,28 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     toolButtons_[kVMinus]->setToolTip(QStringLiteral("Subtraktion"));
     toolButtons_[kVDot]->setToolTip(QStringLiteral("Skalarprodukt"));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(QRect(QPoint(kVColumnLeft, 8), kImage1Size));
+    Image1 = Named(new QLabel(this), "Image1", QRect(QPoint(kVColumnLeft, 8), kImage1Size));
     Image1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Image1->setAlignment(Qt::AlignCenter);
 
-    V_a_Image = new QLabel(this);
-    V_b_Image = new QLabel(this);
-    V_c_Image = new QLabel(this);
-    const std::array<QLabel*, 3> letters{V_a_Image, V_b_Image, V_c_Image};
     const char* const letterNames[3] = {"V_a_Image", "V_b_Image", "V_c_Image"};
     const int letterLefts[3] = {kVColumnLeft, kVColumnMiddle, kVColumnC};
+    std::array<QLabel*, 3> letters{};
     for (int i = 0; i < 3; ++i) {
-        letters[i]->setObjectName(QString::fromLatin1(letterNames[i]));
-        letters[i]->setGeometry(QRect(QPoint(letterLefts[i] + 16, kCaptionTop), kLetterSize));
-        ShowPicture(letters[i], i, VectorLetterPicture(QChar('a' + i), kLetterSize));
+        letters[i] = Named(new QLabel(this), letterNames[i],
+                           QRect(QPoint(letterLefts[i] + 16, kCaptionTop), kLetterSize));
+        SetPicture(letters[i], i, VectorLetterPicture(QChar('a' + i), kLetterSize));
     }
+    V_a_Image = letters[0];
+    V_b_Image = letters[1];
+    V_c_Image = letters[2];
     // The d column carries the letter as well, as a plain caption.
-    auto* dCaption = new QLabel(this);
-    dCaption->setObjectName(QStringLiteral("V_d_Image"));
-    dCaption->setGeometry(QRect(QPoint(kVColumnD + 16, kCaptionTop), kLetterSize));
+    auto* dCaption = Named(new QLabel(this), "V_d_Image",
+                           QRect(QPoint(kVColumnD + 16, kCaptionTop), kLetterSize));
     dCaption->setPixmap(VectorLetterPicture(QChar('d'), kLetterSize));
 
-    V_c_Label = MakeLabel(this, "V_c_Label", QStringLiteral("c"),
-                          QRect(kVColumnLeft + 40, kCaptionTop, 17, kLetterSize.height()));
+    V_c_Label = Named(new QLabel(QStringLiteral("c"), this), "V_c_Label",
+                      QRect(kVColumnLeft + 40, kCaptionTop, 17, kLetterSize.height()));
     QFont italic = V_c_Label->font();
     italic.setItalic(true);
     italic.setBold(true);
@@ -137,8 +116,7 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
 
     const int columnLefts[4] = {kVColumnLeft, kVColumnMiddle, kVColumnC, kVColumnD};
     for (int position = 0; position < kVFieldCount; ++position) {
-        auto* edit = new QLineEdit(QStringLiteral("0"), this);
-        edit->setObjectName(QString::fromLatin1(kEditNames[position]));
+        auto* edit = Named(new QLineEdit(QStringLiteral("0"), this), kEditNames[position]);
         if (position < 12) {
             edit->setGeometry(columnLefts[position / 3], kRowTop[position % 3], kVEditWidth,
                               kEditHeight);
@@ -152,38 +130,36 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     for (int position = 1; position < kVFieldCount; ++position)
         setTabOrder(edits_[position - 1], edits_[position]);
 
-    VAngle_Label = MakeLabel(this, "VAngle_Label", QString(),
-                             QRect(kVColumnD, kRowTop[2], kVEditWidth, kEditHeight));
+    VAngle_Label = Named(new QLabel(this), "VAngle_Label",
+                         QRect(kVColumnD, kRowTop[2], kVEditWidth, kEditHeight));
     VAngle_Label->setIndent(3);
 
-    V_Calc_Button = MakeButton(this, "V_Calc_Button", QString(), // texted by TextInit
-                               QRect(kVColumnLeft, kButtonTop, kVEditWidth, 25));
-    Clear_Button = MakeButton(this, "Clear_Button", QStringLiteral("C"),
-                              QRect(kVColumnMiddle, kButtonTop, kVEditWidth, 25));
-    Copy_Button = MakeButton(this, "Copy_Button", QStringLiteral("<----"),
-                             QRect(kVColumnD, kButtonTop, kVEditWidth, 25));
+    V_Calc_Button = Named(new QPushButton(this), "V_Calc_Button", // texted by TextInit
+                          QRect(kVColumnLeft, kButtonTop, kVEditWidth, 25));
+    Clear_Button = Named(new QPushButton(QStringLiteral("C"), this), "Clear_Button",
+                         QRect(kVColumnMiddle, kButtonTop, kVEditWidth, 25));
+    Copy_Button = Named(new QPushButton(QStringLiteral("<----"), this), "Copy_Button",
+                        QRect(kVColumnD, kButtonTop, kVEditWidth, 25));
     connect(V_Calc_Button, &QPushButton::clicked, this, &VectorPage::V_Calc_ButtonClick);
     connect(Clear_Button, &QPushButton::clicked, this, &VectorPage::Clear_ButtonClick);
     connect(Copy_Button, &QPushButton::clicked, this, &VectorPage::Copy_ButtonClick);
 
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("V_Bevel"));
+    auto* bevel = Named(new QFrame(this), "V_Bevel");
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel->setGeometry(kVColumnLeft - 8, kButtonTop + 36, kVColumnD + kVEditWidth - 96, 4);
 
-    MS_Button = MakeButton(this, "MS_Button", QStringLiteral("MS"),
-                           QRect(kVColumnLeft, kMemoryTop, 31, 25));
-    MPlus_Button = MakeButton(this, "MPlus_Button", QStringLiteral("M+"),
-                              QRect(kVColumnLeft + 33, kMemoryTop, 31, 25));
-    MC_Button = MakeButton(this, "MC_Button", QStringLiteral("MC"),
-                           QRect(kVColumnLeft + 66, kMemoryTop, 31, 25));
+    MS_Button = Named(new QPushButton(QStringLiteral("MS"), this), "MS_Button",
+                      QRect(kVColumnLeft, kMemoryTop, 31, 25));
+    MPlus_Button = Named(new QPushButton(QStringLiteral("M+"), this), "MPlus_Button",
+                         QRect(kVColumnLeft + 33, kMemoryTop, 31, 25));
+    MC_Button = Named(new QPushButton(QStringLiteral("MC"), this), "MC_Button",
+                      QRect(kVColumnLeft + 66, kMemoryTop, 31, 25));
     connect(MS_Button, &QPushButton::clicked, this, &VectorPage::MS_ButtonClick);
     connect(MPlus_Button, &QPushButton::clicked, this, &VectorPage::MPlus_ButtonClick);
     connect(MC_Button, &QPushButton::clicked, this, &VectorPage::MC_ButtonClick);
 
-    Memory_ListBox = new QListWidget(this);
-    Memory_ListBox->setObjectName(QStringLiteral("Memory_ListBox"));
-    Memory_ListBox->setGeometry(kVColumnLeft, kStatTop, kVEditWidth, 160);
+    Memory_ListBox = Named(new QListWidget(this), "Memory_ListBox",
+                           QRect(kVColumnLeft, kStatTop, kVEditWidth, 160));
 
     // Statistics: sum, mean and standard deviation, one column each, with
     // symbols as captions (the same in every language).
@@ -195,23 +171,23 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     std::array<QLabel*, 3>* columns[3] = {&sumLabels_, &meanLabels_, &devLabels_};
     for (int c = 0; c < 3; ++c) {
         const int left = columnLefts[c + 1];
-        QLabel* caption = MakeLabel(this, captionNames[c], QString::fromUtf8(captions[c]),
-                                    QRect(left, kMemoryTop, kVEditWidth, 25));
+        QLabel* caption = Named(new QLabel(QString::fromUtf8(captions[c]), this), captionNames[c],
+                                QRect(left, kMemoryTop, kVEditWidth, 25));
         caption->setAlignment(Qt::AlignCenter);
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
         for (int i = 0; i < 3; ++i) {
-            (*columns[c])[i] = MakeLabel(this, statNames[c][i], QStringLiteral("0"),
-                                         QRect(left, kStatTop + 24 * i, kVEditWidth, 21), true);
+            (*columns[c])[i] = Sunken(Named(new QLabel(QStringLiteral("0"), this), statNames[c][i],
+                                            QRect(left, kStatTop + 24 * i, kVEditWidth, 21)));
         }
     }
-    auto* countCaption = MakeLabel(this, "MemCounter_Caption", QStringLiteral("n ="),
-                                   QRect(kVColumnMiddle, kStatTop + 80, 28, 21));
+    auto* countCaption = Named(new QLabel(QStringLiteral("n ="), this), "MemCounter_Caption",
+                               QRect(kVColumnMiddle, kStatTop + 80, 28, 21));
     countCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MemCounter_Label =
-        MakeLabel(this, "MemCounter_Label", QStringLiteral("0"),
-                  QRect(kVColumnMiddle + 32, kStatTop + 80, kVEditWidth - 32, 21), true);
+        Sunken(Named(new QLabel(QStringLiteral("0"), this), "MemCounter_Label",
+                     QRect(kVColumnMiddle + 32, kStatTop + 80, kVEditWidth - 32, 21)));
 
     ApplyLayout(VectorLayoutFor(state_.vector.V_Status));
 }
@@ -223,13 +199,13 @@ int VectorPage::Precision() const {
 VectorFieldTexts VectorPage::FieldTexts() const {
     VectorFieldTexts t;
     for (int i = 0; i < 3; ++i) {
-        t.a[i] = edits_[i]->text().toStdString();
-        t.b[i] = edits_[3 + i]->text().toStdString();
-        t.c[i] = edits_[6 + i]->text().toStdString();
-        t.d[i] = edits_[9 + i]->text().toStdString();
+        t.a[i] = S(edits_[i]->text());
+        t.b[i] = S(edits_[3 + i]->text());
+        t.c[i] = S(edits_[6 + i]->text());
+        t.d[i] = S(edits_[9 + i]->text());
     }
-    t.cc = edits_[kCcPosition]->text().toStdString();
-    t.dd = edits_[kDdPosition]->text().toStdString();
+    t.cc = S(edits_[kCcPosition]->text());
+    t.dd = S(edits_[kDdPosition]->text());
     return t;
 }
 
@@ -269,10 +245,7 @@ void VectorPage::ReadInputs() {
 }
 
 std::vector<std::string> VectorPage::MemoryLines() const {
-    std::vector<std::string> lines;
-    for (int i = 0; i < Memory_ListBox->count(); ++i)
-        lines.push_back(Memory_ListBox->item(i)->text().toStdString());
-    return lines;
+    return VectorMemoryLines(state_.vector);
 }
 
 void VectorPage::V_ToolButtonChanged(int imageIndex) {
@@ -297,7 +270,7 @@ void VectorPage::ApplySelection(const VectorSelection& selection) {
 }
 
 void VectorPage::ApplyLayout(const VectorLayout& layout) {
-    ShowPicture(Image1, layout.image, FormulaPicture(layout.image, kImage1Size - QSize(4, 4)));
+    SetPicture(Image1, layout.image, FormulaPicture(layout.image, kImage1Size - QSize(4, 4)));
     for (int k = 0; k < kVOperationCount; ++k)
         toolButtons_[k]->setChecked(layout.down[k]);
     VAngle_Label->setVisible(layout.angleShown);
@@ -334,7 +307,7 @@ void VectorPage::ApplyLayout(const VectorLayout& layout) {
 
 void VectorPage::V_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
-        state_.main.Counter += 1;
+        CountCalculation(state_.main);
         const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
         if (r.d)
             for (int i = 0; i < 3; ++i)

@@ -11,7 +11,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QFrame;
 class QToolButton;
 struct AppState;
 class UiServices;
@@ -32,7 +31,7 @@ public:
     // Before the settings are written: evaluates the changed fields.
     void ReadInputs();
 
-    // The lines of Memory_ListBox, for saving and printing.
+    // The lines of Memory_ListBox (the memory's lines), for saving and printing.
     std::vector<std::string> MemoryLines() const;
 
 private:
@@ -54,7 +53,6 @@ private:
     AppState& state_;
     UiServices& ui_;
 
-    QFrame* Methode_ToolBar;
     std::array<QToolButton*, 12> toolButtons_{}; // by image index
     QLabel* Image1;
     QLabel* V_a_Image;

@@ -116,6 +116,10 @@ int LangOffsetFromName(const std::string& name) {
     return 0;
 }
 
+int LangOffsetOfIndex(int index) {
+    return index >= 0 && index <= 4 ? index * 1000 : 0;
+}
+
 int NumberFromText(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')

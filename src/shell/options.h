@@ -45,6 +45,10 @@ int FormatFromText(const std::string& text, int pending);
 // LangOffset for a name of the language list; any other name is German.
 int LangOffsetFromName(const std::string& name);
 
+// LangOffset of language number `index` (0 German, 1 English, 2 Spanish,
+// 3 Italian, 4 Portuguese); German for any other number.
+int LangOffsetOfIndex(int index);
+
 // The integer a number field stands for: optional leading blanks, an optional
 // sign and decimal digits, within the int range; 0 for any other text.
 int NumberFromText(const std::string& text);

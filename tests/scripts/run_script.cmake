@@ -6,6 +6,7 @@
 #   NAME.ini             copied to WORKDIR/Quadrel.ini and used as the settings file
 #   NAME.error           the run must fail with exit code 2 and this text on stderr
 #   NAME.check.cmake     included afterwards, with WORKDIR set, to check written files
+# TIMEOUT (seconds) bounds each run of the driver.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 string(REGEX REPLACE "\\.script$" "" base ${SCRIPT})
@@ -27,6 +28,9 @@ endif()
 if(EXISTS ${base}.restart.script)
     list(APPEND scripts ${base}.restart.script)
 endif()
+if(NOT TIMEOUT)
+    set(TIMEOUT 25)
+endif()
 set(want_rc 0)
 if(EXISTS ${base}.error)
     set(want_rc 2)
@@ -38,6 +42,7 @@ set(out "")
 foreach(script IN LISTS scripts)
     execute_process(COMMAND ${DRIVER} ${args} ${script}
                     WORKING_DIRECTORY ${WORKDIR}
+                    TIMEOUT ${TIMEOUT}
                     OUTPUT_VARIABLE run_out ERROR_VARIABLE err RESULT_VARIABLE rc)
     string(APPEND out "${run_out}")
     if(NOT rc EQUAL want_rc)

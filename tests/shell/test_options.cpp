@@ -153,6 +153,13 @@ TEST_F(OptionsTest, LanguageNames) {
         EXPECT_EQ(LangOffsetFromName(name), offset) << name;
 }
 
+TEST_F(OptionsTest, LanguageNumbers) {
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000}, {2, 2000}, {3, 3000},
+                                         {4, 4000}, {5, 0},    {-1, 0},   {1000, 0}};
+    for (const auto& [index, offset] : cases)
+        EXPECT_EQ(LangOffsetOfIndex(index), offset) << index;
+}
+
 TEST_F(OptionsTest, NumberFieldReadsIntegersOnly) {
     const std::pair<const char*, int> cases[] = {
         {"25", 25},

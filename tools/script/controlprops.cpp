@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "gui/picture.h"
+#include "gui/radiogroup.h"
 #include "scripterror.h"
 
 namespace {
@@ -28,15 +30,6 @@ QStringList Lines(const QString& text) {
     return lines;
 }
 
-// The radio buttons of a radio group (a group box with a button group), or
-// of a button group itself.
-QButtonGroup* RadioButtons(QObject* o) {
-    if (auto* group = qobject_cast<QButtonGroup*>(o)) return group;
-    if (qobject_cast<QGroupBox*>(o))
-        return o->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    return nullptr;
-}
-
 // The page control holding w as one of its pages.
 QTabWidget* PageControlOf(QWidget* w) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -45,10 +38,10 @@ QTabWidget* PageControlOf(QWidget* w) {
     return tabs && tabs->indexOf(w) >= 0 ? tabs : nullptr;
 }
 
-QStringList RadioItems(QButtonGroup* group) {
+QStringList ListItems(const QListWidget* list) {
     QStringList items;
-    for (int i = 0; group->button(i); ++i)
-        items << group->button(i)->text();
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
     return items;
 }
 
@@ -65,12 +58,7 @@ QStringList Text(QObject* o) {
     if (auto* b = qobject_cast<QAbstractButton*>(o)) return {b->text()};
     if (auto* p = qobject_cast<QPlainTextEdit*>(o)) return Lines(p->toPlainText());
     if (auto* t = qobject_cast<QTextEdit*>(o)) return Lines(t->toPlainText());
-    if (auto* list = qobject_cast<QListWidget*>(o)) {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->item(i)->text();
-        return items;
-    }
+    if (auto* list = qobject_cast<QListWidget*>(o)) return ListItems(list);
     if (auto* g = qobject_cast<QGroupBox*>(o)) return {g->title()};
     if (auto* tabs = qobject_cast<QTabWidget*>(o)) return {tabs->tabText(tabs->currentIndex())};
     if (auto* w = qobject_cast<QWidget*>(o)) {
@@ -85,7 +73,7 @@ int Index(QObject* o) {
     if (QButtonGroup* group = RadioButtons(o)) return group->checkedId();
     if (auto* list = qobject_cast<QListWidget*>(o)) return list->currentRow();
     if (auto* tabs = qobject_cast<QTabWidget*>(o)) return tabs->currentIndex();
-    const QVariant picture = o->property("pictureIndex");
+    const QVariant picture = o->property(kPictureIndexProperty);
     if (picture.isValid()) return picture.toInt();
     Lacks(o, QStringLiteral("index"));
 }
@@ -97,17 +85,19 @@ QStringList Items(QObject* o) {
             items << c->itemText(i);
         return items;
     }
-    if (QButtonGroup* group = RadioButtons(o)) return RadioItems(group);
-    if (auto* list = qobject_cast<QListWidget*>(o)) {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->item(i)->text();
-        return items;
-    }
+    if (QButtonGroup* group = RadioButtons(o)) return ButtonTexts(group);
+    if (auto* list = qobject_cast<QListWidget*>(o)) return ListItems(list);
     Lacks(o, QStringLiteral("items"));
 }
 
 } // namespace
+
+QButtonGroup* RadioButtons(QObject* o) {
+    if (auto* group = qobject_cast<QButtonGroup*>(o)) return group;
+    if (qobject_cast<QGroupBox*>(o))
+        return o->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
 
 QStringList ControlProperty(QObject* o, const QString& property) {
     if (property.isEmpty() || property == QLatin1String("text")) return Text(o);

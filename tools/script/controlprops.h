@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QButtonGroup;
 class QObject;
 
 // The `print` properties of a control: text, hint, visible, enabled,
@@ -10,3 +11,7 @@ class QObject;
 // output, one entry a line. Throws ScriptError for a property the control
 // lacks.
 QStringList ControlProperty(QObject* control, const QString& property);
+
+// The radio buttons of a radio group (a group box with a button group), or
+// of a button group itself; nullptr for any other control.
+QButtonGroup* RadioButtons(QObject* control);

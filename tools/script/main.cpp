@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "core/separator.h"
@@ -69,11 +69,13 @@ int main(int argc, char* argv[]) {
 
     if (!separator.empty()) OverrideDecimalSeparator(separator[0]);
 
-    // Without --ini a run starts as a first start, with a file of its own.
-    QTemporaryDir folder;
+    // Without --ini a run starts as a first start, with a file of its own
+    // in a folder that lives until the settings are written at the end.
+    std::optional<QTemporaryDir> folder;
     if (ini.empty()) {
-        if (!folder.isValid()) return Usage("no temporary folder");
-        ini = folder.filePath(QStringLiteral("Quadrel.ini")).toStdString();
+        folder.emplace();
+        if (!folder->isValid()) return Usage("no temporary folder");
+        ini = folder->filePath(QStringLiteral("Quadrel.ini")).toStdString();
     }
 
     ScriptUiServices ui(std::cout, clock);

@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,13 +52,6 @@ void ProcessEvents() {
 void CheckUsable(QWidget* w, const std::string& name) {
     if (w->isHidden()) throw ScriptError(name + " is hidden");
     if (!w->isEnabled()) throw ScriptError(name + " is disabled");
-}
-
-QButtonGroup* RadioButtons(QObject* o) {
-    if (auto* group = qobject_cast<QButtonGroup*>(o)) return group;
-    if (qobject_cast<QGroupBox*>(o))
-        return o->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    return nullptr;
 }
 
 QLineEdit* EditOf(QObject* o) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// The property that names the picture a control shows (its number in the
+// image list it comes from), for the driver's `print NAME index`.
+inline constexpr const char* kPictureIndexProperty = "pictureIndex";
+
+// Shows picture number `index` of an image list in the label.
+inline void SetPicture(QLabel* image, int index, const QPixmap& pixmap) {
+    image->setPixmap(pixmap);
+    image->setProperty(kPictureIndexProperty, index);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The program's strings are UTF-8; QString lives only in the widgets.
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+inline std::string S(const QString& text) {
+    return text.toStdString();
+}
