@@ -9,6 +9,7 @@
 #include "core/error.h"
 #include "shell/cp1252.h"
 #include "shell/profile.h"
+#include "support/files.h"
 
 namespace {
 
@@ -171,21 +172,10 @@ TEST(Profile, GarbageNeverBreaksParsing) {
 class ProfileFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quadrel-profile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = MakeTempDir("quadrel-profile");
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    static std::string ReadBytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void WriteBytes(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    void TearDown() override { RemoveTempDir(dir_); }
     fs::path dir_;
 };
 

@@ -17,6 +17,7 @@
 #include "shell/alltext.h"
 #include "shell/counter.h"
 #include "shell/settings.h"
+#include "support/files.h"
 
 namespace {
 
@@ -34,15 +35,6 @@ TEST(CountCalculationTest, AddsOneAndStopsAtTheLargestValue) {
         CountCalculation(m);
         EXPECT_EQ(m.Counter, c.after) << c.before;
     }
-}
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
 }
 
 // "\n" line ends become CR LF and "ä" its Windows-1252 byte.
@@ -64,9 +56,8 @@ std::string WindowsText(const std::string& text) {
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quadrel-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = MakeTempDir("quadrel-settings");
+        ASSERT_FALSE(dir_.empty());
         ini_ = (dir_ / "Quadrel.ini").string();
         OverrideDecimalSeparator('.');
         LangOffset = 0;
@@ -74,9 +65,7 @@ protected:
     void TearDown() override {
         OverrideDecimalSeparator(0);
         LangOffset = 0;
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
+        RemoveTempDir(dir_);
     }
     AppState ReadFile(const std::string& bytes) {
         WriteBytes(ini_, bytes);
