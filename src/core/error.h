@@ -15,5 +15,9 @@ inline constexpr const char* kMsgDivByZero = "Gleitkommadivision durch Null";
 inline constexpr const char* kMsgOverflow = "Gleitkommaüberlauf";
 // %s: the text that is not a number.
 inline constexpr const char* kMsgNotAFloat = "'%s' ist kein gültiger Gleitkommawert";
+// %s: the text that is not an integer.
+inline constexpr const char* kMsgNotAnInteger = "'%s' ist kein gültiger Integerwert";
+// %s: the year, in decimal, that has no calendar date (outside 1..9999).
+inline constexpr const char* kMsgNotADate = "'%s' ist kein gültiges Datum";
 // %s: the path of the file that cannot be written.
 inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben werden";
