@@ -5,6 +5,20 @@
 
 #include "core/vektor.h"
 
+Extended MaxAbsComponent(const TVektor& v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+TVektor ScaledDown(const TVektor& v) {
+    const Extended m = MaxAbsComponent(v);
+    if (!(m > 0) || !std::isfinite(m)) return ZeroVektor;
+    return {v.x / m, v.y / m, v.z / m};
+}
+
+TVektor UnitDirection(const TVektor& v) {
+    return VUnit(ScaledDown(v));
+}
+
 bool InViewRange(Extended x) {
     return std::isfinite(x) && std::fabs(x) <= kViewLimit;
 }
@@ -31,15 +45,9 @@ struct Extent {
     void Add(const TVektor& p) { Add(p, ZeroVektor); }
 };
 
-Extended MaxAbs(const TVektor& v) {
-    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-
-// How far a circle of radius r about unit normal n reaches along each axis.
+// How far a circle of radius r about normal n reaches along each axis.
 TVektor CircleReach(const TVektor& n, Extended r) {
-    // Scale first: the normal may be huge or tiny.
-    const Extended m = MaxAbs(n);
-    const TVektor u = m > 0 ? VUnit(VScale(n, 1 / m)) : ZeroVektor;
+    const TVektor u = UnitDirection(n);
     TVektor reach;
     for (int i = 0; i < 3; ++i) {
         const Extended c = Component(u, i);
@@ -86,7 +94,7 @@ ViewBox FitViewBox(const ViewScene& scene) {
         Component(box.centre, i) = Component(ext.lo, i) / 2 + Component(ext.hi, i) / 2;
         e = std::max(e, Component(ext.hi, i) / 2 - Component(ext.lo, i) / 2);
     }
-    const Extended c = MaxAbs(box.centre);
+    const Extended c = MaxAbsComponent(box.centre);
     if (e == 0)
         e = std::max<Extended>(c, 1);
     else

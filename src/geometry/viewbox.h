@@ -24,6 +24,14 @@ inline constexpr Extended kViewRelativeMin = 1e-12L;
 // Room around the fitted objects, as a fraction of the half edge.
 inline constexpr Extended kViewMargin = 0.1L;
 
+// The largest magnitude among v's components.
+Extended MaxAbsComponent(const TVektor& v);
+// v divided by MaxAbsComponent(v), so each component lies in [-1, 1]; the
+// zero vector for a zero or non-finite v.
+TVektor ScaledDown(const TVektor& v);
+// The unit vector along v, for huge and tiny v alike (scaled down first).
+TVektor UnitDirection(const TVektor& v);
+
 // Finite and within kViewLimit in every component.
 bool InViewRange(const TVektor& v);
 bool InViewRange(Extended x);

@@ -18,26 +18,9 @@ ViewVec ToView(const TVektor& v) {
     return {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)};
 }
 
-Extended MaxAbs(const TVektor& v) {
-    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-
 bool InCube(ViewVec v) {
     const double lim = 1 + 1e-9; // rounding of points fitted to the very edge
     return std::fabs(v.x) <= lim && std::fabs(v.y) <= lim && std::fabs(v.z) <= lim;
-}
-
-// v divided by its largest component (each component then within [-1, 1]);
-// the zero vector for a zero or non-finite v.
-TVektor ScaledDown(const TVektor& v) {
-    const Extended m = MaxAbs(v);
-    if (!(m > 0) || !std::isfinite(m)) return ZeroVektor;
-    return {v.x / m, v.y / m, v.z / m};
-}
-
-// The unit direction of v in Extended, safe for huge and tiny v.
-TVektor Direction(const TVektor& v) {
-    return VUnit(ScaledDown(v));
 }
 
 class GeometryBuilder {
@@ -131,7 +114,7 @@ private:
 
     // The line (a, b); an object shows its support point and direction too.
     void LineItem(const TVektor& a, const TVektor& b, const std::string& label, bool object) {
-        const TVektor du = Direction(b);
+        const TVektor du = UnitDirection(b);
         if (VIsZero(du)) {
             PointItem(a, label);
             return;
@@ -161,7 +144,7 @@ private:
             LineItem(it.p, VIsZero(it.u) ? it.v : it.u, it.label, object);
             return;
         }
-        const TVektor nu = Direction(n);
+        const TVektor nu = UnitDirection(n);
         TVektor q;
         if (!ToBoxCoordsExtended(g.box, it.p, q)) return;
         const ViewVec base = ToView(VScale(nu, VDot(nu, q)));
@@ -189,12 +172,18 @@ private:
         Label(it.label, centre + 0.8 * (pts[0] - centre));
     }
 
+    // The size of radius r in box units; false when out of range.
+    bool BoxRadius(Extended r, double& rb) const {
+        r = std::fabs(r);
+        if (!InViewRange(r) || r > 1e6L * g.box.half) return false;
+        rb = static_cast<double>(r / g.box.half);
+        return true;
+    }
+
     void SphereItem(const ViewItem& it) {
         ViewVec c;
-        if (!ToBoxCoords(g.box, it.p, c)) return;
-        const Extended r = std::fabs(it.r);
-        if (!InViewRange(r) || r > 1e6L * g.box.half) return;
-        const double rb = static_cast<double>(r / g.box.half);
+        double rb;
+        if (!ToBoxCoords(g.box, it.p, c) || !BoxRadius(it.r, rb)) return;
         if (rb == 0) {
             PointItem(it.p, it.label);
             return;
@@ -215,11 +204,9 @@ private:
 
     void CircleItem(const ViewItem& it) {
         ViewVec c;
-        if (!ToBoxCoords(g.box, it.p, c)) return;
-        const Extended r = std::fabs(it.r);
-        if (!InViewRange(r) || r > 1e6L * g.box.half) return;
-        const double rb = static_cast<double>(r / g.box.half);
-        const TVektor nu = Direction(it.u);
+        double rb;
+        if (!ToBoxCoords(g.box, it.p, c) || !BoxRadius(it.r, rb)) return;
+        const TVektor nu = UnitDirection(it.u);
         if (rb == 0 || VIsZero(nu)) {
             Dot(c);
             return;

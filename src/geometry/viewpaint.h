@@ -14,6 +14,20 @@
 // edges exactly: paint polygon fills without antialiasing, so that they join
 // without seams (the plane's outline comes as antialiased segments).
 
+//
+// Painting, in order: each primitive in the colour of its role (mirror
+// images dashed: kViewDashed), then each label.
+//   Dot      a filled circle of `radius` at (x[0], y[0]).
+//   Segment  a line from point 0 to point 1; kViewArrow: an arrowhead at
+//            point 1; kViewTick: a thin tick mark of an axis.
+//   Polygon  a translucent fill of the `count` points, no outline, not
+//            antialiased.
+//   Disc     a sphere: a filled circle of `radius` at point 0, shaded with
+//            the highlight kViewShadeOffset * radius up and left of the
+//            centre, somewhat translucent so that what lies inside shows,
+//            with its outline (kViewOutline).
+//   Text     ViewGeometry::texts[text] at (x, y), see ViewText.
+
 inline constexpr int kViewSlabs = 8;
 // A polygon slab: a plane section (at most 6 vertices) cut by two parallel lines.
 inline constexpr int kViewMaxVertices = kMaxPlaneVertices + 2;

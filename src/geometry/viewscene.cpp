@@ -40,6 +40,10 @@ bool Finite(const TVektor& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+bool Finite(const ViewItem& it) {
+    return Finite(it.p) && Finite(it.u) && Finite(it.v) && std::isfinite(it.r);
+}
+
 class Builder {
 public:
     explicit Builder(bool mirror) : mirror_(mirror) {}
@@ -57,7 +61,6 @@ public:
     // A result; left out when any of its numbers is infinite or NaN.
     void Result(ViewShape shape, ViewResult result, TVektor p, TVektor u = {}, TVektor v = {},
                 Extended r = 0) {
-        if (!Finite(p) || !Finite(u) || !Finite(v) || !std::isfinite(r)) return;
         ViewItem it;
         it.shape = shape;
         it.result = result;
@@ -65,7 +68,7 @@ public:
         it.u = u;
         it.v = v;
         it.r = r;
-        scene.items.push_back(it);
+        if (Finite(it)) scene.items.push_back(it);
     }
     void Point(ViewResult result, TVektor p) { Result(ViewShape::Point, result, p); }
     void Segment(ViewResult result, TVektor from, TVektor to) {
@@ -83,8 +86,7 @@ public:
         it.result = ViewResult::MirrorImage;
         it.label = s.label + "´";
         Fill(it, image);
-        if (Finite(it.p) && Finite(it.u) && Finite(it.v) && std::isfinite(it.r))
-            mirrors_.push_back(it);
+        if (Finite(it)) mirrors_.push_back(it);
     }
 
     void Finish() {
