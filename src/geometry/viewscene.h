@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/records.h"
+
+// What the 3-D view of the geometry page shows: the two objects and the
+// results of their pair, chosen by the same relation codes and computed by
+// the same routines as the report. No text here is translated: labels are
+// the report's own letters, and the kinds and roles are for the caller to
+// name from the text table.
+
+// One object of the page, as read: a point, a line, a plane or a sphere.
+using ViewObject = std::variant<TVektor, TGerade, TEbene, TKugel>;
+
+// The object for a body kind of the page's degeneracy check (0 point a,
+// 1 line (a, b), 2 line (a, c), 3 plane (a, b, c), 4 sphere (a, r); any
+// other kind is the point a), built from the slot values of one object.
+ViewObject ViewObjectOfBody(int bodyKind, TVektor a, TVektor b, TVektor c, Extended r);
+
+// The geometric shape of an item.
+enum class ViewShape : unsigned char { Point, Line, Plane, Sphere, Segment, Circle };
+
+// The colour role of an item; mirror images take their object's colour.
+enum class ViewRole : unsigned char { Object1, Object2, Mirror1, Mirror2, Result, Axis };
+
+// What a result is; None for the objects themselves.
+enum class ViewResult : unsigned char {
+    None,
+    IntersectionPoint,   // lines, line-plane, line-sphere
+    IntersectionLine,    // plane-plane
+    IntersectionCircle,  // plane-sphere, sphere-sphere
+    TouchingPoint,       // line, plane or sphere touching a sphere
+    FootPoint,           // of a point on a line or plane; of the common perpendicular
+    Perpendicular,       // segment from a point (or a line) to its foot (or nearest point)
+    CommonPerpendicular, // segment between the foot points of skew lines
+    NearestPoint,        // line and sphere without a common point: on the line, on the sphere
+    MirrorImage,
+};
+
+struct ViewItem {
+    ViewShape shape = ViewShape::Point;
+    ViewRole role = ViewRole::Result;
+    ViewResult result = ViewResult::None;
+    std::string label; // "P1", "G2", "E1", "K2", "G1´" (mirror image); empty for results
+    TVektor p;         // point; support point of a line or plane; centre; start of a segment
+    TVektor u;         // direction of a line; first direction of a plane; end of a segment;
+                       // normal of a circle
+    TVektor v;         // second direction of a plane
+    Extended r = 0;    // radius of a sphere or circle
+};
+
+// One line of the legend: colour role, what it shows, and its label.
+struct ViewLegendEntry {
+    ViewRole role = ViewRole::Result;
+    ViewShape shape = ViewShape::Point;
+    ViewResult result = ViewResult::None;
+    std::string label;
+};
+
+struct ViewScene {
+    // Object 1, object 2, then the results in the report's order, then the
+    // mirror images. Results that came out infinite or NaN are left out.
+    std::vector<ViewItem> items;
+    // The objects, each kind of result once, the mirror images.
+    std::vector<ViewLegendEntry> legend;
+};
+
+struct ViewSceneOptions {
+    bool mirror = true;             // PLE_mirror: the report shows mirror images
+    std::string sphereLetter = "K"; // text entry 401 in the current language
+};
+
+// The scene of the pair (o1, o2). Never throws, and leaves the floating-point
+// status flags as it found them.
+ViewScene BuildViewScene(const ViewObject& o1, const ViewObject& o2, const ViewSceneOptions& opt);
