@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "gui/appicon.h"
+#include "gui/appversion.h"
 #include "gui/calcform.h"
 #include "gui/qtuiservices.h"
 #include "shell/settings.h"
@@ -8,6 +10,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quadrel"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));
+    // Lets Wayland compositors match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    QApplication::setWindowIcon(AppIcon());
 
     QtUiServices ui;
     CalcForm form(ui, SettingsFilePath());
