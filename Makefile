@@ -1,11 +1,17 @@
 # Two entry points for a new user: `make run` starts the calculator,
 # `make test` runs every test. Both install what is missing first.
+# `make install PREFIX=...` installs the program (DESTDIR is honoured).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 # CI builds with warnings as errors.
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench clean
+SHELL := /bin/bash
+# No "Entering directory" lines from the make that cmake starts.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all deps configure build quadrel run test bench install clean
 
 all: build
 
@@ -18,8 +24,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/src/app/quadrel
+# Only the program, without the progress lines; errors go to stderr and stay.
+quadrel: configure
+	@set -o pipefail; cmake --build $(BUILD) --target quadrel -j $(JOBS) \
+	    | { grep -v -E '^\[ *[0-9]+%\] |^\[[0-9]+/[0-9]+\] ' || true; }
+
+run: quadrel
+	@$(BUILD)/src/app/quadrel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -27,6 +38,9 @@ test: build
 bench: configure
 	@cmake --build $(BUILD) --target quadrel-bench -j $(JOBS)
 	$(BUILD)/bench/quadrel-bench
+
+install: quadrel
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

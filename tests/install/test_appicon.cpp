@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+#include "gui/appicon.h"
+
+namespace {
+
+// Pixels of image whose alpha is above half.
+int OpaquePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 127 ? 1 : 0;
+    return count;
+}
+
+TEST(AppIcon, ResourceExists) {
+    EXPECT_TRUE(QFile::exists(AppIconPath()));
+    EXPECT_FALSE(AppIcon().isNull());
+}
+
+// The SVG is drawn at the sizes desktops ask for: full size, mostly opaque
+// (the rounded tile), and with transparent corners.
+TEST(AppIcon, DrawsAtEverySize) {
+    for (const int size : {16, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image =
+            AppIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_GT(OpaquePixels(image), size * size / 2);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Like the driver: the offscreen platform unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
