@@ -17,3 +17,11 @@ inline constexpr const char* kMsgOverflow = "Gleitkommaüberlauf";
 inline constexpr const char* kMsgNotAFloat = "'%s' ist kein gültiger Gleitkommawert";
 // %s: the path of the file that cannot be written.
 inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben werden";
+
+// The message pattern with its '%s' replaced by `text` as is.
+inline std::string FormatMessage(const char* pattern, const std::string& text) {
+    std::string message(pattern);
+    const std::size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, text);
+    return message;
+}

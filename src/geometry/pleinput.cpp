@@ -4,11 +4,10 @@
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/parser.h"
 #include "core/separator.h"
 #include "core/vektor.h"
 #include "geometry/globals.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

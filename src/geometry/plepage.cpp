@@ -1,7 +1,7 @@
 #include "geometry/plepage.h"
 
 #include "core/error.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

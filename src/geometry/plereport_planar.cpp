@@ -4,7 +4,7 @@
 #include "core/vektor.h"
 #include "geometry/bodies.h"
 #include "geometry/plereport.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 // Reports of line-line, line-plane and plane-plane pairs.
 

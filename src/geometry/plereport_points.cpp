@@ -1,7 +1,7 @@
 #include "core/vektor.h"
 #include "geometry/bodies.h"
 #include "geometry/plereport.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 // Reports of a point with a point, a line and a plane.
 

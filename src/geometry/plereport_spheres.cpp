@@ -4,7 +4,7 @@
 #include "geometry/bodies.h"
 #include "geometry/globals.h"
 #include "geometry/plereport.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 // Reports of a point, a line, a plane or a sphere with a sphere.
 

@@ -20,8 +20,8 @@
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/vectorpage.h"
-#include "shell/alltext.h"
 #include "shell/settings.h"
+#include "text/alltext.h"
 
 namespace {
 

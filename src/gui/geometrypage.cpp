@@ -19,9 +19,9 @@
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
-#include "shell/alltext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "text/alltext.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "gui/numedit.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
-#include "shell/alltext.h"
 #include "shell/appstate.h"
 #include "shell/options.h"
+#include "text/alltext.h"
 
 namespace {
 

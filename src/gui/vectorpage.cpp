@@ -14,9 +14,9 @@
 #include "gui/named.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
-#include "shell/alltext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "text/alltext.h"
 
 namespace {
 

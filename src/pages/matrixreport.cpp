@@ -6,7 +6,7 @@
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "pages/matrix.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

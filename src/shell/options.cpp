@@ -9,7 +9,7 @@
 #include "core/decimaldigits.h"
 #include "core/numtext.h"
 #include "core/separator.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

@@ -13,10 +13,9 @@
 #include "core/error.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/parser.h"
 #include "core/separator.h"
-#include "shell/alltext.h"
 #include "shell/profile.h"
+#include "text/alltext.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/globals.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

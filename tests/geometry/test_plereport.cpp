@@ -8,7 +8,7 @@
 #include "core/error.h"
 #include "core/separator.h"
 #include "geometry/plereport.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

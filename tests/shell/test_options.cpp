@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/separator.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

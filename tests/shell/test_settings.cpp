@@ -14,10 +14,10 @@
 
 #include "core/error.h"
 #include "core/separator.h"
-#include "shell/alltext.h"
 #include "shell/counter.h"
 #include "shell/settings.h"
 #include "support/files.h"
+#include "text/alltext.h"
 
 namespace {
 

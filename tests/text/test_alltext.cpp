@@ -1,11 +1,11 @@
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "shell/alltext_data.h"
+#include "text/alltext_data.h"
 
 namespace {
 

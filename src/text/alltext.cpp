@@ -1,8 +1,8 @@
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 #include <array>
 
-#include "shell/alltext_data.h"
+#include "text/alltext_data.h"
 
 int LangOffset = 0;
 
