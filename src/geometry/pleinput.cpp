@@ -11,9 +11,9 @@
 
 namespace {
 
-// Text-table entries of the volume and surface items of each selector.
-constexpr int kVolumeEntry[2] = {368, 370};
-constexpr int kSurfaceEntry[2] = {369, 371};
+// The volume and surface items of each selector.
+constexpr Txt kVolumeEntry[2] = {Txt::Volume1, Txt::Volume2};
+constexpr Txt kSurfaceEntry[2] = {Txt::Surface1, Txt::Surface2};
 
 struct ObjectTexts {
     const std::array<std::string, 3>& a;
@@ -245,8 +245,8 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
     const TVektor a = o.a.value;
     const TVektor b = o.b.value;
     const TVektor c = o.c.value;
-    const std::string line = "G" + d + LangText(598);
-    const std::string plane = "E" + d + LangText(605);
+    const std::string line = "G" + d + LangText(Txt::NotALine);
+    const std::string plane = "E" + d + LangText(Txt::NotAPlane);
     switch (kind) {
     case 1:
         if (VIsZero(b)) {
@@ -312,7 +312,7 @@ int CheckBody(const GeometryPageState& s, int kind, int object, std::vector<std:
         return kBodyPlane;
     case 7:
         if (o.r.value == 0) {
-            memo.push_back("K" + d + LangText(599) + d + " = 0 !");
+            memo.push_back("K" + d + LangText(Txt::NotASphere) + d + " = 0 !");
             return kBodyPoint;
         }
         return kBodySphere;

@@ -5,37 +5,32 @@
 
 namespace {
 
-constexpr int kPointEntry = 381;
-constexpr int kLineEntry = 382;
-constexpr int kPlaneEntry = 383;
-constexpr int kSphereEntry = 384;
-
-bool Names(const std::string& text, int entry) {
+bool Names(const std::string& text, Txt entry) {
     return text == LangText(entry);
 }
 
 } // namespace
 
-int PleObjectNameEntry(int code) {
-    if (code < 0 || code > kPleSphereCode) return 0;
+std::optional<Txt> PleObjectNameEntry(int code) {
+    if (code < 0 || code > kPleSphereCode) return std::nullopt;
     switch (PleObjectOfCode(code)) {
     case PleObject::Point:
-        return kPointEntry;
+        return Txt::PointName;
     case PleObject::Line:
-        return kLineEntry;
+        return Txt::LineName;
     case PleObject::Plane:
-        return kPlaneEntry;
+        return Txt::PlaneName;
     case PleObject::Sphere:
-        return kSphereEntry;
+        return Txt::SphereName;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::optional<PleObject> PleObjectOfName(const std::string& text) {
-    if (Names(text, kPointEntry)) return PleObject::Point;
-    if (Names(text, kLineEntry)) return PleObject::Line;
-    if (Names(text, kPlaneEntry)) return PleObject::Plane;
-    if (Names(text, kSphereEntry)) return PleObject::Sphere;
+    if (Names(text, Txt::PointName)) return PleObject::Point;
+    if (Names(text, Txt::LineName)) return PleObject::Line;
+    if (Names(text, Txt::PlaneName)) return PleObject::Plane;
+    if (Names(text, Txt::SphereName)) return PleObject::Sphere;
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "geometry/pleinput.h"
 #include "geometry/plestate.h"
+#include "text/textnames.h"
 
 // The geometry page's choice of object types and input forms, without the
 // widgets: what a type selector or a form radio group changes.
@@ -13,12 +14,12 @@
 // The type code of a sphere, the last code.
 inline constexpr int kPleSphereCode = 7;
 
-// Text-table entry of the object name of type code `code` (381 point,
-// 382 line, 383 plane, 384 sphere); 0 for a code outside 0..7.
-int PleObjectNameEntry(int code);
+// The object name of type code `code` (Txt::PointName ... Txt::SphereName);
+// nullopt for a code outside 0..7.
+std::optional<Txt> PleObjectNameEntry(int code);
 
 // The object type that a type selector's text names in the current language
-// (entries 381..384); nullopt for any other text.
+// (Txt::PointName ... Txt::SphereName); nullopt for any other text.
 std::optional<PleObject> PleObjectOfName(const std::string& text);
 
 // What the page shows after a type selector changed.

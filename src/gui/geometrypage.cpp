@@ -75,10 +75,10 @@ QPixmap FormPicture(int k, QSize size) {
     return RenderHtml(QString::fromUtf8(kFormHtml[k]), size, 13, QSize(4, 2));
 }
 
-QStringList Entries(std::initializer_list<int> entries) {
+QStringList Entries(std::initializer_list<Txt> entries) {
     QStringList items;
-    for (int i : entries)
-        items << Q(LangText(i));
+    for (const Txt entry : entries)
+        items << Q(LangText(entry));
     return items;
 }
 
@@ -405,16 +405,17 @@ void GeometryPage::ShowStoredValues() {
 void GeometryPage::ShowObjectNames() {
     const int codes[2] = {state_.geometry.PLE_L1ImageIndex, state_.geometry.PLE_L2ImageIndex};
     for (int object = 0; object < 2; ++object) {
-        const int entry = PleObjectNameEntry(codes[object]);
-        if (entry) SetTypeText(objects_[object].type, Q(LangText(entry)));
+        const std::optional<Txt> entry = PleObjectNameEntry(codes[object]);
+        if (entry) SetTypeText(objects_[object].type, Q(LangText(*entry)));
     }
 }
 
 void GeometryPage::TextInit() {
     const GeometryPageState& g = state_.geometry;
-    PLE_PaPu_RadioGroup->SetItems(Entries({80, 81}));
+    PLE_PaPu_RadioGroup->SetItems(Entries({Txt::ParameterForm, Txt::PointForm}));
     PLE_PaPu_RadioGroup->SetItemIndex(g.PLE_FormIndex[0]);
-    PLE_PPNK_RadioGroup->SetItems(Entries({80, 81, 82, 83}));
+    PLE_PPNK_RadioGroup->SetItems(
+        Entries({Txt::ParameterForm, Txt::PointForm, Txt::NormalForm, Txt::CoordinateForm}));
     PLE_PPNK_RadioGroup->SetItemIndex(g.PLE_FormIndex[1]);
 
     for (ObjectControls& o : objects_) {
@@ -422,12 +423,14 @@ void GeometryPage::TextInit() {
         {
             const QSignalBlocker blocker(o.type);
             o.type->clear();
-            o.type->addItems(Entries({84, 85, 86, 87}));
+            o.type->addItems(
+                Entries({Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem}));
         }
         SetTypeText(o.type, text);
     }
 
-    const std::initializer_list<int> quantityEntries[2] = {{362, 368, 369}, {365, 370, 371}};
+    const std::initializer_list<Txt> quantityEntries[2] = {
+        {Txt::Radius1, Txt::Volume1, Txt::Surface1}, {Txt::Radius2, Txt::Volume2, Txt::Surface2}};
     for (int object = 0; object < 2; ++object) {
         QComboBox* quantity = objects_[object].quantity;
         const QSignalBlocker blocker(quantity);
@@ -438,7 +441,7 @@ void GeometryPage::TextInit() {
         quantity->setCurrentIndex(index >= 0 ? index : stored);
     }
 
-    PLE_Calc_Button->setText(Q(LangText(18)));
+    PLE_Calc_Button->setText(Q(LangText(Txt::Calculate)));
 }
 
 void GeometryPage::ShowValues() {

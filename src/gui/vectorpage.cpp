@@ -229,15 +229,15 @@ void VectorPage::Startup() {
 }
 
 void VectorPage::TextInit() {
-    V_Calc_Button->setText(Q(LangText(18)));
-    MemCounter_Label->setToolTip(Q(LangText(61)));
-    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(62)));
-    toolButtons_[kVScale]->setToolTip(Q(LangText(64)));
-    Clear_Button->setToolTip(Q(LangText(67)));
-    Copy_Button->setToolTip(Q(LangText(68)));
-    MC_Button->setToolTip(Q(LangText(69)));
-    MS_Button->setToolTip(Q(LangText(70)));
-    MPlus_Button->setToolTip(Q(LangText(71)));
+    V_Calc_Button->setText(Q(LangText(Txt::Calculate)));
+    MemCounter_Label->setToolTip(Q(LangText(Txt::MemoryCountHint)));
+    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(Txt::AutoCopyHint)));
+    toolButtons_[kVScale]->setToolTip(Q(LangText(Txt::ScaleHint)));
+    Clear_Button->setToolTip(Q(LangText(Txt::ClearHint)));
+    Copy_Button->setToolTip(Q(LangText(Txt::CopyHint)));
+    MC_Button->setToolTip(Q(LangText(Txt::MemoryClearHint)));
+    MS_Button->setToolTip(Q(LangText(Txt::MemoryStoreHint)));
+    MPlus_Button->setToolTip(Q(LangText(Txt::MemoryAddHint)));
 }
 
 void VectorPage::ReadInputs() {

@@ -383,27 +383,29 @@ TEST_F(PleInput, CoordinateFormGivesParameterForm) {
 TEST_F(PleInput, SphereQuantityIsReadAsRadius) {
     struct Case {
         int object;
-        int entry; // selector text: 0 for a radius
+        Txt entry; // selector text
         const char* text;
         Extended radius;
     };
     const Case cases[] = {
-        {1, 0, "2.5", 2.5L}, {2, 0, "-3", -3},     {1, 368, "4*pi/3", 1}, {2, 370, "4*pi/3", 1},
-        {1, 369, "4*pi", 1}, {2, 371, "16*pi", 2}, {1, 369, "0", 0},      {2, 370, "0", 0},
+        {1, Txt::Radius1, "2.5", 2.5L}, {2, Txt::Radius1, "-3", -3},
+        {1, Txt::Volume1, "4*pi/3", 1}, {2, Txt::Volume2, "4*pi/3", 1},
+        {1, Txt::Surface1, "4*pi", 1},  {2, Txt::Surface2, "16*pi", 2},
+        {1, Txt::Surface1, "0", 0},     {2, Txt::Volume2, "0", 0},
     };
     for (const Case& c : cases) {
         GeometryPageState s;
         PleEditTexts t;
         (c.object == 2 ? t.r2 : t.r1) = c.text;
-        (c.object == 2 ? t.kug2 : t.kug1) = c.entry ? LangText(c.entry) : LangText(362);
+        (c.object == 2 ? t.kug2 : t.kug1) = LangText(c.entry);
         TValueInput& r = c.object == 2 ? s.PKugR2 : s.PKugR1;
         r.changed = true;
         ReadPLEValues(s, t, 7, 7, true);
         EXPECT_EQ(r.value, c.radius) << c.text;
         EXPECT_FALSE(r.changed);
     }
-    EXPECT_EQ(LangText(368), "Volumen V1");
-    EXPECT_EQ(LangText(371), "Oberfläche O2");
+    EXPECT_EQ(LangText(Txt::Volume1), "Volumen V1");
+    EXPECT_EQ(LangText(Txt::Surface2), "Oberfläche O2");
 }
 
 TEST_F(PleInput, ReadErrorsKeepValueAndFlag) {
@@ -561,8 +563,8 @@ TEST_F(PleInput, ShowThenReadKeepsTheSlots) {
             }
             const GeometryPageState before = s;
             PleEditTexts t;
-            t.kug1 = LangText(369);
-            t.kug2 = LangText(362);
+            t.kug1 = LangText(Txt::Surface1);
+            t.kug2 = LangText(Txt::Radius1);
             const int k1 = object == 1 ? kind : 0;
             const int k2 = object == 2 ? kind : 0;
             Apply(ShowPLEValues(s, k1, k2, kPrec), t, s);
@@ -611,34 +613,34 @@ TEST_F(PleInput, PointFormLineSurvivesRestart) {
 TEST_F(PleInput, SelectorEnterReadsPlainNumber) {
     GeometryPageState s;
     s.PKugR1 = {true, 7};
-    PleKugEnter(s, 1, LangText(369), "12.566370614359172954");
-    EXPECT_EQ(s.PLE_Kug1EnterText, LangText(369));
+    PleKugEnter(s, 1, LangText(Txt::Surface1), "12.566370614359172954");
+    EXPECT_EQ(s.PLE_Kug1EnterText, LangText(Txt::Surface1));
     EXPECT_EQ(s.PKugR1.value, 1);
     EXPECT_FALSE(s.PKugR1.changed);
 
     // not flagged: only the text is remembered
-    PleKugEnter(s, 1, LangText(368), "junk");
-    EXPECT_EQ(s.PLE_Kug1EnterText, LangText(368));
+    PleKugEnter(s, 1, LangText(Txt::Volume1), "junk");
+    EXPECT_EQ(s.PLE_Kug1EnterText, LangText(Txt::Volume1));
     EXPECT_EQ(s.PKugR1.value, 1);
 
     OverrideDecimalSeparator(',');
     s.PKugR2 = {true, 7};
-    PleKugEnter(s, 2, LangText(365), "2,5");
+    PleKugEnter(s, 2, LangText(Txt::Radius2), "2,5");
     EXPECT_EQ(s.PKugR2.value, 2.5L);
-    EXPECT_EQ(s.PLE_Kug2EnterText, LangText(365));
+    EXPECT_EQ(s.PLE_Kug2EnterText, LangText(Txt::Radius2));
 }
 
 TEST_F(PleInput, SelectorEnterErrorsKeepRadius) {
     struct Case {
-        int entry;
+        Txt entry;
         const char* text;
         std::string message;
     };
     const Case cases[] = {
-        {368, "2*pi", "'2*pi' ist kein gültiger Gleitkommawert"},
-        {362, "", "'' ist kein gültiger Gleitkommawert"},
-        {368, "-1", kMsgInvalidOp},
-        {369, "-4", kMsgInvalidOp},
+        {Txt::Volume1, "2*pi", "'2*pi' ist kein gültiger Gleitkommawert"},
+        {Txt::Radius1, "", "'' ist kein gültiger Gleitkommawert"},
+        {Txt::Volume1, "-1", kMsgInvalidOp},
+        {Txt::Surface1, "-4", kMsgInvalidOp},
     };
     for (const Case& c : cases) {
         GeometryPageState s;

@@ -26,11 +26,12 @@ protected:
 };
 
 TEST_F(PlePage, ObjectNameEntryOfEveryCode) {
-    const int expected[] = {381, 382, 382, 383, 383, 383, 383, 384};
+    const Txt expected[] = {Txt::PointName, Txt::LineName,  Txt::LineName,  Txt::PlaneName,
+                            Txt::PlaneName, Txt::PlaneName, Txt::PlaneName, Txt::SphereName};
     for (int code = 0; code < 8; ++code)
         EXPECT_EQ(PleObjectNameEntry(code), expected[code]) << "code " << code;
-    EXPECT_EQ(PleObjectNameEntry(-1), 0);
-    EXPECT_EQ(PleObjectNameEntry(8), 0);
+    EXPECT_EQ(PleObjectNameEntry(-1), std::nullopt);
+    EXPECT_EQ(PleObjectNameEntry(8), std::nullopt);
 }
 
 TEST_F(PlePage, NamesAreThoseOfTheCurrentLanguage) {
