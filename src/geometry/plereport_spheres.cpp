@@ -2,8 +2,8 @@
 
 #include "core/vektor.h"
 #include "geometry/bodies.h"
-#include "geometry/globals.h"
 #include "geometry/plereport.h"
+#include "geometry/sphereformulas.h"
 #include "text/alltext.h"
 
 // Reports of a point, a line, a plane or a sphere with a sphere.

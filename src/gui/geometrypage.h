@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/pleinput.h"
-#include "geometry/plepage.h"
+#include "pages/geometryfields.h"
+#include "pages/geometryforms.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,8 @@ struct AppState;
 class UiServices;
 
 // The geometry page (TabSheet2): moves texts between its widgets and the
-// geometry logic of geometry/pleinput.h, plepage.h and plereport.h.
+// page logic of pages/geometryfields.h, geometryforms.h, spherequantity.h
+// and geometrycalc.h.
 class GeometryPage : public QWidget {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/extended.h"
-#include "geometry/plestate.h"
+#include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"

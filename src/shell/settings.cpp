@@ -154,21 +154,24 @@ void WriteVektor(Writer& w, const char* section, const std::string& name, const 
 
 constexpr const char* kAxes[3] = {".x", ".y", ".z"};
 
-// The six vectors of the geometry page in file order: a1, b1, c1, a2, b2, c2.
+// The six vectors of the geometry page in file order: a1, b1, c1, a2, b2, c2;
+// the keys carry the group letter and the object's digit (Pa1 ... Pc2).
 template <typename State> auto PleVektors(State& g) {
-    const auto o1 = PleSlotsOf(g, 1);
-    const auto o2 = PleSlotsOf(g, 2);
-    return std::array{&o1.a, &o1.b, &o1.c, &o2.a, &o2.b, &o2.c};
+    auto& o = g.objects;
+    return std::array{&o[0].a, &o[0].b, &o[0].c, &o[1].a, &o[1].b, &o[1].c};
 }
-constexpr const char* kPleVektorNames[6] = {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"};
+std::string PleVektorName(int k) {
+    return std::string("P") + static_cast<char>('a' + k % 3) + std::to_string(k / 3 + 1);
+}
 
-template <typename State> auto PleCoefficients(State& g) {
-    const auto o1 = PleSlotsOf(g, 1);
-    const auto o2 = PleSlotsOf(g, 2);
-    return std::array{o1.k[0], o1.k[1], o1.k[2], o1.k[3], o2.k[0], o2.k[1], o2.k[2], o2.k[3]};
+// The eight coefficients: Pka1 ... Pkd1, Pka2 ... Pkd2.
+std::string PleCoefficientName(int object, int i) {
+    return std::string("Pk") + static_cast<char>('a' + i) + std::to_string(object + 1);
 }
-constexpr const char* kPleCoefficientNames[8] = {"Pka1", "Pkb1", "Pkc1", "Pkd1",
-                                                 "Pka2", "Pkb2", "Pkc2", "Pkd2"};
+
+std::string PleObjectKey(const char* stem, int object, const char* tail) {
+    return stem + std::to_string(object + 1) + tail;
+}
 
 constexpr const char* kComplexParts[4] = {"Re", "Im", "r", "phi"};
 
@@ -222,10 +225,10 @@ void InitRead(const std::string& path, AppState& state) {
     g.PLE_FormIndex[1] = r.Index(kPle, "PLE_FormIndex[1]", 0, 3, 0);
     for (int i = 2; i < 6; ++i)
         g.PLE_FormIndex[i] = r.Int(kPle, "PLE_FormIndex[" + std::to_string(i) + "]", 0);
-    g.PLE_L1ImageIndex = r.Index(kPle, "PLE_L1ImageIndex", 0, 7, 0);
-    g.PLE_L2ImageIndex = r.Index(kPle, "PLE_L2ImageIndex", 0, 7, 0);
-    g.PLE_Kug1Index = r.Index(kPle, "PLE_Kug1Index", 0, 2, 0);
-    g.PLE_Kug2Index = r.Index(kPle, "PLE_Kug2Index", 0, 2, 0);
+    for (int i = 0; i < 2; ++i)
+        g.objects[i].typeCode = r.Index(kPle, PleObjectKey("PLE_L", i, "ImageIndex"), 0, 7, 0);
+    for (int i = 0; i < 2; ++i)
+        g.objects[i].kugIndex = r.Index(kPle, PleObjectKey("PLE_Kug", i, "Index"), 0, 2, 0);
     PleReportOptions& o = g.options;
     o.PLE_Clear = r.Bool(kPle, "PLE_Clear", true);
     o.PLE_inputout = r.Bool(kPle, "PLE_inputout", true);
@@ -253,12 +256,12 @@ void InitRead(const std::string& path, AppState& state) {
     for (int axis = 0; axis < 3; ++axis)
         for (int k = 0; k < 6; ++k)
             Component(vektors[k]->value, axis) =
-                r.Real(kPleValue, kPleVektorNames[k] + std::string(kAxes[axis]), 0);
-    const auto coefficients = PleCoefficients(g);
-    for (int k = 0; k < 8; ++k)
-        *coefficients[k] = r.Value(kPleValue, kPleCoefficientNames[k], 0);
-    g.PKugR1 = r.Value(kPleValue, "PKugR1", 1);
-    g.PKugR2 = r.Value(kPleValue, "PKugR2", 1);
+                r.Real(kPleValue, PleVektorName(k) + kAxes[axis], 0);
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 4; ++c)
+            g.objects[i].k[c] = r.Value(kPleValue, PleCoefficientName(i, c), 0);
+    for (int i = 0; i < 2; ++i)
+        g.objects[i].r = r.Value(kPleValue, PleObjectKey("PKugR", i, ""), 1);
 
     MatrixPageState& m = state.matrix;
     m.m_Status = r.Int(kMatrix, "m_Status", 0);
@@ -310,10 +313,10 @@ void InitWrite(const std::string& path, const AppState& state) {
     w.Bool(kPle, "PLE_ParDarst", g.PLE_ParDarst);
     for (int i = 0; i < 6; ++i)
         w.Int(kPle, "PLE_FormIndex[" + std::to_string(i) + "]", g.PLE_FormIndex[i]);
-    w.Int(kPle, "PLE_L1ImageIndex", g.PLE_L1ImageIndex);
-    w.Int(kPle, "PLE_L2ImageIndex", g.PLE_L2ImageIndex);
-    w.Int(kPle, "PLE_Kug1Index", g.PLE_Kug1Index);
-    w.Int(kPle, "PLE_Kug2Index", g.PLE_Kug2Index);
+    for (int i = 0; i < 2; ++i)
+        w.Int(kPle, PleObjectKey("PLE_L", i, "ImageIndex"), g.objects[i].typeCode);
+    for (int i = 0; i < 2; ++i)
+        w.Int(kPle, PleObjectKey("PLE_Kug", i, "Index"), g.objects[i].kugIndex);
     w.Bool(kPle, "PLE_inputout", o.PLE_inputout);
     w.Bool(kPle, "PLE_Clear", o.PLE_Clear);
     w.Bool(kPle, "PLE_Trennstrich", o.PLE_Trennstrich);
@@ -332,13 +335,12 @@ void InitWrite(const std::string& path, const AppState& state) {
     const auto vektors = PleVektors(g);
     for (int axis = 0; axis < 3; ++axis)
         for (int k = 0; k < 6; ++k)
-            w.Real(kPleValue, kPleVektorNames[k] + std::string(kAxes[axis]),
-                   Component(vektors[k]->value, axis));
-    const auto coefficients = PleCoefficients(g);
-    for (int k = 0; k < 8; ++k)
-        w.Real(kPleValue, kPleCoefficientNames[k], coefficients[k]->value);
-    w.Real(kPleValue, "PKugR1", g.PKugR1.value, 1);
-    w.Real(kPleValue, "PKugR2", g.PKugR2.value, 1);
+            w.Real(kPleValue, PleVektorName(k) + kAxes[axis], Component(vektors[k]->value, axis));
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 4; ++c)
+            w.Real(kPleValue, PleCoefficientName(i, c), g.objects[i].k[c].value);
+    for (int i = 0; i < 2; ++i)
+        w.Real(kPleValue, PleObjectKey("PKugR", i, ""), g.objects[i].r.value, 1);
 
     const MatrixPageState& m = state.matrix;
     w.Int(kMatrix, "m_Status", m.m_Status);

@@ -1,0 +1,22 @@
+#include "pages/geometrycalc.h"
+
+#include "core/fpcheck.h"
+#include "geometry/plereport.h"
+
+void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
+                  std::vector<std::string>& memo) {
+    ClearFloatFlags();
+    PleObjectState& o1 = s.objects[0];
+    PleObjectState& o2 = s.objects[1];
+    ReadPLEValues(s, texts, o1.typeCode, o2.typeCode, startupDone);
+    // An error left by the reading is raised before the memo is touched.
+    CheckFloatFlags();
+
+    const PleReportOptions& opt = s.options;
+    if (opt.PLE_Clear)
+        memo.clear();
+    else if (memo.size() > 1)
+        memo.push_back(opt.PLE_Trennstrich ? std::string(52, '-') : std::string(" "));
+
+    ReportObjectPair(opt, precision, ValuesOf(o1), o1.typeCode, ValuesOf(o2), o2.typeCode, memo);
+}
