@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +16,9 @@
 #include "core/error.h"
 #include "core/separator.h"
 #include "shell/counter.h"
+#include "shell/profile.h"
 #include "shell/settings.h"
+#include "shell/settingstable.h"
 #include "support/files.h"
 #include "text/alltext.h"
 
@@ -573,6 +576,19 @@ TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
     ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
     // Nothing but the old file and the blocker remains: no temporary file.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
+// Each key is declared once: a second row of the same key (names match
+// without regard to case in the file) would read or write it twice.
+TEST(SettingsTableTest, EveryKeyOnce) {
+    std::set<std::pair<std::string, std::string>> seen;
+    auto collect = [&](const SettingsKey& key, const auto&) {
+        EXPECT_TRUE(seen.insert({FoldProfileName(key.section), FoldProfileName(key.name)}).second)
+            << key.section << " " << key.name;
+    };
+    const AppState state;
+    SettingsTable(state, collect);
+    EXPECT_EQ(seen.size(), 117u); // the 108 keys that are read, and matrix C
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {
