@@ -236,11 +236,11 @@ void CalcForm::PrintLines(const std::vector<std::string>& lines) {
 }
 
 void CalcForm::PLE_Save_ItemClick() {
-    SaveLines(TabSheet2->MemoLines());
+    SaveLines(state_.geometry.report.lines);
 }
 
 void CalcForm::PLE_Print_ItemClick() {
-    PrintLines(TabSheet2->MemoLines());
+    PrintLines(state_.geometry.report.lines);
 }
 
 void CalcForm::V_Save_ItemClick() {

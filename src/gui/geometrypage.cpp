@@ -5,9 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/fieldinput.h"
@@ -18,6 +16,7 @@
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
+#include "gui/reportmemo.h"
 #include "pages/geometrycalc.h"
 #include "pages/spherequantity.h"
 #include "shell/appstate.h"
@@ -114,7 +113,7 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
     connect(PLE_Calc_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Calc_ButtonClick);
     connect(PLE_Clear_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Clear_ButtonClick);
 
-    PLE_Memo = Named(new QPlainTextEdit(this), "PLE_Memo");
+    PLE_Memo = Named(new ReportMemo(this), "PLE_Memo");
     PLE_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PLE_Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PLE_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -355,14 +354,13 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
 void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        std::vector<std::string> memo = MemoLines();
         try {
-            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), memo);
+            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
         } catch (...) {
-            SetMemoLines(memo); // the lines written before the error stay
+            PLE_Memo->Show(state_.geometry.report); // the lines written before the error stay
             throw;
         }
-        SetMemoLines(memo);
+        PLE_Memo->Show(state_.geometry.report);
     });
 }
 
@@ -448,24 +446,6 @@ std::array<int, 2> GeometryPage::FormRadioIndices() const {
 void GeometryPage::SetFormRadioIndices(const std::array<int, 2>& indices) {
     PLE_PaPu_RadioGroup->SetItemIndex(indices[0]);
     PLE_PPNK_RadioGroup->SetItemIndex(indices[1]);
-}
-
-std::vector<std::string> GeometryPage::MemoLines() const {
-    std::vector<std::string> lines;
-    const QString text = PLE_Memo->toPlainText();
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines.push_back(S(line));
-    return lines;
-}
-
-void GeometryPage::SetMemoLines(const std::vector<std::string>& lines) {
-    QStringList text;
-    for (const std::string& line : lines)
-        text << Q(line);
-    PLE_Memo->setPlainText(text.join(QLatin1Char('\n')));
-    // Like adding lines, the memo shows its end.
-    PLE_Memo->verticalScrollBar()->setValue(PLE_Memo->verticalScrollBar()->maximum());
 }
 
 void GeometryPage::resizeEvent(QResizeEvent* event) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "pages/geometryfields.h"
 #include "pages/geometryforms.h"
@@ -12,9 +11,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
+class ReportMemo;
 struct AppState;
 class UiServices;
 
@@ -44,9 +43,6 @@ public:
     // given back after a re-texting.
     std::array<int, 2> FormRadioIndices() const;
     void SetFormRadioIndices(const std::array<int, 2>& indices);
-
-    // The lines of PLE_Memo, for saving and printing.
-    std::vector<std::string> MemoLines() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,7 +88,6 @@ private:
     void ApplyWrites(const PleEditWrites& writes);
     void ShowFormPicture(int object, int code);
     void SetTypeText(QComboBox* combo, const QString& text);
-    void SetMemoLines(const std::vector<std::string>& lines);
     PleEditTexts EditTexts() const;
     int Precision() const;
 
@@ -105,5 +100,5 @@ private:
     RadioGroup* PLE_PPNK_RadioGroup;
     QPushButton* PLE_Calc_Button;
     QPushButton* PLE_Clear_Button;
-    QPlainTextEdit* PLE_Memo;
+    ReportMemo* PLE_Memo; // shows state_.geometry.report
 };

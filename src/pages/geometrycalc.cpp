@@ -3,8 +3,8 @@
 #include "core/fpcheck.h"
 #include "geometry/plereport.h"
 
-void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
-                  std::vector<std::string>& memo) {
+void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone,
+                  int precision) {
     ClearFloatFlags();
     PleObjectState& o1 = s.objects[0];
     PleObjectState& o2 = s.objects[1];
@@ -13,10 +13,7 @@ void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupD
     CheckFloatFlags();
 
     const PleReportOptions& opt = s.options;
-    if (opt.PLE_Clear)
-        memo.clear();
-    else if (memo.size() > 1)
-        memo.push_back(opt.PLE_Trennstrich ? std::string(52, '-') : std::string(" "));
-
-    ReportObjectPair(opt, precision, ValuesOf(o1), o1.typeCode, ValuesOf(o2), o2.typeCode, memo);
+    StartReport(s.report, opt.PLE_Clear, opt.PLE_Trennstrich);
+    ReportObjectPair(opt, precision, ValuesOf(o1), o1.typeCode, ValuesOf(o2), o2.typeCode,
+                     s.report.lines);
 }

@@ -6,6 +6,7 @@
 #include "core/fieldinput.h"
 #include "geometry/pleobject.h"
 #include "geometry/reportoptions.h"
+#include "pages/reportlines.h"
 
 // One of the two objects of the geometry page: its value slots with their
 // changed flags, its sphere quantity selector and its type code. Object i
@@ -27,6 +28,7 @@ struct GeometryPageState {
     int CurFormIndex = 0;
     std::array<PleObjectState, 2> objects; // object 1 at index 0, object 2 at index 1
     PleReportOptions options;
+    ReportLines report; // the lines of PLE_Memo
 };
 
 // Vector group g (0 a, 1 b, 2 c) of an object's slots, texts or writes.

@@ -51,11 +51,26 @@ TEST_F(PleReportTest, MemoPreparation) {
         for (PleObjectState& o : s.objects)
             o.a.value = {1, 2, 3};
         s.options = c.opt;
-        Lines memo = c.before;
-        PLECalculate(s, PleEditTexts{}, false, 5, memo);
-        EXPECT_EQ(memo, c.want);
+        s.report.lines = c.before;
+        PLECalculate(s, PleEditTexts{}, false, 5);
+        EXPECT_EQ(s.report.lines, c.want);
     }
     EXPECT_EQ(dashes.size(), 52u);
+}
+
+// A view of the report follows the clearings by their count: a report
+// cleared and refilled to more lines than before is still a new one.
+TEST(ReportLinesTest, ClearingsAreCounted) {
+    ReportLines r;
+    r.lines = {"a", "b"};
+    StartReport(r, false, true);
+    EXPECT_EQ(r.clears, 0);
+    EXPECT_EQ(r.lines.size(), 3u);
+    StartReport(r, true, true);
+    EXPECT_EQ(r.clears, 1);
+    EXPECT_TRUE(r.lines.empty());
+    ClearReport(r);
+    EXPECT_EQ(r.clears, 2);
 }
 
 } // namespace
