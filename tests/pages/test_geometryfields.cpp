@@ -6,7 +6,6 @@
 
 #include "core/error.h"
 #include "core/fpcheck.h"
-#include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/checkbody.h"
 #include "support/geometrypagetest.h"
@@ -71,6 +70,84 @@ std::string ErrorOf(const std::function<void()>& f) {
     return "";
 }
 
+// The changed flags of object 0 or 1 in field order (see kPleFieldCount).
+std::array<bool*, kPleFieldCount> FieldFlags(GeometryPageState& s, int object) {
+    PleObjectState& o = s.objects[object];
+    return {&o.a.changedX,   &o.a.changedY,   &o.a.changedZ,   &o.b.changedX, &o.b.changedY,
+            &o.b.changedZ,   &o.c.changedX,   &o.c.changedY,   &o.c.changedZ, &o.k[0].changed,
+            &o.k[1].changed, &o.k[2].changed, &o.k[3].changed, &o.r.changed};
+}
+
+std::array<bool*, kPleFieldCount> FieldFlags(PleObjectState& o) {
+    return {&o.a.changedX,   &o.a.changedY,   &o.a.changedZ,   &o.b.changedX, &o.b.changedY,
+            &o.b.changedZ,   &o.c.changedX,   &o.c.changedY,   &o.c.changedZ, &o.k[0].changed,
+            &o.k[1].changed, &o.k[2].changed, &o.k[3].changed, &o.r.changed};
+}
+
+// Sets the changed flags named in `flags`, blank-separated, and clears the
+// others: "a" all of vector a, "a.x" one component (b and c likewise), "k"
+// all coefficients, "k.a" ... "k.d" one, "r" the radius.
+void SetFlagsNamed(PleObjectState& o, const std::string& flags) {
+    for (bool* f : FieldFlags(o))
+        *f = false;
+    std::size_t at = 0;
+    while (at < flags.size()) {
+        std::size_t end = flags.find(' ', at);
+        if (end == std::string::npos) end = flags.size();
+        const std::string name = flags.substr(at, end - at);
+        at = end + 1;
+        if (name.empty()) continue;
+        if (name[0] == 'r') {
+            o.r.changed = true;
+        } else if (name[0] == 'k') {
+            for (int i = 0; i < 4; ++i)
+                if (name.size() == 1 || name[2] == 'a' + i) o.k[i].changed = true;
+        } else {
+            TVektorInput& v = VectorGroup(o, name[0] - 'a');
+            for (int i = 0; i < 3; ++i)
+                if (name.size() == 1 || name[2] == 'x' + i) ChangedFlag(v, i) = true;
+        }
+    }
+}
+
+// The slots of one object before or after a reading: its vectors, its
+// coefficients and the flags that are set (see SetFlagsNamed).
+struct Slots {
+    TVektor a, b, c;
+    std::array<Extended, 4> k{};
+    const char* flags = "";
+};
+
+PleObjectState StateOf(const Slots& slots) {
+    PleObjectState o;
+    o.a.value = slots.a;
+    o.b.value = slots.b;
+    o.c.value = slots.c;
+    for (int i = 0; i < 4; ++i)
+        o.k[i].value = slots.k[i];
+    SetFlagsNamed(o, slots.flags);
+    return o;
+}
+
+::testing::AssertionResult SlotsAre(PleObjectState o, const Slots& want) {
+    PleObjectState w = StateOf(want);
+    for (int g = 0; g < 3; ++g) {
+        ::testing::AssertionResult same =
+            VektorIs(VectorGroup(o, g).value, VectorGroup(w, g).value);
+        if (!same) return same << " in vector " << char('a' + g);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (o.k[i].value != w.k[i].value)
+            return ::testing::AssertionFailure() << "coefficient " << char('a' + i) << " is "
+                                                 << static_cast<double>(o.k[i].value);
+    const auto got = FieldFlags(o);
+    const auto expected = FieldFlags(w);
+    for (int f = 0; f < kPleFieldCount; ++f)
+        if (*got[f] != *expected[f])
+            return ::testing::AssertionFailure() << "flag of field " << f << " is " << *got[f];
+    return ::testing::AssertionSuccess();
+}
+
 // ---- ReadPLEValues ----
 
 TEST_F(PleInput, BeforeStartupNothingIsReadAndFlagsAreCleared) {
@@ -89,156 +166,132 @@ TEST_F(PleInput, BeforeStartupNothingIsReadAndFlagsAreCleared) {
     EXPECT_EQ(s.objects[1].r.value, 1);
 }
 
-TEST_F(PleInput, PointAndParameterFormLine) {
-    GeometryPageState s;
-    PleEditTexts t;
-    t[0].a = {"1", "2", "2*3"};
-    t[0].b = {"0", "0", "1"};
-    t[1].a = {"7", "8", "9"};
-    SetVektor(s.objects[0].a, {}, true);
-    SetVektor(s.objects[0].b, {}, true);
-    SetVektor(s.objects[1].a, {}, true);
-    SetVektor(s.objects[1].b, {5, 5, 5}, false);
-    ReadPLEValues(s, t, 1, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {1, 2, 6}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {0, 0, 1}));
-    EXPECT_TRUE(VektorIs(s.objects[1].a.value, {7, 8, 9}));
-    EXPECT_TRUE(VektorIs(s.objects[1].b.value, {5, 5, 5}));
-    EXPECT_TRUE(NoFlag(s.objects[0].a) && NoFlag(s.objects[0].b) && NoFlag(s.objects[1].a));
+// One reading of one object's edits in one input form (the other object is a
+// point without flagged fields): the slots before, the texts of the edits,
+// the slots after and the error, if any.
+struct FormCase {
+    const char* what;
+    int kind;
+    int object;
+    Slots before;
+    PleObjectTexts texts;
+    Slots after;
+    const char* error = "";
+};
+
+const FormCase kFormCases[] = {
+    {"line, parameter form",
+     1,
+     0,
+     {{}, {}, {}, {}, "a b"},
+     {{"1", "2", "2*3"}, {"0", "0", "1"}, {}, {}, "", ""},
+     {{1, 2, 6}, {0, 0, 1}, {}, {}, ""}},
+    {"point: only a is read",
+     0,
+     1,
+     {{}, {5, 5, 5}, {}, {}, "a"},
+     {{"7", "8", "9"}, {"1", "1", "1"}, {}, {}, "", ""},
+     {{7, 8, 9}, {5, 5, 5}, {}, {}, ""}},
+    // Point form: b holds B - A.
+    {"line, point form: only the flagged components", // A.x and B.y typed
+     2,
+     0,
+     {{1, 2, 3}, {1, 1, 1}, {}, {}, "a.x b.y"},
+     {{"5", "2", "3"}, {"2", "10", "4"}, {}, {}, "", ""},
+     {{5, 2, 3}, {-3, 8, 1}, {}, {}, ""}},
+    {"line, point form: stale texts of unflagged components are not read",
+     2,
+     0,
+     {{5, 2, 3}, {-3, 8, 1}, {}, {}, "a.x"},
+     {{"0", "2", "3"}, {"2", "10", "100"}, {}, {}, "", ""},
+     {{0, 2, 3}, {2, 8, 1}, {}, {}, ""}},
+    {"line, point form: an overflow keeps the slots",
+     2,
+     0,
+     {{1, 2, 3}, {1, 1, 1}, {}, {}, "b.x"},
+     {{"-1e4932", "2", "3"}, {"1e4932", "3", "4"}, {}, {}, "", ""},
+     {{1, 2, 3}, {1, 1, 1}, {}, {}, "b.x"},
+     kMsgOverflow},
+    {"plane, parameter form: the coordinate form follows",
+     3,
+     1,
+     {{}, {}, {}, {}, "a.z b.x c.y"},
+     {{"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {}, "", ""},
+     {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1, 1}, ""}},
+    {"plane, parameter form: nothing flagged leaves the coordinate form",
+     3,
+     1,
+     {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1, 99}, ""},
+     {{"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {}, "", ""},
+     {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1, 99}, ""}},
+    // Plane point form: b = B - A, c = C - A.
+    {"plane, point form: differences and coordinate form",
+     4,
+     0,
+     {{}, {}, {}, {}, "a b c"},
+     {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}, {}, "", ""},
+     {{1, 0, 0}, {-1, 1, 0}, {-1, 0, 1}, {1, 1, 1, 1}, ""}},
+    {"plane, point form: A.x alone moves b.x and c.x, the shown B and C stay",
+     4,
+     0,
+     {{1, 0, 0}, {-1, 1, 0}, {-1, 0, 1}, {1, 1, 1, 1}, "a.x"},
+     {{"2", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}, {}, "", ""},
+     {{2, 0, 0}, {-2, 1, 0}, {-2, 0, 1}, {1, 2, 2, 2}, ""}}, // x + 2y + 2z = 2
+    // Component i of A is read once for B and C alike, or for C alone when
+    // only C's field is flagged.
+    {"plane, point form: each flagged component once",
+     4,
+     0,
+     {{1, 2, 3}, {4, 4, 4}, {9, 9, 9}, {}, "b.x c.x c.y"},
+     {{"5", "7", "1/0"}, {"6", "0", "0"}, {"8", "10", "0"}, {}, "", ""},
+     {{5, 7, 3}, {1, 4, 4}, {3, 3, 9}, {24, 3, -9, 114}, ""}},
+    {"plane, point form: a failing A.z, flagged through C only, changes nothing",
+     4,
+     0,
+     {{5, 7, 3}, {1, 4, 4}, {3, 3, 9}, {24, 3, -9, 114}, "c.z"},
+     {{"5", "7", "1/0"}, {"6", "0", "0"}, {"8", "10", "0"}, {}, "", ""},
+     {{5, 7, 3}, {1, 4, 4}, {3, 3, 9}, {24, 3, -9, 114}, "c.z"},
+     kMsgDivByZero},
+    {"plane, normal form: never read",
+     5,
+     0,
+     {{}, {}, {}, {2, 0, 0, 0}, "k.a"},
+     {{}, {}, {}, {"7", "0", "0", "0"}, "", ""},
+     {{}, {}, {}, {2, 0, 0, 0}, "k.a"}},
+    {"plane, coordinate form gives the parameter form",
+     6,
+     0,
+     {{}, {}, {}, {}, "k"},
+     {{}, {}, {}, {"0", "0", "5", "10"}, "", ""},
+     {{0, 0, 2}, {1, 0, 0}, {0, 1, 0}, {0, 0, 5, 10}, ""}},
+    {"plane, coordinate form with a zero normal",
+     6,
+     0,
+     {{0, 0, 2}, {1, 0, 0}, {0, 1, 0}, {0, 0, 5, 10}, "k.c k.d"},
+     {{}, {}, {}, {"0", "0", "0", "3"}, "", ""},
+     {{}, {}, {}, {0, 0, 0, 3}, ""}},
+};
+
+TEST_F(PleInput, ReadByInputForm) {
+    for (const FormCase& c : kFormCases) {
+        GeometryPageState s;
+        s.objects[c.object] = StateOf(c.before);
+        PleEditTexts t;
+        t[c.object] = c.texts;
+        const int kind1 = c.object == 0 ? c.kind : 0;
+        const int kind2 = c.object == 1 ? c.kind : 0;
+        EXPECT_EQ(ErrorOf([&] { ReadPLEValues(s, t, kind1, kind2, true); }), c.error) << c.what;
+        EXPECT_TRUE(SlotsAre(s.objects[c.object], c.after)) << c.what;
+        EXPECT_TRUE(SlotsAre(s.objects[1 - c.object], Slots{})) << c.what;
+    }
 }
 
-TEST_F(PleInput, PointFormRecomputesOnlyFlaggedComponents) {
+TEST_F(PleInput, CoordinateFormWithAZeroNormalIsNoPlane) {
     GeometryPageState s;
-    SetVektor(s.objects[0].a, {1, 2, 3});
-    SetVektor(s.objects[0].b, {1, 1, 1}); // B = (2, 3, 4)
+    s.objects[0] = StateOf({{}, {}, {}, {}, "k"});
     PleEditTexts t;
-    t[0].a = {"5", "2", "3"};
-    t[0].b = {"2", "10", "4"};
-    s.objects[0].a.changedX = true; // only A.x was typed
-    s.objects[0].b.changedY = true; // and B.y
-    ReadPLEValues(s, t, 2, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {5, 2, 3}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {-3, 8, 1}));
-    EXPECT_TRUE(NoFlag(s.objects[0].a) && NoFlag(s.objects[0].b));
-
-    // stale texts of unflagged components are not read
-    t[0].b[2] = "100";
-    s.objects[0].a.changedX = true;
-    t[0].a[0] = "0";
-    ReadPLEValues(s, t, 2, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {2, 8, 1}));
-}
-
-TEST_F(PleInput, PlaneParameterFormKeepsCoordinateForm) {
-    GeometryPageState s;
-    PleEditTexts t;
-    t[1].a = {"0", "0", "1"};
-    t[1].b = {"1", "0", "0"};
-    t[1].c = {"0", "1", "0"};
-    s.objects[1].a.changedZ = true;
-    s.objects[1].b.changedX = true;
-    s.objects[1].c.changedY = true;
-    ReadPLEValues(s, t, 0, 3, true);
-    EXPECT_TRUE(VektorIs(s.objects[1].a.value, {0, 0, 1}));
-    EXPECT_EQ(s.objects[1].k[0].value, 0);
-    EXPECT_EQ(s.objects[1].k[1].value, 0);
-    EXPECT_EQ(s.objects[1].k[2].value, 1);
-    EXPECT_EQ(s.objects[1].k[3].value, 1);
-
-    // nothing flagged: the coordinate form is left alone
-    s.objects[1].k[3].value = 99;
-    ReadPLEValues(s, t, 0, 3, true);
-    EXPECT_EQ(s.objects[1].k[3].value, 99);
-}
-
-TEST_F(PleInput, PlanePointFormStoresDifferencesAndCoordinateForm) {
-    GeometryPageState s;
-    PleEditTexts t;
-    t[0].a = {"1", "0", "0"};
-    t[0].b = {"0", "1", "0"};
-    t[0].c = {"0", "0", "1"};
-    SetVektor(s.objects[0].a, {}, true);
-    SetVektor(s.objects[0].b, {}, true);
-    SetVektor(s.objects[0].c, {}, true);
-    ReadPLEValues(s, t, 4, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {1, 0, 0}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {-1, 1, 0}));
-    EXPECT_TRUE(VektorIs(s.objects[0].c.value, {-1, 0, 1}));
-    EXPECT_TRUE(NoFlag(s.objects[0].a) && NoFlag(s.objects[0].b) && NoFlag(s.objects[0].c));
-    EXPECT_EQ(s.objects[0].k[0].value, 1);
-    EXPECT_EQ(s.objects[0].k[1].value, 1);
-    EXPECT_EQ(s.objects[0].k[2].value, 1);
-    EXPECT_EQ(s.objects[0].k[3].value, 1);
-
-    // changing A.x alone moves b.x and c.x, the shown B and C stay
-    t[0].a[0] = "2";
-    s.objects[0].a.changedX = true;
-    ReadPLEValues(s, t, 4, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {-2, 1, 0}));
-    EXPECT_TRUE(VektorIs(s.objects[0].c.value, {-2, 0, 1}));
-    EXPECT_EQ(s.objects[0].k[3].value, 2); // x + 2y + 2z = 2
-}
-
-// Component i of A is read once for B and C alike, or for C alone when only
-// C's field is flagged.
-TEST_F(PleInput, PlanePointFormReadsEachFlaggedComponent) {
-    GeometryPageState s;
-    PleEditTexts t;
-    t[0].a = {"5", "7", "1/0"};
-    t[0].b = {"6", "0", "0"};
-    t[0].c = {"8", "10", "0"};
-    SetVektor(s.objects[0].a, {1, 2, 3});
-    SetVektor(s.objects[0].b, {4, 4, 4});
-    SetVektor(s.objects[0].c, {9, 9, 9});
-    s.objects[0].b.changedX = true; // A.x for B and C
-    s.objects[0].c.changedX = true;
-    s.objects[0].c.changedY = true; // A.y for C only
-    ReadPLEValues(s, t, 4, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {5, 7, 3}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {1, 4, 4}));
-    EXPECT_TRUE(VektorIs(s.objects[0].c.value, {3, 3, 9}));
-    EXPECT_TRUE(NoFlag(s.objects[0].a) && NoFlag(s.objects[0].b) && NoFlag(s.objects[0].c));
-
-    // A failing A.z, flagged through C only, leaves the slots as they were.
-    s.objects[0].c.changedZ = true;
-    EXPECT_EQ(ErrorOf([&] { ReadPLEValues(s, t, 4, 0, true); }), kMsgDivByZero);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {5, 7, 3}));
-    EXPECT_TRUE(VektorIs(s.objects[0].c.value, {3, 3, 9}));
-    EXPECT_TRUE(s.objects[0].c.changedZ);
-}
-
-TEST_F(PleInput, NormalFormIsNeverRead) {
-    GeometryPageState s;
-    s.objects[0].k[0] = {true, 2};
-    PleEditTexts t;
-    t[0].k[0] = "7";
-    ReadPLEValues(s, t, 5, 0, true);
-    EXPECT_EQ(s.objects[0].k[0].value, 2);
-}
-
-TEST_F(PleInput, CoordinateFormGivesParameterForm) {
-    GeometryPageState s;
-    PleEditTexts t;
-    t[0].k[0] = "0";
-    t[0].k[1] = "0";
-    t[0].k[2] = "5";
-    t[0].k[3] = "10";
-    s.objects[0].k[0].changed = s.objects[0].k[1].changed = s.objects[0].k[2].changed =
-        s.objects[0].k[3].changed = true;
+    t[0].k = {"0", "0", "0", "3"};
     ReadPLEValues(s, t, 6, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {0, 0, 2}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {1, 0, 0}));
-    EXPECT_TRUE(VektorIs(s.objects[0].c.value, {0, 1, 0}));
-    EXPECT_FALSE(s.objects[0].k[0].changed || s.objects[0].k[1].changed ||
-                 s.objects[0].k[2].changed || s.objects[0].k[3].changed);
-
-    t[0].k[2] = "0";
-    t[0].k[3] = "3";
-    s.objects[0].k[2].changed = s.objects[0].k[3].changed = true;
-    ReadPLEValues(s, t, 6, 0, true);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {}));
-    EXPECT_TRUE(VektorIs(s.objects[0].c.value, {}));
     std::vector<std::string> memo;
     EXPECT_EQ(CheckBody(ValuesOf(s.objects[0]), 6, 0, memo), kBodyPoint);
     EXPECT_EQ(memo, std::vector<std::string>{"E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !"});
@@ -308,50 +361,57 @@ TEST_F(PleInput, ReadErrorsKeepValueAndFlag) {
     }
 }
 
-TEST_F(PleInput, PointFormOverflowKeepsSlots) {
-    GeometryPageState s;
-    SetVektor(s.objects[0].a, {1, 2, 3});
-    SetVektor(s.objects[0].b, {1, 1, 1});
-    s.objects[0].b.changedX = true;
-    PleEditTexts t;
-    t[0].a = {"-1e4932", "2", "3"};
-    t[0].b = {"1e4932", "3", "4"};
-    EXPECT_EQ(ErrorOf([&] { ReadPLEValues(s, t, 2, 0, true); }), kMsgOverflow);
-    EXPECT_TRUE(VektorIs(s.objects[0].a.value, {1, 2, 3}));
-    EXPECT_TRUE(VektorIs(s.objects[0].b.value, {1, 1, 1}));
-    EXPECT_TRUE(s.objects[0].b.changedX);
-}
-
 // ---- ShowPLEValues ----
 
+::testing::AssertionResult WritesAre(const PleObjectWrites& got, const PleObjectWrites& want) {
+    for (int g = 0; g < 3; ++g)
+        for (int i = 0; i < 3; ++i)
+            if (VectorGroup(got, g)[i] != VectorGroup(want, g)[i])
+                return ::testing::AssertionFailure()
+                       << "vector " << char('a' + g) << " field " << i << " is "
+                       << VectorGroup(got, g)[i].value_or("(none)");
+    for (int i = 0; i < 4; ++i)
+        if (got.k[i] != want.k[i])
+            return ::testing::AssertionFailure()
+                   << "coefficient " << char('a' + i) << " is " << got.k[i].value_or("(none)");
+    if (got.r != want.r)
+        return ::testing::AssertionFailure() << "radius is " << got.r.value_or("(none)");
+    return ::testing::AssertionSuccess();
+}
+
+// Each form writes its fields and no others; object 1 has a, b, c set,
+// object 2 its coefficients.
 TEST_F(PleInput, ShowWritesOnlyTheFieldsOfTheForm) {
+    struct Case {
+        int kind1, kind2;
+        PleObjectWrites want1, want2;
+    };
+    const Case cases[] = {
+        {2,
+         6,
+         {{"1", "2", "3"}, {"2", "3", "4"}, {}, {}, {}}, // B = a + b
+         {{}, {}, {}, {"2", "-1", "0.5", "6"}, {}}},
+        {4,
+         0,
+         {{"1", "2", "3"}, {"2", "3", "4"}, {"1", "2", "0"}, {}, {}},
+         {{"0", "0", "0"}, {}, {}, {}, {}}},
+        {3,
+         1,
+         {{"1", "2", "3"}, {"1", "1", "1"}, {"0", "0", "-3"}, {}, {}},
+         {{"0", "0", "0"}, {"0", "0", "0"}, {}, {}, {}}},
+    };
     GeometryPageState s;
     SetVektor(s.objects[0].a, {1, 2, 3});
     SetVektor(s.objects[0].b, {1, 1, 1});
     SetVektor(s.objects[0].c, {0, 0, -3});
-    s.objects[1].k[0] = {false, 2};
-    s.objects[1].k[1] = {false, -1};
-    s.objects[1].k[2] = {false, 0.5L};
-    s.objects[1].k[3] = {false, 6};
-
-    PleEditWrites w = ShowPLEValues(s, 2, 6, kPrec);
-    EXPECT_EQ(w[0].a, (std::array<std::optional<std::string>, 3>{"1", "2", "3"}));
-    EXPECT_EQ(w[0].b, (std::array<std::optional<std::string>, 3>{"2", "3", "4"}));
-    EXPECT_FALSE(w[0].c[0] || w[0].k[0] || w[0].r || w[1].a[0] || w[1].b[0] || w[1].r);
-    EXPECT_EQ(w[1].k[0], "2");
-    EXPECT_EQ(w[1].k[1], "-1");
-    EXPECT_EQ(w[1].k[2], NumText(0.5L, kPrec));
-    EXPECT_EQ(w[1].k[3], "6");
-
-    w = ShowPLEValues(s, 4, 0, kPrec);
-    EXPECT_EQ(w[0].b, (std::array<std::optional<std::string>, 3>{"2", "3", "4"}));
-    EXPECT_EQ(w[0].c, (std::array<std::optional<std::string>, 3>{"1", "2", "0"}));
-    EXPECT_TRUE(w[1].a[0] && !w[1].b[0] && !w[1].k[0]);
-
-    w = ShowPLEValues(s, 3, 1, kPrec);
-    EXPECT_EQ(w[0].b, (std::array<std::optional<std::string>, 3>{"1", "1", "1"}));
-    EXPECT_EQ(w[0].c, (std::array<std::optional<std::string>, 3>{"0", "0", "-3"}));
-    EXPECT_TRUE(w[1].b[0] && !w[1].c[0]);
+    const Extended k[4] = {2, -1, 0.5L, 6};
+    for (int i = 0; i < 4; ++i)
+        s.objects[1].k[i] = {false, k[i]};
+    for (const Case& c : cases) {
+        const PleEditWrites w = ShowPLEValues(s, c.kind1, c.kind2, kPrec);
+        EXPECT_TRUE(WritesAre(w[0], c.want1)) << c.kind1 << " " << c.kind2;
+        EXPECT_TRUE(WritesAre(w[1], c.want2)) << c.kind1 << " " << c.kind2;
+    }
 }
 
 TEST_F(PleInput, NormalFormShownNormalised) {
@@ -496,14 +556,6 @@ TEST_F(PleInput, ClearSetsEverythingToZero) {
 }
 
 // ---- changed flags ----
-
-// The changed flags of object 0 or 1 in field order (see kPleFieldCount).
-std::array<bool*, kPleFieldCount> FieldFlags(GeometryPageState& s, int object) {
-    PleObjectState& o = s.objects[object];
-    return {&o.a.changedX,   &o.a.changedY,   &o.a.changedZ,   &o.b.changedX, &o.b.changedY,
-            &o.b.changedZ,   &o.c.changedX,   &o.c.changedY,   &o.c.changedZ, &o.k[0].changed,
-            &o.k[1].changed, &o.k[2].changed, &o.k[3].changed, &o.r.changed};
-}
 
 TEST_F(PlePage, FieldChangedFlagsExactlyThatField) {
     for (int object = 0; object < 2; ++object)
