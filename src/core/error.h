@@ -17,6 +17,8 @@ inline constexpr const char* kMsgOverflow = "Gleitkommaüberlauf";
 inline constexpr const char* kMsgNotAFloat = "'%s' ist kein gültiger Gleitkommawert";
 // %s: the path of the file that cannot be written.
 inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben werden";
+// A printer that cannot be written.
+inline constexpr const char* kMsgPrinterError = "Druckerfehler";
 
 // The message pattern with its '%s' replaced by `text` as is.
 inline std::string FormatMessage(const char* pattern, const std::string& text) {
