@@ -2,12 +2,16 @@
 // PLE_Clear off: every calculation appends its report to the memo. The time
 // per calculation must not grow with the report. Prints the mean time per
 // calculation of the first and the last 200 calculations, and the time of
-// the first 2000 against that of the first 200.
+// the first 2000 against that of the first 200; each figure is the best of
+// a few rounds, each round on a new page.
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -31,7 +35,7 @@ public:
     std::optional<QString> AskSaveFileName(QWidget*) override { return std::nullopt; }
     bool AskPrint(QWidget*, QPrinter&) override { return false; }
     void AskPrinterSetup(QWidget*, QPrinter&) override {}
-    void ShowModal(QDialog*, std::function<void()>) override {}
+    void ShowModal(QDialog* dialog, std::function<void()>) override { delete dialog; }
     void OpenAddress(const QString&) override {}
     QDateTime Now() override { return QDateTime::currentDateTime(); }
 
@@ -53,15 +57,10 @@ double SumMs(const std::vector<double>& ms, std::size_t to) {
     return sum;
 }
 
-} // namespace
-
-int RunMemoBench(int calculations) {
-    constexpr std::size_t kWindow = 200;
-    constexpr std::size_t kLong = 2000;
-    if (calculations < static_cast<int>(kLong)) calculations = static_cast<int>(kLong);
-    OverrideDecimalSeparator('.');
-    AllTextInit();
-
+// One round: a new page, `calculations` presses of the calculate button;
+// the milliseconds of each. Empty after an error box, or when the report or
+// the memo does not hold every line.
+std::vector<double> MemoRound(int calculations) {
     AppState state;
     state.geometry.options.PLE_Clear = false; // every report is kept
     SilentUi ui;
@@ -94,17 +93,45 @@ int RunMemoBench(int calculations) {
         const auto stop = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
     }
-    if (ui.messages != 0) return 1;
+    // The first report has 7 lines, each later one a separator and 7 lines.
+    const std::size_t lines = 8 * static_cast<std::size_t>(calculations) - 1;
+    const auto* memo = page.findChild<QPlainTextEdit*>(QStringLiteral("PLE_Memo"));
+    if (ui.messages != 0 || state.geometry.report.lines.size() != lines ||
+        static_cast<std::size_t>(memo->blockCount()) != lines) {
+        std::fprintf(stderr, "memo bench: %zu report lines, %d in the memo, %zu wanted\n",
+                     state.geometry.report.lines.size(), memo->blockCount(), lines);
+        ms.clear();
+    }
+    return ms;
+}
 
-    const std::size_t n = ms.size();
-    const double first = MeanMs(ms, 0, kWindow);
-    const double last = MeanMs(ms, n - kWindow, n);
-    const double ratio = SumMs(ms, kLong) / SumMs(ms, kWindow);
-    std::printf("geometry report kept, %zu calculations (two points, 8 lines each):\n", n);
+} // namespace
+
+int RunMemoBench(int calculations) {
+    constexpr int kRounds = 3;
+    constexpr std::size_t kWindow = 200;
+    constexpr std::size_t kLong = 2000;
+    if (calculations < static_cast<int>(kLong)) calculations = static_cast<int>(kLong);
+    OverrideDecimalSeparator('.');
+    AllTextInit();
+
+    double first = 1e300, last = 1e300, shortRun = 1e300, longRun = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<double> ms = MemoRound(calculations);
+        if (ms.empty()) return 1;
+        const std::size_t n = ms.size();
+        first = std::min(first, MeanMs(ms, 0, kWindow));
+        last = std::min(last, MeanMs(ms, n - kWindow, n));
+        shortRun = std::min(shortRun, SumMs(ms, kWindow));
+        longRun = std::min(longRun, SumMs(ms, kLong));
+    }
+    std::printf("geometry report kept, %d calculations (two points, 8 lines each), "
+                "best of %d rounds:\n",
+                calculations, kRounds);
     std::printf("  first %zu: %8.3f ms per calculation\n", kWindow, first);
     std::printf("  last  %zu: %8.3f ms per calculation (%.2f times the first)\n", kWindow, last,
                 last / first);
     std::printf("  %zu calculations take %.2f times as long as %zu (at most 12 wanted)\n", kLong,
-                ratio, kWindow);
+                longRun / shortRun, kWindow);
     return 0;
 }
