@@ -1,119 +1,31 @@
-// quadrel-bench: the formula evaluation of the input fields (translation to
-// code plus evaluation) against muparser parsing and evaluating the same
-// texts. Prints per formula both times in ns, their ratio and the geometric
-// mean of the ratios.
+// quadrel-bench: the hot paths of Quadrel, one line per measure. Never part
+// of the test run.
+//
+//   quadrel-bench [CALCULATIONS]
+//
+// CALCULATIONS (default 5000) is the length of the geometry report run.
 
-#include <muParser.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "core/error.h"
-#include "core/parser.h"
-#include "core/separator.h"
+#include "benchmarks.h"
 
-namespace {
+#ifdef QUADREL_BENCH_GUI
+#include <QApplication>
+#endif
 
-struct Formula {
-    std::string ours;
-    std::string peer; // the same formula in muparser's spelling
-};
-
-std::string Chain(const char* term, const char* op, int terms) {
-    std::string s = term;
-    for (int i = 1; i < terms; ++i)
-        s += std::string(op) + term;
-    return s;
-}
-
-std::vector<Formula> Formulas() {
-    return {
-        {"2*pi/3", "2*_pi/3"},
-        {"sqrt(2)/2", "sqrt(2)/2"},
-        {"sin(pi/6)+1", "sin(_pi/6)+1"},
-        {"1/3", "1/3"},
-        {"3/4", "3/4"},
-        {Chain("1", "+", 30), Chain("1", "+", 30)},
-        {Chain("1.5", "*", 12), Chain("1.5", "*", 12)},
-        {"sqrt(abs(sin(cos(1))))", "sqrt(abs(sin(cos(1))))"},
-        {"exp(ln(sqrt(2)))", "exp(ln(sqrt(2)))"},
-        {"2^10", "2^10"},
-        {"-2.5*4+1", "-2.5*4+1"},
-        {"(1+2)*(3-4)/5", "(1+2)*(3-4)/5"},
-        {"cos(pi/4)^2", "cos(_pi/4)^2"},
-        {"tan(pi/3)", "tan(_pi/3)"},
-        {"arctan(1)*4", "atan(1)*4"},
-        {"arcsin(0.5)+arccos(0.5)", "asin(0.5)+acos(0.5)"},
-        {"ln(10)", "ln(10)"},
-        {"1.5e3/7", "1.5e3/7"},
-        {"sinh(1)+cosh(1)", "sinh(1)+cosh(1)"},
-        {"sqrt(3)/2", "sqrt(3)/2"},
-        {"12.75-0.125*8", "12.75-0.125*8"},
-        {"((1+2)*(3+4))^2/7", "((1+2)*(3+4))^2/7"},
-    };
-}
-
-volatile double sink = 0;
-
-// Best of several rounds, ns per call.
-template <typename F> double TimePerCall(F f) {
-    constexpr int kRounds = 7;
-    constexpr int kCalls = 4000;
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCalls; ++i)
-            f();
-        const auto stop = std::chrono::steady_clock::now();
-        best =
-            std::min(best, std::chrono::duration<double, std::nano>(stop - start).count() / kCalls);
-    }
-    return best;
-}
-
-} // namespace
-
-int main() {
-    OverrideDecimalSeparator('.');
-    mu::Parser peer;
-    double logSum = 0;
-    int count = 0;
-    std::printf("%-34s %12s %12s %8s\n", "formula", "quadrel ns", "muparser ns", "ratio");
-    for (const Formula& f : Formulas()) {
-        double ours = 0;
-        double theirs = 0;
-        try {
-            const Extended a = EvaluateCode(TranslateFormula(f.ours), 1).v[0];
-            peer.SetExpr(f.peer);
-            const double b = peer.Eval();
-            if (std::fabs(static_cast<double>(a) - b) > 1e-12 * std::max(1.0, std::fabs(b)))
-                std::printf("warning: %s gives %.17g, muparser %.17g\n", f.ours.c_str(),
-                            static_cast<double>(a), b);
-            ours = TimePerCall([&] {
-                sink = sink + static_cast<double>(EvaluateCode(TranslateFormula(f.ours), 1).v[0]);
-            });
-            theirs = TimePerCall([&] {
-                peer.SetExpr(f.peer);
-                sink = sink + peer.Eval();
-            });
-        } catch (const QuadrelError& e) {
-            std::printf("error in %s: %s\n", f.ours.c_str(), e.what());
-            return 1;
-        } catch (const mu::Parser::exception_type& e) {
-            std::printf("muparser error in %s: %s\n", f.peer.c_str(), e.GetMsg().c_str());
-            return 1;
-        }
-        const double ratio = ours / theirs;
-        logSum += std::log(ratio);
-        ++count;
-        std::string shown = f.ours.size() > 34 ? f.ours.substr(0, 31) + "..." : f.ours;
-        std::printf("%-34s %12.0f %12.0f %8.3f\n", shown.c_str(), ours, theirs, ratio);
-    }
-    std::printf("geometric mean of the ratios (quadrel/muparser): %.3f\n",
-                std::exp(logSum / count));
+int main(int argc, char* argv[]) {
+    int calculations = 5000;
+    if (argc > 1) calculations = std::atoi(argv[1]);
+    if (RunParserBench() != 0) return 1;
+#ifdef QUADREL_BENCH_GUI
+    // The real page widget, without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (RunMemoBench(calculations) != 0) return 1;
+#else
+    (void)calculations;
+#endif
     return 0;
 }

@@ -21,3 +21,13 @@ inline constexpr const char* kMsgNotAnInteger = "'%s' ist kein gültiger Integer
 inline constexpr const char* kMsgNotADate = "'%s' ist kein gültiges Datum";
 // %s: the path of the file that cannot be written.
 inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben werden";
+// A printer that cannot be written.
+inline constexpr const char* kMsgPrinterError = "Druckerfehler";
+
+// The message pattern with its '%s' replaced by `text` as is.
+inline std::string FormatMessage(const char* pattern, const std::string& text) {
+    std::string message(pattern);
+    const std::size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, text);
+    return message;
+}

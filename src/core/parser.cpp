@@ -14,13 +14,6 @@ const char* const FunctionNames[22] = {"abs",    "arccos", "arccot", "arcosh", "
                                        "exp",    "frac",   "int",    "ln",     "sin",    "sinh",
                                        "sqr",    "sqrt",   "tan",    "tanh"};
 
-std::string FormatMessage(const char* pattern, const std::string& text) {
-    std::string message(pattern);
-    const std::size_t at = message.find("%s");
-    if (at != std::string::npos) message.replace(at, 2, text);
-    return message;
-}
-
 namespace {
 
 // Long texts are shortened in messages, without cutting a UTF-8 sequence.

@@ -39,6 +39,3 @@ std::string TranslateFormula(const std::string& text);
 // Runs a code string on the 30-entry dual stack at variable value x.
 // Throws QuadrelError (number conversion, floating-point errors, bad code).
 TDual EvaluateCode(const std::string& code, Extended x);
-
-// The message pattern with its '%s' replaced by `text` as is.
-std::string FormatMessage(const char* pattern, const std::string& text);

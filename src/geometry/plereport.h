@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "core/records.h"
-#include "geometry/pleinput.h"
-#include "geometry/plestate.h"
+#include "geometry/pleobject.h"
+#include "geometry/reportoptions.h"
 #include "geometry/reportout.h"
 
-// The geometry report. PLECalculate reads both objects from the page's
-// edits, prepares the memo (clearing it or appending a separator), checks
-// both objects for degeneracy and appends the report of their pair, the
-// lower kind first. Errors (a field that is no formula, an overflow in the
-// report) propagate as QuadrelError; lines appended before the error stay.
-void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
-                  std::vector<std::string>& memo);
+// The geometry report of two objects with type codes code1 and code2: checks
+// both for degeneracy (CheckBody, a message line for a degenerate one), then
+// appends the report of their pair, the lower kind first. An overflow in the
+// report propagates as QuadrelError; lines appended before the error stay.
+void ReportObjectPair(const PleReportOptions& options, int precision, const PleObjectValues& o1,
+                      int code1, const PleObjectValues& o2, int code2,
+                      std::vector<std::string>& lines);
 
 // Appends the input line of plane e: its parameter form and its normal form.
 void PlaneInputLine(ReportOut& out, const TEbene& e);

@@ -2,26 +2,27 @@
 
 #include "core/vektor.h"
 #include "geometry/bodies.h"
-#include "geometry/globals.h"
 #include "geometry/plereport.h"
-#include "shell/alltext.h"
+#include "geometry/sphereformulas.h"
+#include "text/alltext.h"
 
 // Reports of a point, a line, a plane or a sphere with a sphere.
 
 namespace {
 
 void SphereInput(ReportOut& out, const TKugel& k) {
-    if (out.opt.PLE_inputout) out.Add(LangText(401) + ": " + out.Sphere(k));
+    if (out.opt.PLE_inputout) out.Add(LangText(Txt::SphereLetter) + ": " + out.Sphere(k));
 }
 
 void SphereInfo(ReportOut& out, const TKugel& k) {
     if (!out.opt.PLE_AddInfo) return;
-    out.Add(LangText(507) + out.Num(SphereVolume(k.r)));
-    out.Add(LangText(508) + out.Num(SphereSurface(k.r)));
+    out.Add(LangText(Txt::SphereVolume) + out.Num(SphereVolume(k.r)));
+    out.Add(LangText(Txt::SphereSurface) + out.Num(SphereSurface(k.r)));
 }
 
 std::string CircleLine(const ReportOut& out, const TKreis& c) {
-    return LangText(541) + out.Vec(c.m) + "; r = " + out.Num(c.r) + "; n = " + out.Vec(c.n);
+    return LangText(Txt::IntersectionCircle) + out.Vec(c.m) + "; r = " + out.Num(c.r) +
+           "; n = " + out.Vec(c.n);
 }
 
 } // namespace
@@ -33,12 +34,13 @@ void ReportPK(ReportOut& out, TVektor p, const TKugel& k) {
     SphereInfo(out, k);
     const TRelation rel = RelPointSphere(p, k);
     if (o.PLE_Intersection) {
-        static const int kEntry[4] = {510, 511, 512, 509};
+        static const Txt kEntry[4] = {Txt::PointOnSphere, Txt::PointInsideSphere,
+                                      Txt::PointOutsideSphere, Txt::PointIsCentre};
         out.Add(LangText(kEntry[rel.code]));
     }
     if (o.PLE_DistanceOut) {
-        out.Add(LangText(513) + out.Num(std::fabs(rel.value)));
-        out.Add(LangText(514) + out.Num(k.r + rel.value));
+        out.Add(LangText(Txt::DistanceToSurface) + out.Num(std::fabs(rel.value)));
+        out.Add(LangText(Txt::DistanceToCentre) + out.Num(k.r + rel.value));
     }
 }
 
@@ -51,18 +53,18 @@ void ReportGK(ReportOut& out, const TGerade& g, const TKugel& k) {
     const TPointPair x = PointsLineSphere(g, k, code);
     switch (code) {
     case 0:
-        out.Add(LangText(524) + out.Vec(x.p1));
+        out.Add(LangText(Txt::LineTouchesSphereAt) + out.Vec(x.p1));
         break;
     case 1:
-        out.Add(LangText(528) + out.Vec(x.p1) + "; " + out.Vec(x.p2));
+        out.Add(LangText(Txt::IntersectionPoints) + out.Vec(x.p1) + "; " + out.Vec(x.p2));
         break;
     case 3:
-        out.Add(LangText(521));
+        out.Add(LangText(Txt::LineThroughCentre));
         break;
     default:
-        out.Add(LangText(525));
-        out.Add(LangText(526) + out.Vec(x.p1));
-        out.Add(LangText(527) + out.Vec(x.p2));
+        out.Add(LangText(Txt::LineMissesSphere));
+        out.Add(LangText(Txt::NearestOnLine) + out.Vec(x.p1));
+        out.Add(LangText(Txt::NearestOnSphere) + out.Vec(x.p2));
         break;
     }
 }
@@ -78,24 +80,26 @@ void ReportEK(ReportOut& out, const TEbene& e, const TKugel& k) {
     case PlaneSphereCase::Circle: {
         out.Add(CircleLine(out, ps.circle));
         if (o.PLE_AddInfo) {
-            out.Add(LangText(544) + out.Num(CircleArea(ps.circle)));
+            out.Add(LangText(Txt::IntersectionArea) + out.Num(CircleArea(ps.circle)));
             const Extended h = k.r - ps.s;
             const Extended v1 = CapVolume(k.r, h);
             const Extended o1 = CapSurface(ps.circle.r, h);
-            out.Add(LangText(545) + out.Num(v1) + LangText(546) + out.Num(o1) + LangText(550));
-            out.Add(LangText(548) + out.Num(SphereVolume(k.r) - v1) + LangText(549) +
-                    out.Num(SphereSurface(k.r) - o1) + LangText(550));
+            out.Add(LangText(Txt::Cap1Volume) + out.Num(v1) + LangText(Txt::Cap1Surface) +
+                    out.Num(o1) + LangText(Txt::WithoutIntersectionArea));
+            out.Add(LangText(Txt::Cap2Volume) + out.Num(SphereVolume(k.r) - v1) +
+                    LangText(Txt::Cap2Surface) + out.Num(SphereSurface(k.r) - o1) +
+                    LangText(Txt::WithoutIntersectionArea));
         }
         break;
     }
     case PlaneSphereCase::Halves:
-        out.Add(LangText(540));
+        out.Add(LangText(Txt::PlaneHalvesSphere));
         break;
     case PlaneSphereCase::Touching:
-        out.Add(LangText(499) + LangText(529) + out.Vec(ps.touch));
+        out.Add(LangText(Txt::PlaneAndSphere) + LangText(Txt::TouchAt) + out.Vec(ps.touch));
         break;
     default:
-        out.Add(LangText(499) + LangText(530));
+        out.Add(LangText(Txt::PlaneAndSphere) + LangText(Txt::DoNotIntersect));
         break;
     }
 }
@@ -107,45 +111,47 @@ void ReportKK(ReportOut& out, const TKugel& k1, const TKugel& k2) {
         out.Add("K2:  m2 =" + out.Vec(k2.m) + "; R2 =" + out.Num(k2.r));
     }
     if (o.PLE_AddInfo) {
-        out.Add(LangText(504) + "1 = " + out.Num(SphereVolume(k1.r)) +
+        out.Add(LangText(Txt::SphereVolumes) + "1 = " + out.Num(SphereVolume(k1.r)) +
                 ";   V2 = " + out.Num(SphereVolume(k2.r)));
-        out.Add(LangText(505) + "1 = " + out.Num(SphereSurface(k1.r)) + ";   " + LangText(506) +
-                "2 = " + out.Num(SphereSurface(k2.r)));
+        out.Add(LangText(Txt::SphereSurfaces) + "1 = " + out.Num(SphereSurface(k1.r)) + ";   " +
+                LangText(Txt::SurfaceLetter) + "2 = " + out.Num(SphereSurface(k2.r)));
     }
     if (!o.PLE_Intersection) return;
     const TSphereSphere ss = CircleSphereSphere(k1, k2);
-    const std::string& s = LangText(401);
+    const std::string& s = LangText(Txt::SphereLetter);
     switch (ss.kind) {
     case SphereSphereCase::Circle:
         out.Add(CircleLine(out, ss.circle));
-        out.Add(LangText(544) + out.Num(CircleArea(ss.circle)));
+        out.Add(LangText(Txt::IntersectionArea) + out.Num(CircleArea(ss.circle)));
         break;
     case SphereSphereCase::TouchingOutside:
-        out.Add(LangText(500) + LangText(529) + out.Vec(ss.touch));
+        out.Add(LangText(Txt::TwoSpheres) + LangText(Txt::TouchAt) + out.Vec(ss.touch));
         break;
     case SphereSphereCase::TouchingInside1:
-        out.Add(s + "1 " + LangText(542) + s + "2 " + LangText(551) + out.Vec(ss.touch));
+        out.Add(s + "1 " + LangText(Txt::Touches) + s + "2 " + LangText(Txt::FromInsideAt) +
+                out.Vec(ss.touch));
         break;
     case SphereSphereCase::TouchingInside2:
-        out.Add(s + "2 " + LangText(542) + s + "1 " + LangText(551) + out.Vec(ss.touch));
+        out.Add(s + "2 " + LangText(Txt::Touches) + s + "1 " + LangText(Txt::FromInsideAt) +
+                out.Vec(ss.touch));
         break;
     case SphereSphereCase::Apart:
-        out.Add(LangText(500) + LangText(530));
+        out.Add(LangText(Txt::TwoSpheres) + LangText(Txt::DoNotIntersect));
         break;
     case SphereSphereCase::Identical:
         out.Add(s + "1 = " + s + "2");
         break;
     case SphereSphereCase::ConcentricInside1:
-        out.Add(s + "1" + LangText(501) + s + "2.");
+        out.Add(s + "1" + LangText(Txt::LiesCentredInside) + s + "2.");
         break;
     case SphereSphereCase::ConcentricInside2:
-        out.Add(s + "2" + LangText(501) + s + "1.");
+        out.Add(s + "2" + LangText(Txt::LiesCentredInside) + s + "1.");
         break;
     case SphereSphereCase::Inside1:
-        out.Add(s + "1" + LangText(502) + s + "2.");
+        out.Add(s + "1" + LangText(Txt::LiesInside) + s + "2.");
         break;
     case SphereSphereCase::Inside2:
-        out.Add(s + "2" + LangText(502) + s + "1.");
+        out.Add(s + "2" + LangText(Txt::LiesInside) + s + "1.");
         break;
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records.h"
-#include "geometry/plestate.h"
+#include "geometry/reportoptions.h"
 
 // Where a geometry report writes: its options, the precision of its numbers
 // and the memo it appends to. Every number is checked before it becomes

@@ -20,8 +20,8 @@
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/vectorpage.h"
-#include "shell/alltext.h"
 #include "shell/settings.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -169,22 +169,22 @@ void CalcForm::FinishStartup() {
 
 void CalcForm::MainTextInit() {
     TabSheet2->TextInit();
-    setWindowTitle(Q(LangText(0)));
-    Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(1)));
-    Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(19)));
-    Quadrel_PageControl->setTabText(kCoordPage, Q(LangText(30)));
-    Quadrel_PageControl->setTabText(kMatrixPage, Q(LangText(29)));
+    setWindowTitle(Q(LangText(Txt::ProgramName)));
+    Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(Txt::VectorPageCaption)));
+    Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(Txt::GeometryPageCaption)));
+    Quadrel_PageControl->setTabText(kCoordPage, Q(LangText(Txt::CoordPageCaption)));
+    Quadrel_PageControl->setTabText(kMatrixPage, Q(LangText(Txt::MatrixPageCaption)));
     Quadrel_PageControl->setTabText(kComplexPage, QStringLiteral("Complex"));
-    Rates_Item->setText(Q(LangText(40)));
-    File_Item->setTitle(Q(LangText(45)));
+    Rates_Item->setText(Q(LangText(Txt::RatesItem)));
+    File_Item->setTitle(Q(LangText(Txt::FileMenu)));
     for (QAction* item : {PLE_Save_Item, V_Save_Item, Matrix_Save_Item})
-        item->setText(Q(LangText(46)));
+        item->setText(Q(LangText(Txt::SaveItem)));
     for (QAction* item : {PLE_Print_Item, V_Print_Item, Matrix_Print_Item})
-        item->setText(Q(LangText(49)));
-    PrinterSetup_Item->setText(Q(LangText(51)));
-    Exit_Item->setText(Q(LangText(53)));
-    Options_Item->setText(Q(LangText(54)));
-    Info_Item->setText(Q(LangText(55)));
+        item->setText(Q(LangText(Txt::PrintItem)));
+    PrinterSetup_Item->setText(Q(LangText(Txt::PrinterSetupItem)));
+    Exit_Item->setText(Q(LangText(Txt::ExitItem)));
+    Options_Item->setText(Q(LangText(Txt::OptionsItem)));
+    Info_Item->setText(Q(LangText(Txt::InfoItem)));
     Vektor_TabSheet->TextInit();
     FitWindowSize();
 }
@@ -236,11 +236,11 @@ void CalcForm::PrintLines(const std::vector<std::string>& lines) {
 }
 
 void CalcForm::PLE_Save_ItemClick() {
-    SaveLines(TabSheet2->MemoLines());
+    SaveLines(state_.geometry.report.lines);
 }
 
 void CalcForm::PLE_Print_ItemClick() {
-    PrintLines(TabSheet2->MemoLines());
+    PrintLines(state_.geometry.report.lines);
 }
 
 void CalcForm::V_Save_ItemClick() {

@@ -5,13 +5,10 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/fieldinput.h"
-#include "geometry/plereport.h"
 #include "gui/fieldtext.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
@@ -19,9 +16,12 @@
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
-#include "shell/alltext.h"
+#include "gui/reportmemo.h"
+#include "pages/geometrycalc.h"
+#include "pages/spherequantity.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ QPixmap FormPicture(int k, QSize size) {
     return RenderHtml(QString::fromUtf8(kFormHtml[k]), size, 13, QSize(4, 2));
 }
 
-QStringList Entries(std::initializer_list<int> entries) {
+QStringList Entries(std::initializer_list<Txt> entries) {
     QStringList items;
-    for (int i : entries)
-        items << Q(LangText(i));
+    for (const Txt entry : entries)
+        items << Q(LangText(entry));
     return items;
 }
 
@@ -113,7 +113,7 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
     connect(PLE_Calc_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Calc_ButtonClick);
     connect(PLE_Clear_Button, &QPushButton::clicked, this, &GeometryPage::PLE_Clear_ButtonClick);
 
-    PLE_Memo = Named(new QPlainTextEdit(this), "PLE_Memo");
+    PLE_Memo = Named(new ReportMemo(this), "PLE_Memo");
     PLE_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PLE_Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PLE_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -122,12 +122,11 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
     for (int object = 0; object < 2; ++object)
         ConnectFlags(object);
 
-    ApplyLayout(SetPLELayout(PleObjectOfCode(state_.geometry.PLE_L1ImageIndex),
-                             PleObjectOfCode(state_.geometry.PLE_L2ImageIndex),
-                             state_.geometry.CurFormIndex));
+    const GeometryPageState& g = state_.geometry;
+    ApplyLayout(SetPLELayout(PleObjectOfCode(g.objects[0].typeCode),
+                             PleObjectOfCode(g.objects[1].typeCode), g.CurFormIndex));
     for (int object = 0; object < 2; ++object)
-        ShowFormPicture(object, object == 0 ? state_.geometry.PLE_L1ImageIndex
-                                            : state_.geometry.PLE_L2ImageIndex);
+        ShowFormPicture(object, g.objects[object].typeCode);
 }
 
 void GeometryPage::BuildObject(int object, int left) {
@@ -162,15 +161,14 @@ void GeometryPage::BuildObject(int object, int left) {
         }
     }
 
-    // The coefficients a, b / c, d in two rows over the rows of a and b.
+    // The coefficients a, b / c, d in two rows over the rows of a and b,
+    // captioned with their letter and the object's digit (a1 ... d2).
     const char* const coefficientStems[4] = {"PLE_a", "PLE_b", "PLE_c", "PLE_d"};
-    const char* const coefficientCaptions[2][4] = {{"a1", "b1", "c1", "d1"},
-                                                   {"a2", "b2", "c2", "d2"}};
     for (int k = 0; k < 4; ++k) {
         const int x = left + (k % 2) * kCoefficientStep;
         const int y = kRowTop[k / 2];
-        auto* label = Named(new QLabel(QString::fromLatin1(coefficientCaptions[object][k]), this),
-                            Name(coefficientStems[k], object, "_Label"),
+        const QString caption = QChar('a' + k) + QString::number(object + 1);
+        auto* label = Named(new QLabel(caption, this), Name(coefficientStems[k], object, "_Label"),
                             QRect(x, y, kCoefficientLabelWidth, kRowHeight));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         o.coefficientLabels[k] = label;
@@ -197,7 +195,7 @@ void GeometryPage::BuildObject(int object, int left) {
 void GeometryPage::ConnectFlags(int object) {
     for (int field = 0; field < kPleFieldCount; ++field) {
         connect(FieldEdit(object, field), &QLineEdit::textChanged, this,
-                [this, object, field] { PleFieldChanged(state_.geometry, object + 1, field); });
+                [this, object, field] { PleFieldChanged(state_.geometry, object, field); });
     }
 }
 
@@ -218,38 +216,30 @@ int GeometryPage::Precision() const {
 
 PleEditTexts GeometryPage::EditTexts() const {
     PleEditTexts t;
-    std::array<std::string, 3>* vectors[2][3] = {{&t.a1, &t.b1, &t.c1}, {&t.a2, &t.b2, &t.c2}};
-    std::string* coefficients[2][4] = {{&t.ka1, &t.kb1, &t.kc1, &t.kd1},
-                                       {&t.ka2, &t.kb2, &t.kc2, &t.kd2}};
-    std::string* radii[2] = {&t.r1, &t.r2};
-    std::string* quantities[2] = {&t.kug1, &t.kug2};
     for (int object = 0; object < 2; ++object) {
         const ObjectControls& o = objects_[object];
+        PleObjectTexts& texts = t[object];
         for (int v = 0; v < 3; ++v)
             for (int j = 0; j < 3; ++j)
-                (*vectors[object][v])[j] = S(o.vectors[v][j]->text());
+                VectorGroup(texts, v)[j] = S(o.vectors[v][j]->text());
         for (int k = 0; k < 4; ++k)
-            *coefficients[object][k] = S(o.coefficients[k]->text());
-        *radii[object] = S(o.radius->text());
-        *quantities[object] = S(o.quantity->currentText());
+            texts.k[k] = S(o.coefficients[k]->text());
+        texts.r = S(o.radius->text());
+        texts.kug = S(o.quantity->currentText());
     }
     return t;
 }
 
 void GeometryPage::ApplyWrites(const PleEditWrites& w) {
-    const std::array<std::optional<std::string>, 3>* vectors[2][3] = {{&w.a1, &w.b1, &w.c1},
-                                                                      {&w.a2, &w.b2, &w.c2}};
-    const std::optional<std::string>* coefficients[2][4] = {{&w.ka1, &w.kb1, &w.kc1, &w.kd1},
-                                                            {&w.ka2, &w.kb2, &w.kc2, &w.kd2}};
-    const std::optional<std::string>* radii[2] = {&w.r1, &w.r2};
     for (int object = 0; object < 2; ++object) {
         const ObjectControls& o = objects_[object];
+        const PleObjectWrites& writes = w[object];
         for (int v = 0; v < 3; ++v)
             for (int j = 0; j < 3; ++j)
-                Write(o.vectors[v][j], (*vectors[object][v])[j]);
+                Write(o.vectors[v][j], VectorGroup(writes, v)[j]);
         for (int k = 0; k < 4; ++k)
-            Write(o.coefficients[k], *coefficients[object][k]);
-        Write(o.radius, *radii[object]);
+            Write(o.coefficients[k], writes.k[k]);
+        Write(o.radius, writes.r);
     }
 }
 
@@ -302,7 +292,7 @@ void GeometryPage::ApplySelectorChange(int object, const PleSelectorChange& chan
 void GeometryPage::PLE_L_ComboBoxChange(int object) {
     RunHandler(ui_, this, [&] {
         ApplySelectorChange(
-            object, PleTypeSelectorChange(state_.geometry, object + 1, TypeText(0), TypeText(1)));
+            object, PleTypeSelectorChange(state_.geometry, object, TypeText(0), TypeText(1)));
     });
 }
 
@@ -344,7 +334,7 @@ bool GeometryPage::eventFilter(QObject* watched, QEvent* event) {
 void GeometryPage::PLE_Kug_ComboBoxEnter(int object) {
     const ObjectControls& o = objects_[object];
     RunHandler(ui_, this, [&] {
-        PleKugEnter(state_.geometry, object + 1, S(o.quantity->currentText()), S(o.radius->text()));
+        PleKugEnter(state_.geometry, object, S(o.quantity->currentText()), S(o.radius->text()));
     });
 }
 
@@ -352,26 +342,25 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
     const GeometryPageState& g = state_.geometry;
     const ObjectControls& o = objects_[object];
     const bool done = RunHandler(ui_, this, [&] {
-        const std::string text = PleKugChange(state_.geometry, object + 1, index, Precision());
+        const std::string text = PleKugChange(state_.geometry, object, index, Precision());
         // The edit shows the stored radius: its writing is no change.
         const QSignalBlocker blocker(o.radius);
         WriteFieldText(o.radius, Q(text));
     });
     // The quantity could not be shown: the edit still holds the stored one.
-    if (!done) o.quantity->setCurrentIndex(object == 0 ? g.PLE_Kug1Index : g.PLE_Kug2Index);
+    if (!done) o.quantity->setCurrentIndex(g.objects[object].kugIndex);
 }
 
 void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        std::vector<std::string> memo = MemoLines();
         try {
-            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), memo);
+            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
         } catch (...) {
-            SetMemoLines(memo); // the lines written before the error stay
+            PLE_Memo->Show(state_.geometry.report); // the lines written before the error stay
             throw;
         }
-        SetMemoLines(memo);
+        PLE_Memo->Show(state_.geometry.report);
     });
 }
 
@@ -380,41 +369,37 @@ void GeometryPage::PLE_Clear_ButtonClick() {
 }
 
 void GeometryPage::ShowStoredValues() {
-    const GeometryPageState& g = state_.geometry;
-    const TVektorInput* vectors[2][3] = {{&g.Pa1, &g.Pb1, &g.Pc1}, {&g.Pa2, &g.Pb2, &g.Pc2}};
-    const TValueInput* coefficients[2][4] = {{&g.Pka1, &g.Pkb1, &g.Pkc1, &g.Pkd1},
-                                             {&g.Pka2, &g.Pkb2, &g.Pkc2, &g.Pkd2}};
     const int precision = Precision();
     for (int object = 0; object < 2; ++object) {
         const ObjectControls& o = objects_[object];
         // The quantity selector shows the settled index once TextInit fills it.
-        WriteFieldText(o.radius,
-                       Q(SphereShownQuantity(state_.geometry, object + 1, precision).text));
+        WriteFieldText(o.radius, Q(SphereShownQuantity(state_.geometry, object, precision).text));
+        const PleObjectState& stored = state_.geometry.objects[object];
         for (int v = 0; v < 3; ++v) {
             const std::array<std::string, 3> texts =
-                VektorInputTexts(vectors[object][v]->value, precision);
+                VektorInputTexts(VectorGroup(stored, v).value, precision);
             for (int j = 0; j < 3; ++j)
                 WriteFieldText(o.vectors[v][j], Q(texts[j]));
         }
         for (int k = 0; k < 4; ++k)
-            WriteFieldText(o.coefficients[k],
-                           Q(ValueInputText(coefficients[object][k]->value, precision)));
+            WriteFieldText(o.coefficients[k], Q(ValueInputText(stored.k[k].value, precision)));
     }
 }
 
 void GeometryPage::ShowObjectNames() {
-    const int codes[2] = {state_.geometry.PLE_L1ImageIndex, state_.geometry.PLE_L2ImageIndex};
     for (int object = 0; object < 2; ++object) {
-        const int entry = PleObjectNameEntry(codes[object]);
-        if (entry) SetTypeText(objects_[object].type, Q(LangText(entry)));
+        const std::optional<Txt> entry =
+            PleObjectNameEntry(state_.geometry.objects[object].typeCode);
+        if (entry) SetTypeText(objects_[object].type, Q(LangText(*entry)));
     }
 }
 
 void GeometryPage::TextInit() {
     const GeometryPageState& g = state_.geometry;
-    PLE_PaPu_RadioGroup->SetItems(Entries({80, 81}));
+    PLE_PaPu_RadioGroup->SetItems(Entries({Txt::ParameterForm, Txt::PointForm}));
     PLE_PaPu_RadioGroup->SetItemIndex(g.PLE_FormIndex[0]);
-    PLE_PPNK_RadioGroup->SetItems(Entries({80, 81, 82, 83}));
+    PLE_PPNK_RadioGroup->SetItems(
+        Entries({Txt::ParameterForm, Txt::PointForm, Txt::NormalForm, Txt::CoordinateForm}));
     PLE_PPNK_RadioGroup->SetItemIndex(g.PLE_FormIndex[1]);
 
     for (ObjectControls& o : objects_) {
@@ -422,29 +407,31 @@ void GeometryPage::TextInit() {
         {
             const QSignalBlocker blocker(o.type);
             o.type->clear();
-            o.type->addItems(Entries({84, 85, 86, 87}));
+            o.type->addItems(
+                Entries({Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem}));
         }
         SetTypeText(o.type, text);
     }
 
-    const std::initializer_list<int> quantityEntries[2] = {{362, 368, 369}, {365, 370, 371}};
+    const std::initializer_list<Txt> quantityEntries[2] = {
+        {Txt::Radius1, Txt::Volume1, Txt::Surface1}, {Txt::Radius2, Txt::Volume2, Txt::Surface2}};
     for (int object = 0; object < 2; ++object) {
         QComboBox* quantity = objects_[object].quantity;
         const QSignalBlocker blocker(quantity);
         const int index = quantity->currentIndex();
         quantity->clear();
         quantity->addItems(Entries(quantityEntries[object]));
-        const int stored = object == 0 ? g.PLE_Kug1Index : g.PLE_Kug2Index;
+        const int stored = g.objects[object].kugIndex;
         quantity->setCurrentIndex(index >= 0 ? index : stored);
     }
 
-    PLE_Calc_Button->setText(Q(LangText(18)));
+    PLE_Calc_Button->setText(Q(LangText(Txt::Calculate)));
 }
 
 void GeometryPage::ShowValues() {
     RunHandler(ui_, this, [this] {
         const GeometryPageState& g = state_.geometry;
-        ApplyWrites(ShowPLEValues(g, g.PLE_L1ImageIndex, g.PLE_L2ImageIndex, Precision()));
+        ApplyWrites(ShowPLEValues(g, g.objects[0].typeCode, g.objects[1].typeCode, Precision()));
     });
 }
 
@@ -459,24 +446,6 @@ std::array<int, 2> GeometryPage::FormRadioIndices() const {
 void GeometryPage::SetFormRadioIndices(const std::array<int, 2>& indices) {
     PLE_PaPu_RadioGroup->SetItemIndex(indices[0]);
     PLE_PPNK_RadioGroup->SetItemIndex(indices[1]);
-}
-
-std::vector<std::string> GeometryPage::MemoLines() const {
-    std::vector<std::string> lines;
-    const QString text = PLE_Memo->toPlainText();
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines.push_back(S(line));
-    return lines;
-}
-
-void GeometryPage::SetMemoLines(const std::vector<std::string>& lines) {
-    QStringList text;
-    for (const std::string& line : lines)
-        text << Q(line);
-    PLE_Memo->setPlainText(text.join(QLatin1Char('\n')));
-    // Like adding lines, the memo shows its end.
-    PLE_Memo->verticalScrollBar()->setValue(PLE_Memo->verticalScrollBar()->maximum());
 }
 
 void GeometryPage::resizeEvent(QResizeEvent* event) {

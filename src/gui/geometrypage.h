@@ -4,22 +4,22 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "geometry/pleinput.h"
-#include "geometry/plepage.h"
+#include "pages/geometryfields.h"
+#include "pages/geometryforms.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
+class ReportMemo;
 struct AppState;
 class UiServices;
 
 // The geometry page (TabSheet2): moves texts between its widgets and the
-// geometry logic of geometry/pleinput.h, plepage.h and plereport.h.
+// page logic of pages/geometryfields.h, geometryforms.h, spherequantity.h
+// and geometrycalc.h.
 class GeometryPage : public QWidget {
     Q_OBJECT
 public:
@@ -43,9 +43,6 @@ public:
     // given back after a re-texting.
     std::array<int, 2> FormRadioIndices() const;
     void SetFormRadioIndices(const std::array<int, 2>& indices);
-
-    // The lines of PLE_Memo, for saving and printing.
-    std::vector<std::string> MemoLines() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,7 +88,6 @@ private:
     void ApplyWrites(const PleEditWrites& writes);
     void ShowFormPicture(int object, int code);
     void SetTypeText(QComboBox* combo, const QString& text);
-    void SetMemoLines(const std::vector<std::string>& lines);
     PleEditTexts EditTexts() const;
     int Precision() const;
 
@@ -104,5 +100,5 @@ private:
     RadioGroup* PLE_PPNK_RadioGroup;
     QPushButton* PLE_Calc_Button;
     QPushButton* PLE_Clear_Button;
-    QPlainTextEdit* PLE_Memo;
+    ReportMemo* PLE_Memo; // shows state_.geometry.report
 };

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "gui/radiogroup.h"
-#include "shell/alltext.h"
 #include "shell/options.h"
+#include "text/alltext.h"
 
 // The whole dialog is the same in every language.
 LanguageForm::LanguageForm(QWidget* parent) : QDialog(parent) {

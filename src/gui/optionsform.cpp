@@ -15,9 +15,9 @@
 #include "gui/numedit.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
-#include "shell/alltext.h"
 #include "shell/appstate.h"
 #include "shell/options.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -211,32 +211,35 @@ void OptionsForm::FormCreate() {
 
 void OptionsForm::OptionTextInit() {
     texting_ = true;
-    Option_PageControl->setTabText(Option_PageControl->indexOf(Common_TabSheet), Q(LangText(301)));
-    Label1->setText(Q(LangText(302)));
-    Label2->setText(Q(LangText(303)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(Common_TabSheet),
+                                   Q(LangText(Txt::NumberFormatPage)));
+    Label1->setText(Q(LangText(Txt::OutputFormatLabel)));
+    Label2->setText(Q(LangText(Txt::PrecisionLabel)));
     UpdateDigitLabel();
-    Default_Button->setText(Q(LangText(306)));
-    Cancel_Button->setText(Q(LangText(317)));
-    Option_PageControl->setTabText(Option_PageControl->indexOf(PLE_TabSheet), Q(LangText(307)));
-    PLE_Inputout_CheckBox->setText(Q(LangText(311)));
-    PLE_DistanceOut_CheckBox->setText(Q(LangText(313)));
-    PLE_Intersection_CheckBox->setText(Q(LangText(315)));
-    PLE_AddInfo_CheckBox->setText(Q(LangText(314)));
-    Label3->setText(Q(LangText(308)));
-    PLE_Clear_CheckBox->setText(Q(LangText(309)));
-    PLE_Trennstrich_CheckBox->setText(Q(LangText(310)));
-    PLE_mirror_CheckBox->setText(Q(LangText(312)));
+    Default_Button->setText(Q(LangText(Txt::DefaultButton)));
+    Cancel_Button->setText(Q(LangText(Txt::CancelButton)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(PLE_TabSheet),
+                                   Q(LangText(Txt::GeometryOptionsPage)));
+    PLE_Inputout_CheckBox->setText(Q(LangText(Txt::InputOption)));
+    PLE_DistanceOut_CheckBox->setText(Q(LangText(Txt::DistanceOption)));
+    PLE_Intersection_CheckBox->setText(Q(LangText(Txt::IntersectionOption)));
+    PLE_AddInfo_CheckBox->setText(Q(LangText(Txt::AddInfoOption)));
+    Label3->setText(Q(LangText(Txt::AddInfoNote)));
+    PLE_Clear_CheckBox->setText(Q(LangText(Txt::ClearOption)));
+    PLE_Trennstrich_CheckBox->setText(Q(LangText(Txt::SeparatorOption)));
+    PLE_mirror_CheckBox->setText(Q(LangText(Txt::MirrorOption)));
     Option_PageControl->setTabText(Option_PageControl->indexOf(Language_TabSheet),
-                                   Q(LangText(316)));
+                                   Q(LangText(Txt::LanguagePage)));
     ComboBox1->clear();
-    for (int entry = 319; entry <= 322; ++entry)
-        ComboBox1->addItem(Q(LangText(entry)));
+    for (const Txt name : kFormatNames)
+        ComboBox1->addItem(Q(LangText(name)));
     const bool known = PendingFormat >= kGeneralFormat && PendingFormat <= kNumberFormat;
     ComboBox1->setCurrentIndex(known ? PendingFormat : -1);
-    Language_ComboBox->setCurrentText(Q(LangText(323)));
-    Option_PageControl->setTabText(Option_PageControl->indexOf(Matrix_TabSheet), Q(LangText(29)));
-    Matrix_Clear_CheckBox->setText(Q(LangText(309)));
-    Matrix_Trennstrich_CheckBox->setText(Q(LangText(310)));
+    Language_ComboBox->setCurrentText(Q(LangText(Txt::LanguageName)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(Matrix_TabSheet),
+                                   Q(LangText(Txt::MatrixPageCaption)));
+    Matrix_Clear_CheckBox->setText(Q(LangText(Txt::ClearOption)));
+    Matrix_Trennstrich_CheckBox->setText(Q(LangText(Txt::SeparatorOption)));
     texting_ = false;
 }
 
@@ -251,7 +254,7 @@ bool OptionsForm::event(QEvent* event) {
 }
 
 void OptionsForm::FormActivate() {
-    setWindowTitle(Q(LangText(300)));
+    setWindowTitle(Q(LangText(Txt::OptionsTitle)));
 }
 
 void OptionsForm::ComboBox1Change() {
@@ -275,7 +278,7 @@ void OptionsForm::Default_ButtonClick() {
     Digits_NumEdit->SetNumber(kDefaultDigits);
     texting_ = true;
     ComboBox1->setCurrentIndex(kDefaultFormat);
-    ComboBox1->setEditText(Q(LangText(319)));
+    ComboBox1->setEditText(Q(LangText(Txt::GeneralFormat)));
     texting_ = false;
     UpdateDigitLabel();
     UpdateExample();

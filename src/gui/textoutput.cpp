@@ -7,8 +7,7 @@
 #include <QTextLayout>
 
 #include "core/error.h"
-#include "core/parser.h"
-#include "shell/cp1252.h"
+#include "text/cp1252.h"
 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;

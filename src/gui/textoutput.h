@@ -6,10 +6,6 @@
 
 class QPrinter;
 
-// Message of a printer that cannot be written; German like the run-time
-// library's other messages.
-inline constexpr const char* kMsgPrinterError = "Druckerfehler";
-
 // Writes the lines (UTF-8) as Windows-1252 text, each followed by CR LF. The
 // text goes to a temporary file beside the target that then replaces it, so
 // a failed write leaves an existing file intact. Throws QuadrelError with
@@ -19,6 +15,6 @@ void SaveTextLines(const std::string& path, const std::vector<std::string>& line
 // Prints the lines as one job from the top left corner of the printable area:
 // a line wider than the page continues on the next line, a new page begins
 // when the next line does not fit. Throws QuadrelError when the printer (or
-// the PDF file) cannot be opened.
+// the PDF file) cannot be opened, kMsgPrinterError when printing fails.
 void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines,
                     const QFont& font = QFont());

@@ -14,9 +14,9 @@
 #include "gui/named.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
-#include "shell/alltext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -61,8 +61,17 @@ QLabel* Sunken(QLabel* label) {
 VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     : QWidget(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Vektor_TabSheet"));
+    BuildToolBar();
+    BuildPictures();
+    BuildEdits();
+    BuildButtons();
+    BuildMemory();
+    BuildStatistics();
+    ApplyLayout(VectorLayoutFor(state_.vector.V_Status));
+}
 
-    // The tool bar: the twelve buttons from top to bottom.
+// The tool bar: the twelve buttons from top to bottom.
+void VectorPage::BuildToolBar() {
     const QSize buttonSize = kFormulaPictureSize + QSize(8, 4);
     auto* Methode_ToolBar =
         Named(new QFrame(this), "Methode_ToolBar",
@@ -85,7 +94,10 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     toolButtons_[kVPlus]->setToolTip(QStringLiteral("Addition"));
     toolButtons_[kVMinus]->setToolTip(QStringLiteral("Subtraktion"));
     toolButtons_[kVDot]->setToolTip(QStringLiteral("Skalarprodukt"));
+}
 
+// The formula of the operation and the letters over the field columns.
+void VectorPage::BuildPictures() {
     Image1 = Named(new QLabel(this), "Image1", QRect(QPoint(kVColumnLeft, 8), kImage1Size));
     Image1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Image1->setAlignment(Qt::AlignCenter);
@@ -113,7 +125,10 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     italic.setBold(true);
     V_c_Label->setFont(italic);
     V_c_Label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+}
 
+// The fourteen edit fields in tab order, and the degree label of the angle.
+void VectorPage::BuildEdits() {
     const int columnLefts[4] = {kVColumnLeft, kVColumnMiddle, kVColumnC, kVColumnD};
     for (int position = 0; position < kVFieldCount; ++position) {
         auto* edit = Named(new QLineEdit(QStringLiteral("0"), this), kEditNames[position]);
@@ -133,7 +148,10 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     VAngle_Label = Named(new QLabel(this), "VAngle_Label",
                          QRect(kVColumnD, kRowTop[2], kVEditWidth, kEditHeight));
     VAngle_Label->setIndent(3);
+}
 
+// Calculate, clear and copy, with the bevel below them.
+void VectorPage::BuildButtons() {
     V_Calc_Button = Named(new QPushButton(this), "V_Calc_Button", // texted by TextInit
                           QRect(kVColumnLeft, kButtonTop, kVEditWidth, 25));
     Clear_Button = Named(new QPushButton(QStringLiteral("C"), this), "Clear_Button",
@@ -147,7 +165,10 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     auto* bevel = Named(new QFrame(this), "V_Bevel");
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel->setGeometry(kVColumnLeft - 8, kButtonTop + 36, kVColumnD + kVEditWidth - 96, 4);
+}
 
+// The memory buttons and the list of stored vectors.
+void VectorPage::BuildMemory() {
     MS_Button = Named(new QPushButton(QStringLiteral("MS"), this), "MS_Button",
                       QRect(kVColumnLeft, kMemoryTop, 31, 25));
     MPlus_Button = Named(new QPushButton(QStringLiteral("M+"), this), "MPlus_Button",
@@ -160,9 +181,12 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
 
     Memory_ListBox = Named(new QListWidget(this), "Memory_ListBox",
                            QRect(kVColumnLeft, kStatTop, kVEditWidth, 160));
+}
 
-    // Statistics: sum, mean and standard deviation, one column each, with
-    // symbols as captions (the same in every language).
+// Statistics of the memory: sum, mean and standard deviation, one column
+// each, with symbols as captions (the same in every language), and the count.
+void VectorPage::BuildStatistics() {
+    const int columnLefts[3] = {kVColumnMiddle, kVColumnC, kVColumnD};
     const char* const captions[3] = {"Σ", "x̄", "s"};
     const char* const captionNames[3] = {"Sum_Caption", "Mean_Caption", "Deviation_Caption"};
     const char* const statNames[3][3] = {{"mx_Label", "my_Label", "mz_Label"},
@@ -170,7 +194,7 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
                                          {"Standx_Label", "Standy_Label", "Standz_Label"}};
     std::array<QLabel*, 3>* columns[3] = {&sumLabels_, &meanLabels_, &devLabels_};
     for (int c = 0; c < 3; ++c) {
-        const int left = columnLefts[c + 1];
+        const int left = columnLefts[c];
         QLabel* caption = Named(new QLabel(QString::fromUtf8(captions[c]), this), captionNames[c],
                                 QRect(left, kMemoryTop, kVEditWidth, 25));
         caption->setAlignment(Qt::AlignCenter);
@@ -188,8 +212,6 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     MemCounter_Label =
         Sunken(Named(new QLabel(QStringLiteral("0"), this), "MemCounter_Label",
                      QRect(kVColumnMiddle + 32, kStatTop + 80, kVEditWidth - 32, 21)));
-
-    ApplyLayout(VectorLayoutFor(state_.vector.V_Status));
 }
 
 int VectorPage::Precision() const {
@@ -229,15 +251,15 @@ void VectorPage::Startup() {
 }
 
 void VectorPage::TextInit() {
-    V_Calc_Button->setText(Q(LangText(18)));
-    MemCounter_Label->setToolTip(Q(LangText(61)));
-    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(62)));
-    toolButtons_[kVScale]->setToolTip(Q(LangText(64)));
-    Clear_Button->setToolTip(Q(LangText(67)));
-    Copy_Button->setToolTip(Q(LangText(68)));
-    MC_Button->setToolTip(Q(LangText(69)));
-    MS_Button->setToolTip(Q(LangText(70)));
-    MPlus_Button->setToolTip(Q(LangText(71)));
+    V_Calc_Button->setText(Q(LangText(Txt::Calculate)));
+    MemCounter_Label->setToolTip(Q(LangText(Txt::MemoryCountHint)));
+    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(Txt::AutoCopyHint)));
+    toolButtons_[kVScale]->setToolTip(Q(LangText(Txt::ScaleHint)));
+    Clear_Button->setToolTip(Q(LangText(Txt::ClearHint)));
+    Copy_Button->setToolTip(Q(LangText(Txt::CopyHint)));
+    MC_Button->setToolTip(Q(LangText(Txt::MemoryClearHint)));
+    MS_Button->setToolTip(Q(LangText(Txt::MemoryStoreHint)));
+    MPlus_Button->setToolTip(Q(LangText(Txt::MemoryAddHint)));
 }
 
 void VectorPage::ReadInputs() {

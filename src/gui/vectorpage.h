@@ -35,6 +35,14 @@ public:
     std::vector<std::string> MemoryLines() const;
 
 private:
+    // The widgets by group, each built by its function.
+    void BuildToolBar();
+    void BuildPictures();
+    void BuildEdits();
+    void BuildButtons();
+    void BuildMemory();
+    void BuildStatistics();
+
     void V_ToolButtonChanged(int imageIndex);
     void V_EditChanged(int position);
     void V_Calc_ButtonClick();
@@ -53,21 +61,27 @@ private:
     AppState& state_;
     UiServices& ui_;
 
+    // Tool bar.
     std::array<QToolButton*, 12> toolButtons_{}; // by image index
+    // Pictures.
     QLabel* Image1;
     QLabel* V_a_Image;
     QLabel* V_b_Image;
     QLabel* V_c_Image;
     QLabel* V_c_Label;
-    QLabel* VAngle_Label;
+    // Edits.
     std::array<QLineEdit*, kVFieldCount> edits_{}; // by field position
+    QLabel* VAngle_Label;
+    // Buttons.
     QPushButton* V_Calc_Button;
     QPushButton* Copy_Button;
     QPushButton* Clear_Button;
+    // Memory.
     QPushButton* MS_Button;
     QPushButton* MPlus_Button;
     QPushButton* MC_Button;
     QListWidget* Memory_ListBox;
+    // Statistics.
     QLabel* MemCounter_Label;
     std::array<QLabel*, 3> sumLabels_{};
     std::array<QLabel*, 3> meanLabels_{};

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "core/error.h"
-#include "core/parser.h"
 
 CalendarDate EasterSunday(int year) {
     const int y = year;

@@ -6,16 +6,9 @@
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "pages/matrix.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
-
-constexpr int kMsgRotation = 89;
-constexpr int kMsgTrace = 90;
-constexpr int kMsgUnit = 91;
-constexpr int kMsgNotInvertible = 92;
-constexpr int kMsgOrthogonal = 96;
-constexpr int kMsgSymmetric = 98;
 
 std::string Blanks(std::size_t n) {
     return std::string(n, ' ');
@@ -45,7 +38,7 @@ bool IsSingular(const TMatrix& a) {
 }
 
 std::vector<std::string> SingularLines() {
-    return {"", LangText(kMsgNotInvertible), ""};
+    return {"", LangText(Txt::NotInvertible), ""};
 }
 
 } // namespace
@@ -165,25 +158,25 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
         lines.push_back("(" + name + ") = |" + inv[1] + "|");
         lines.push_back("      \\" + inv[2] + "/");
     } else {
-        lines.push_back(name + LangText(kMsgNotInvertible));
+        lines.push_back(name + LangText(Txt::NotInvertible));
     }
 
     lines.push_back("Det " + name + " = " + NumText(det, precision));
-    lines.push_back(LangText(kMsgTrace) + " " + name + " = " + NumText(trace, precision));
+    lines.push_back(LangText(Txt::Trace) + " " + name + " = " + NumText(trace, precision));
 
     if (MatEqual(m, ZeroMatrix)) {
         // No property worth naming.
     } else if (MatEqual(m, UnitMatrix)) {
-        lines.push_back(name + LangText(kMsgUnit));
+        lines.push_back(name + LangText(Txt::IsUnitMatrix));
     } else {
         if (orthogonal) {
             if (det == 1)
-                lines.push_back(name + LangText(kMsgRotation) + name + " = 1; " + name +
-                                LangText(kMsgOrthogonal) + ")");
+                lines.push_back(name + LangText(Txt::IsRotationMatrix) + name + " = 1; " + name +
+                                LangText(Txt::IsOrthogonal) + ")");
             else
-                lines.push_back(name + LangText(kMsgOrthogonal));
+                lines.push_back(name + LangText(Txt::IsOrthogonal));
         }
-        if (symmetric) lines.push_back(name + LangText(kMsgSymmetric));
+        if (symmetric) lines.push_back(name + LangText(Txt::IsSymmetric));
     }
 
     const std::string head = "char. Polynom: -k*k*k";

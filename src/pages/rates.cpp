@@ -4,7 +4,6 @@
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/parser.h"
 #include "core/separator.h"
 
 namespace {

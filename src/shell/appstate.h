@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "geometry/plestate.h"
 #include "pages/complexstate.h"
 #include "pages/coordstate.h"
+#include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
 #include "pages/vectorstate.h"
 

@@ -9,7 +9,7 @@
 #include "core/decimaldigits.h"
 #include "core/numtext.h"
 #include "core/separator.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -98,13 +98,14 @@ std::string ExampleLine(int format, int precision, int digits) {
            FormatNumber(kExamplePi7, format, precision, digits);
 }
 
-int DigitsLabelEntry(int format) {
-    return format == kFixedFormat || format == kNumberFormat ? 305 : 304;
+Txt DigitsLabelEntry(int format) {
+    return format == kFixedFormat || format == kNumberFormat ? Txt::DecimalsLabel
+                                                             : Txt::ExponentDigitsLabel;
 }
 
 int FormatFromText(const std::string& text, int pending) {
     for (int f = kGeneralFormat; f <= kNumberFormat; ++f)
-        if (text == LangText(319 + f)) return f;
+        if (text == LangText(kFormatNames[f])) return f;
     return pending;
 }
 

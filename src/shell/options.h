@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/extended.h"
-#include "geometry/plestate.h"
+#include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
 #include "shell/appstate.h"
+#include "text/textnames.h"
 
 // The logic of the options dialog: number formats of its example line, the
 // label and enabling rules, the language names, and what OK stores.
@@ -29,16 +30,20 @@ std::string FormatNumber(Extended x, int format, int precision, int digits);
 // The example line: pi and pi * 10^7 in the format, four blanks between.
 std::string ExampleLine(int format, int precision, int digits);
 
-// Text entry of the digits label: 304 (exponent digits) for the general and
-// scientific formats, 305 (decimals) for the others.
-int DigitsLabelEntry(int format);
+// The names of the four formats, in format order.
+inline constexpr Txt kFormatNames[4] = {Txt::GeneralFormat, Txt::ScientificFormat, Txt::FixedFormat,
+                                        Txt::NumberFormat};
+
+// Text entry of the digits label: the exponent digits for the general and
+// scientific formats, the decimals for the others.
+Txt DigitsLabelEntry(int format);
 
 // A separator line only makes sense while the report is not cleared.
 inline bool TrennstrichEnabled(bool clear) {
     return !clear;
 }
 
-// The format whose name (entries 319..322, current language) is `text`;
+// The format whose name (kFormatNames, current language) is `text`;
 // `pending` when the text names none.
 int FormatFromText(const std::string& text, int pending);
 

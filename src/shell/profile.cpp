@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 #include "core/error.h"
-#include "core/parser.h"
-#include "shell/cp1252.h"
+#include "text/cp1252.h"
 
 namespace {
 

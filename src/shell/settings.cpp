@@ -1,6 +1,5 @@
 #include "shell/settings.h"
 
-#include <array>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -13,25 +12,12 @@
 #include "core/error.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/parser.h"
 #include "core/separator.h"
-#include "shell/alltext.h"
 #include "shell/profile.h"
+#include "shell/settingstable.h"
+#include "text/alltext.h"
 
 namespace {
-
-constexpr const char* kMain = "Main";
-constexpr const char* kVektor = "Vektorrechnung";
-constexpr const char* kWaehrung = "Währung";
-constexpr const char* kKoord = "Koordinatensysteme";
-constexpr const char* kPle = "PLE";
-constexpr const char* kFormat = "Format";
-constexpr const char* kPleValue = "PLE-Value";
-constexpr const char* kMatrix = "Matrix";
-constexpr const char* kMatrixA = "MatrixA";
-constexpr const char* kMatrixB = "MatrixB";
-constexpr const char* kMatrixC = "MatrixC";
-constexpr const char* kComplex = "Complex";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -67,45 +53,65 @@ std::optional<long long> ParseInteger(std::string_view s) {
     return value;
 }
 
-std::string MatrixKey(char name, int i, int j) {
-    return std::string("M") + name + "[" + std::to_string(i) + "," + std::to_string(j) + "]";
-}
-
-class Reader {
+// Reads each row's key into its member.
+class KeyReader {
 public:
-    explicit Reader(const ProfileDocument& doc) : doc_(doc) {}
+    explicit KeyReader(const ProfileDocument& doc) : doc_(doc) {}
 
-    long long Int64(const char* section, const std::string& key, long long def) const {
-        const auto text = doc_.Get(section, key);
-        if (!text) return def;
-        return ParseInteger(*text).value_or(def);
-    }
-    int Int(const char* section, const std::string& key, int def) const {
-        const long long v = Int64(section, key, def);
-        return (v < INT_MIN || v > INT_MAX) ? def : static_cast<int>(v);
-    }
-    // def also when the value lies outside lo..hi.
-    int Index(const char* section, const std::string& key, int lo, int hi, int def) const {
-        const int v = Int(section, key, def);
-        return (v < lo || v > hi) ? def : v;
-    }
-    bool Bool(const char* section, const std::string& key, bool def) const {
-        return Int64(section, key, def ? 1 : 0) != 0;
-    }
-    Extended Real(const char* section, const std::string& key, Extended def) const {
-        const auto text = doc_.Get(section, key);
-        Extended value = 0;
-        if (!text || !TextToExtended(*text, DecimalSeparator(), value)) return def;
-        return value;
-    }
-    TValueInput Value(const char* section, const std::string& key, Extended def) const {
-        return TValueInput{false, Real(section, key, def)};
-    }
-    std::string String(const char* section, const std::string& key, const char* def) const {
-        return doc_.Get(section, key).value_or(def);
+    template <class Member> void operator()(const SettingsKey& key, Member&& member) {
+        if (key.rule == KeyRule::NotRead) return;
+        Read(key, member);
     }
 
 private:
+    long long Int64(const SettingsKey& key, long long def) const {
+        const auto text = doc_.Get(key.section, key.name);
+        if (!text) return def;
+        return ParseInteger(*text).value_or(def);
+    }
+    Extended Real(const SettingsKey& key) const {
+        const auto text = doc_.Get(key.section, key.name);
+        Extended value = 0;
+        if (!text || !TextToExtended(*text, DecimalSeparator(), value)) return key.def;
+        return value;
+    }
+    static long long Default(const SettingsKey& key) { return static_cast<long long>(key.def); }
+
+    void Read(const SettingsKey& key, bool& m) const {
+        if (key.rule == KeyRule::ForcedOnRead)
+            m = key.def != 0;
+        else
+            m = Int64(key, Default(key)) != 0;
+    }
+    void Read(const SettingsKey& key, long long& m) const { m = Int64(key, Default(key)); }
+    void Read(const SettingsKey& key, int& m) const {
+        const long long v = Int64(key, Default(key));
+        const bool isInt = v >= INT_MIN && v <= INT_MAX;
+        switch (key.type) {
+        case KeyType::Index:
+            if (v >= key.lo && v <= key.hi)
+                m = static_cast<int>(v);
+            else if (key.rule != KeyRule::KeptOutOfRange)
+                m = static_cast<int>(key.outOfRange);
+            break;
+        case KeyType::Language:
+            m = ValidLangOffset(isInt ? static_cast<int>(v) : 0);
+            break;
+        default:
+            m = static_cast<int>(isInt ? v : Default(key));
+            break;
+        }
+    }
+    void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
+    void Read(const SettingsKey& key, TValueInput& m) const { m = TValueInput{false, Real(key)}; }
+    void Read(const SettingsKey& key, SlotAxis<TVektorInput> a) const {
+        Component(a.input.value, a.axis) = Real(key);
+        ChangedFlag(a.input, a.axis) = false;
+    }
+    void Read(const SettingsKey& key, std::string& m) const {
+        m = doc_.Get(key.section, key.name).value_or(key.textDef);
+    }
+
     const ProfileDocument& doc_;
 };
 
@@ -118,64 +124,47 @@ std::string RealText(Extended x, Extended def) {
     return NumText(static_cast<double>(x), 15);
 }
 
-class Writer {
+// Writes each row's member into its key.
+class KeyWriter {
 public:
-    explicit Writer(ProfileDocument& doc) : doc_(doc) {}
+    explicit KeyWriter(ProfileDocument& doc) : doc_(doc) {}
 
-    void Int(const char* section, const std::string& key, long long v) {
-        doc_.Set(section, key, std::to_string(v));
-    }
-    void Bool(const char* section, const std::string& key, bool v) {
-        doc_.Set(section, key, v ? "1" : "0");
-    }
-    void Real(const char* section, const std::string& key, Extended v, Extended def = 0) {
-        doc_.Set(section, key, RealText(v, def));
-    }
-    void String(const char* section, const std::string& key, const std::string& v) {
-        doc_.Set(section, key, v);
+    template <class Member> void operator()(const SettingsKey& key, const Member& member) {
+        if (key.rule == KeyRule::WrittenAs)
+            Write(key, key.written);
+        else
+            Write(key, member);
     }
 
 private:
+    void Set(const SettingsKey& key, const std::string& text) {
+        doc_.Set(key.section, key.name, text);
+    }
+
+    void Write(const SettingsKey& key, bool v) { Set(key, v ? "1" : "0"); }
+    void Write(const SettingsKey& key, long long v) { Set(key, std::to_string(v)); }
+    void Write(const SettingsKey& key, int v) {
+        if (key.type == KeyType::Language) v = ValidLangOffset(v);
+        if (key.type == KeyType::Index && (v < key.lo || v > key.hi)) {
+            if (key.rule == KeyRule::KeptOutOfRange) return;
+            if (key.rule == KeyRule::WrittenInRange) v = static_cast<int>(key.def);
+        }
+        Set(key, std::to_string(v));
+    }
+    void Write(const SettingsKey& key, Extended v) {
+        if (key.type == KeyType::Bool)
+            Write(key, v != 0);
+        else
+            Set(key, RealText(v, key.def));
+    }
+    void Write(const SettingsKey& key, const TValueInput& v) { Write(key, v.value); }
+    void Write(const SettingsKey& key, const SlotAxis<const TVektorInput>& a) {
+        Write(key, Component(a.input.value, a.axis));
+    }
+    void Write(const SettingsKey& key, const std::string& v) { Set(key, v); }
+
     ProfileDocument& doc_;
 };
-
-TVektorInput ReadVektor(const Reader& r, const char* section, const std::string& name) {
-    TVektorInput in;
-    in.value.x = r.Real(section, name + ".x", 0);
-    in.value.y = r.Real(section, name + ".y", 0);
-    in.value.z = r.Real(section, name + ".z", 0);
-    return in;
-}
-
-void WriteVektor(Writer& w, const char* section, const std::string& name, const TVektor& v) {
-    w.Real(section, name + ".x", v.x);
-    w.Real(section, name + ".y", v.y);
-    w.Real(section, name + ".z", v.z);
-}
-
-constexpr const char* kAxes[3] = {".x", ".y", ".z"};
-
-// The six vectors of the geometry page in file order: a1, b1, c1, a2, b2, c2.
-template <typename State> auto PleVektors(State& g) {
-    const auto o1 = PleSlotsOf(g, 1);
-    const auto o2 = PleSlotsOf(g, 2);
-    return std::array{&o1.a, &o1.b, &o1.c, &o2.a, &o2.b, &o2.c};
-}
-constexpr const char* kPleVektorNames[6] = {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"};
-
-template <typename State> auto PleCoefficients(State& g) {
-    const auto o1 = PleSlotsOf(g, 1);
-    const auto o2 = PleSlotsOf(g, 2);
-    return std::array{o1.k[0], o1.k[1], o1.k[2], o1.k[3], o2.k[0], o2.k[1], o2.k[2], o2.k[3]};
-}
-constexpr const char* kPleCoefficientNames[8] = {"Pka1", "Pkb1", "Pkc1", "Pkd1",
-                                                 "Pka2", "Pkb2", "Pkc2", "Pkd2"};
-
-constexpr const char* kComplexParts[4] = {"Re", "Im", "r", "phi"};
-
-std::string ComplexKey(int n, int part) {
-    return "Cz" + std::to_string(n + 1) + "." + kComplexParts[part];
-}
 
 // $HOME, else the home folder of the user database.
 std::string HomeFolder() {
@@ -199,86 +188,8 @@ std::string SettingsFilePath() {
 void InitRead(const std::string& path, AppState& state) {
     ProfileDocument doc;
     LoadProfileFile(path, doc); // anything but a loaded file reads as empty
-    const Reader r(doc);
-
-    state.main.FirstStart = r.Bool(kMain, "FirstStart", true);
-    state.main.Counter = r.Int64(kMain, "Counter", 0);
-    LangOffset = ValidLangOffset(r.Int(kMain, "LangIndex", 0));
-
-    VectorPageState& v = state.vector;
-    v.V_XACopy = r.Bool(kVektor, "V_XACopy", false);
-    v.V_Status = r.Int(kVektor, "V_Status", 0);
-    v.Va = ReadVektor(r, kVektor, "Va");
-    v.Vb = ReadVektor(r, kVektor, "Vb");
-    v.Vc = ReadVektor(r, kVektor, "Vc");
-    v.Vcc = r.Value(kVektor, "Vcc", 0);
-
-    state.currency.WLinks = r.String(kWaehrung, "WLinks", "DEM");
-    state.currency.WRechts = r.String(kWaehrung, "WRechts", "EUR");
-
-    state.coord.KKugelZ_ItemIndex = r.Index(kKoord, "KKugelZ_RadioGroup.ItemIndex", 0, 1, 0);
-
-    GeometryPageState& g = state.geometry;
-    g.PLE_FormIndex[0] = r.Index(kPle, "PLE_FormIndex[0]", 0, 1, 0);
-    g.PLE_FormIndex[1] = r.Index(kPle, "PLE_FormIndex[1]", 0, 3, 0);
-    for (int i = 2; i < 6; ++i)
-        g.PLE_FormIndex[i] = r.Int(kPle, "PLE_FormIndex[" + std::to_string(i) + "]", 0);
-    g.PLE_L1ImageIndex = r.Index(kPle, "PLE_L1ImageIndex", 0, 7, 0);
-    g.PLE_L2ImageIndex = r.Index(kPle, "PLE_L2ImageIndex", 0, 7, 0);
-    g.PLE_Kug1Index = r.Index(kPle, "PLE_Kug1Index", 0, 2, 0);
-    g.PLE_Kug2Index = r.Index(kPle, "PLE_Kug2Index", 0, 2, 0);
-    PleReportOptions& o = g.options;
-    o.PLE_Clear = r.Bool(kPle, "PLE_Clear", true);
-    o.PLE_inputout = r.Bool(kPle, "PLE_inputout", true);
-    o.PLE_DistanceOut = r.Bool(kPle, "PLE_DistanceOut", true);
-    o.PLE_AddInfo = r.Bool(kPle, "PLE_AddInfo", true);
-    o.PLE_Intersection = r.Bool(kPle, "PLE_Intersection", true);
-    o.PLE_Trennstrich = r.Bool(kPle, "PLE_Trennstrich", true);
-    // The program turns these two on at every start, whatever the file holds.
-    g.PLE_ParDarst = true;
-    o.PLE_mirror = true;
-
-    const long long floatFormat = r.Int64(kFormat, "FloatFormat", 0);
-    if (floatFormat >= 0 && floatFormat <= 3)
-        state.format.FloatFormat = static_cast<int>(floatFormat);
-    state.format.CalcPrecision = r.Int(kFormat, "CalcPrecision", 5);
-    state.format.CalcDigits = r.Int(kFormat, "CalcDigits", 1);
-
-    // Outside 0..4 the window's layout decides: the coordinate page.
-    const long long page = r.Int64(kPle, "TabsheetIndex", 0);
-    state.main.TabsheetIndex = (page >= 0 && page <= 4) ? static_cast<int>(page) : 2;
-
-    const auto vektors = PleVektors(g);
-    for (TVektorInput* in : vektors)
-        *in = TVektorInput{};
-    for (int axis = 0; axis < 3; ++axis)
-        for (int k = 0; k < 6; ++k)
-            Component(vektors[k]->value, axis) =
-                r.Real(kPleValue, kPleVektorNames[k] + std::string(kAxes[axis]), 0);
-    const auto coefficients = PleCoefficients(g);
-    for (int k = 0; k < 8; ++k)
-        *coefficients[k] = r.Value(kPleValue, kPleCoefficientNames[k], 0);
-    g.PKugR1 = r.Value(kPleValue, "PKugR1", 1);
-    g.PKugR2 = r.Value(kPleValue, "PKugR2", 1);
-
-    MatrixPageState& m = state.matrix;
-    m.m_Status = r.Int(kMatrix, "m_Status", 0);
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            m.A.m[i - 1][j - 1] = r.Real(kMatrixA, MatrixKey('A', i, j), 0);
-            m.B.m[i - 1][j - 1] = r.Real(kMatrixB, MatrixKey('B', i, j), 0);
-        }
-    }
-    m.x = ReadVektor(r, kMatrix, "Mxx").value;
-    m.b = ReadVektor(r, kMatrix, "Mbb").value;
-    m.d = r.Real(kMatrix, "Mdd", 1);
-
-    for (int n = 0; n < 3; ++n)
-        for (int part = 0; part < 4; ++part)
-            state.complex.z[n][part] = r.Real(kComplex, ComplexKey(n, part), 0);
-
-    m.options.Matrix_Clear = r.Bool(kMatrix, "Matrix_Clear", true);
-    m.options.Matrix_Trennstrich = r.Bool(kMatrix, "Matrix_Trennstrich", true);
+    KeyReader reader(doc);
+    SettingsTable(state, reader);
 }
 
 void InitWrite(const std::string& path, const AppState& state) {
@@ -287,78 +198,7 @@ void InitWrite(const std::string& path, const AppState& state) {
     // sections would be lost.
     if (LoadProfileFile(path, doc) == ProfileLoad::Unreadable)
         throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
-    Writer w(doc);
-
-    w.Int(kMain, "LangIndex", ValidLangOffset(LangOffset));
-    w.Int(kMain, "Counter", state.main.Counter);
-    w.Bool(kMain, "FirstStart", false);
-
-    const VectorPageState& v = state.vector;
-    w.Bool(kVektor, "V_XACopy", v.V_XACopy);
-    w.Int(kVektor, "V_Status", v.V_Status);
-    WriteVektor(w, kVektor, "Va", v.Va.value);
-    WriteVektor(w, kVektor, "Vb", v.Vb.value);
-    WriteVektor(w, kVektor, "Vc", v.Vc.value);
-    w.Real(kVektor, "Vcc", v.Vcc.value);
-
-    w.String(kWaehrung, "WLinks", state.currency.WLinks);
-    w.String(kWaehrung, "WRechts", state.currency.WRechts);
-
-    w.Int(kKoord, "KKugelZ_RadioGroup.ItemIndex", state.coord.KKugelZ_ItemIndex);
-
-    const GeometryPageState& g = state.geometry;
-    const PleReportOptions& o = g.options;
-    w.Bool(kPle, "PLE_ParDarst", g.PLE_ParDarst);
-    for (int i = 0; i < 6; ++i)
-        w.Int(kPle, "PLE_FormIndex[" + std::to_string(i) + "]", g.PLE_FormIndex[i]);
-    w.Int(kPle, "PLE_L1ImageIndex", g.PLE_L1ImageIndex);
-    w.Int(kPle, "PLE_L2ImageIndex", g.PLE_L2ImageIndex);
-    w.Int(kPle, "PLE_Kug1Index", g.PLE_Kug1Index);
-    w.Int(kPle, "PLE_Kug2Index", g.PLE_Kug2Index);
-    w.Bool(kPle, "PLE_inputout", o.PLE_inputout);
-    w.Bool(kPle, "PLE_Clear", o.PLE_Clear);
-    w.Bool(kPle, "PLE_Trennstrich", o.PLE_Trennstrich);
-    w.Bool(kPle, "PLE_mirror", o.PLE_mirror);
-    w.Bool(kPle, "PLE_DistanceOut", o.PLE_DistanceOut);
-    w.Bool(kPle, "PLE_AddInfo", o.PLE_AddInfo);
-    w.Bool(kPle, "PLE_Intersection", o.PLE_Intersection);
-    const int page = state.main.TabsheetIndex;
-    w.Int(kPle, "TabsheetIndex", (page >= 1 && page <= 4) ? page : 0);
-
-    if (state.format.FloatFormat >= 0 && state.format.FloatFormat <= 3)
-        w.Int(kFormat, "FloatFormat", state.format.FloatFormat);
-    w.Int(kFormat, "CalcPrecision", state.format.CalcPrecision);
-    w.Int(kFormat, "CalcDigits", state.format.CalcDigits);
-
-    const auto vektors = PleVektors(g);
-    for (int axis = 0; axis < 3; ++axis)
-        for (int k = 0; k < 6; ++k)
-            w.Real(kPleValue, kPleVektorNames[k] + std::string(kAxes[axis]),
-                   Component(vektors[k]->value, axis));
-    const auto coefficients = PleCoefficients(g);
-    for (int k = 0; k < 8; ++k)
-        w.Real(kPleValue, kPleCoefficientNames[k], coefficients[k]->value);
-    w.Real(kPleValue, "PKugR1", g.PKugR1.value, 1);
-    w.Real(kPleValue, "PKugR2", g.PKugR2.value, 1);
-
-    const MatrixPageState& m = state.matrix;
-    w.Int(kMatrix, "m_Status", m.m_Status);
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            w.Real(kMatrixA, MatrixKey('A', i, j), m.A.m[i - 1][j - 1]);
-            w.Real(kMatrixB, MatrixKey('B', i, j), m.B.m[i - 1][j - 1]);
-            w.Real(kMatrixC, MatrixKey('C', i, j), m.C.m[i - 1][j - 1]);
-        }
-    }
-    WriteVektor(w, kMatrix, "Mxx", m.x);
-    WriteVektor(w, kMatrix, "Mbb", m.b);
-    w.Real(kMatrix, "Mdd", m.d, 1);
-    w.Bool(kMatrix, "Matrix_Clear", m.options.Matrix_Clear);
-    w.Bool(kMatrix, "Matrix_Trennstrich", m.options.Matrix_Trennstrich);
-
-    for (int n = 0; n < 3; ++n)
-        for (int part = 0; part < 4; ++part)
-            w.Real(kComplex, ComplexKey(n, part), state.complex.z[n][part]);
-
+    KeyWriter writer(doc);
+    SettingsTable(state, writer);
     SaveProfileFile(path, doc);
 }

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/fpcheck.h"
 #include "core/separator.h"
 #include "geometry/plereport.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -49,20 +50,19 @@ const PleReportOptions kI = Options(true, false, false, false, false);
 const PleReportOptions kIDM = Options(true, true, false, true, false);
 const PleReportOptions kIM = Options(true, false, false, true, false);
 
-GeometryPageState State(const Obj& o1, const Obj& o2, const PleReportOptions& opt) {
-    GeometryPageState s;
-    s.PLE_L1ImageIndex = o1.code;
-    s.PLE_L2ImageIndex = o2.code;
-    s.Pa1.value = o1.a;
-    s.Pb1.value = o1.b;
-    s.Pc1.value = o1.c;
-    s.PKugR1.value = o1.r;
-    s.Pa2.value = o2.a;
-    s.Pb2.value = o2.b;
-    s.Pc2.value = o2.c;
-    s.PKugR2.value = o2.r;
-    s.options = opt;
-    return s;
+PleObjectValues Values(const Obj& o) {
+    PleObjectValues v;
+    v.a = o.a;
+    v.b = o.b;
+    v.c = o.c;
+    v.r = o.r;
+    return v;
+}
+
+// The report as the calculate button appends it, from clear flags.
+void Report(const Obj& o1, const Obj& o2, const PleReportOptions& opt, Lines& lines) {
+    ClearFloatFlags();
+    ReportObjectPair(opt, 5, Values(o1), o1.code, Values(o2), o2.code, lines);
 }
 
 class PleReportTest : public ::testing::Test {
@@ -76,11 +76,10 @@ protected:
         LangOffset = 0;
         OverrideDecimalSeparator(0);
     }
-    // Before start-up is done no edit is read: the slots are taken as they are.
-    static Lines Run(const Obj& o1, const Obj& o2, const PleReportOptions& opt, Lines memo = {}) {
-        GeometryPageState s = State(o1, o2, opt);
-        PLECalculate(s, PleEditTexts{}, false, 5, memo);
-        return memo;
+    static Lines Run(const Obj& o1, const Obj& o2, const PleReportOptions& opt) {
+        Lines lines;
+        Report(o1, o2, opt, lines);
+        return lines;
     }
 };
 
@@ -368,30 +367,6 @@ TEST_F(PleReportTest, PairCases) {
         EXPECT_EQ(Run(c.o1, c.o2, c.opt), c.want) << c.name;
 }
 
-TEST_F(PleReportTest, MemoPreparation) {
-    const Obj p = Point({1, 2, 3});
-    const Lines eq = {"P1 = P2"};
-    PleReportOptions keep = kI;
-    keep.PLE_Clear = false;
-    PleReportOptions blank = keep;
-    blank.PLE_Trennstrich = false;
-    struct Case {
-        PleReportOptions opt;
-        Lines before, want;
-    };
-    const std::string dashes(52, '-');
-    const Case cases[] = {
-        {kI, {"old", "lines"}, eq},
-        {keep, {}, eq},
-        {keep, {"one line"}, {"one line", "P1 = P2"}},
-        {keep, {"a", "b"}, {"a", "b", dashes, "P1 = P2"}},
-        {blank, {"a", "b"}, {"a", "b", " ", "P1 = P2"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Run(p, p, c.opt, c.before), c.want);
-    EXPECT_EQ(dashes.size(), 52u);
-}
-
 TEST_F(PleReportTest, FragmentsInAllLanguages) {
     struct Case {
         int lang;
@@ -443,9 +418,8 @@ TEST_F(PleReportTest, OverflowKeepsEarlierLinesAndRaises) {
     };
     for (const Case& c : cases) {
         Lines memo;
-        GeometryPageState s = State(c.o1, c.o2, kAll);
         try {
-            PLECalculate(s, PleEditTexts{}, false, 5, memo);
+            Report(c.o1, c.o2, kAll, memo);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const QuadrelError& e) {
             EXPECT_STREQ(e.what(), kMsgOverflow) << c.name;

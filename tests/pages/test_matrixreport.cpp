@@ -9,7 +9,7 @@
 #include "core/fpcheck.h"
 #include "core/separator.h"
 #include "pages/matrix.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 

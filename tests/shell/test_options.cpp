@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/separator.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(OptionsTest, FormatNumberRoundsAndPads) {
 }
 
 TEST_F(OptionsTest, DigitsLabelFollowsTheFormat) {
-    const int expected[] = {304, 304, 305, 305};
+    const Txt expected[] = {Txt::ExponentDigitsLabel, Txt::ExponentDigitsLabel, Txt::DecimalsLabel,
+                            Txt::DecimalsLabel};
     for (int f = 0; f < 4; ++f)
         EXPECT_EQ(DigitsLabelEntry(f), expected[f]) << f;
 }

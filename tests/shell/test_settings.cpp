@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,10 +15,12 @@
 
 #include "core/error.h"
 #include "core/separator.h"
-#include "shell/alltext.h"
 #include "shell/counter.h"
+#include "shell/profile.h"
 #include "shell/settings.h"
+#include "shell/settingstable.h"
 #include "support/files.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -95,20 +98,17 @@ AppState SampleState() {
     const int forms[6] = {1, 3, 5, -6, 7, 8};
     for (int i = 0; i < 6; ++i)
         g.PLE_FormIndex[i] = forms[i];
-    g.PLE_L1ImageIndex = 7;
-    g.PLE_L2ImageIndex = 5;
-    g.PLE_Kug1Index = 2;
-    g.PLE_Kug2Index = 1;
+    g.objects[0].typeCode = 7;
+    g.objects[1].typeCode = 5;
+    g.objects[0].kugIndex = 2;
+    g.objects[1].kugIndex = 1;
     g.options = {false, false, false, false, false, false, false};
-    TVektorInput* vektors[6] = {&g.Pa1, &g.Pb1, &g.Pc1, &g.Pa2, &g.Pb2, &g.Pc2};
     for (int k = 0; k < 6; ++k)
-        vektors[k]->value = {k + 0.5L, -k - 0.25L, k * 100.0L + 1};
-    TValueInput* coefficients[8] = {&g.Pka1, &g.Pkb1, &g.Pkc1, &g.Pkd1,
-                                    &g.Pka2, &g.Pkb2, &g.Pkc2, &g.Pkd2};
+        VectorGroup(g.objects[k / 3], k % 3).value = {k + 0.5L, -k - 0.25L, k * 100.0L + 1};
     for (int k = 0; k < 8; ++k)
-        coefficients[k]->value = k - 3.75L;
-    g.PKugR1.value = 2.5L;
-    g.PKugR2.value = 0.75L;
+        g.objects[k / 4].k[k % 4].value = k - 3.75L;
+    g.objects[0].r.value = 2.5L;
+    g.objects[1].r.value = 0.75L;
     auto& m = s.matrix;
     m.m_Status = 9;
     for (int i = 0; i < 3; ++i) {
@@ -166,10 +166,10 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
     EXPECT_EQ(g.PLE_ParDarst, w.PLE_ParDarst);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(g.PLE_FormIndex[i], w.PLE_FormIndex[i]) << i;
-    EXPECT_EQ(g.PLE_L1ImageIndex, w.PLE_L1ImageIndex);
-    EXPECT_EQ(g.PLE_L2ImageIndex, w.PLE_L2ImageIndex);
-    EXPECT_EQ(g.PLE_Kug1Index, w.PLE_Kug1Index);
-    EXPECT_EQ(g.PLE_Kug2Index, w.PLE_Kug2Index);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(g.objects[i].typeCode, w.objects[i].typeCode) << i;
+        EXPECT_EQ(g.objects[i].kugIndex, w.objects[i].kugIndex) << i;
+    }
     EXPECT_EQ(g.options.PLE_Clear, w.options.PLE_Clear);
     EXPECT_EQ(g.options.PLE_inputout, w.options.PLE_inputout);
     EXPECT_EQ(g.options.PLE_mirror, w.options.PLE_mirror);
@@ -177,22 +177,16 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
     EXPECT_EQ(g.options.PLE_AddInfo, w.options.PLE_AddInfo);
     EXPECT_EQ(g.options.PLE_Intersection, w.options.PLE_Intersection);
     EXPECT_EQ(g.options.PLE_Trennstrich, w.options.PLE_Trennstrich);
-    ExpectInput(g.Pa1, w.Pa1, "Pa1");
-    ExpectInput(g.Pb1, w.Pb1, "Pb1");
-    ExpectInput(g.Pc1, w.Pc1, "Pc1");
-    ExpectInput(g.Pa2, w.Pa2, "Pa2");
-    ExpectInput(g.Pb2, w.Pb2, "Pb2");
-    ExpectInput(g.Pc2, w.Pc2, "Pc2");
-    ExpectInput(g.Pka1, w.Pka1, "Pka1");
-    ExpectInput(g.Pkb1, w.Pkb1, "Pkb1");
-    ExpectInput(g.Pkc1, w.Pkc1, "Pkc1");
-    ExpectInput(g.Pkd1, w.Pkd1, "Pkd1");
-    ExpectInput(g.Pka2, w.Pka2, "Pka2");
-    ExpectInput(g.Pkb2, w.Pkb2, "Pkb2");
-    ExpectInput(g.Pkc2, w.Pkc2, "Pkc2");
-    ExpectInput(g.Pkd2, w.Pkd2, "Pkd2");
-    ExpectInput(g.PKugR1, w.PKugR1, "PKugR1");
-    ExpectInput(g.PKugR2, w.PKugR2, "PKugR2");
+    for (int i = 0; i < 2; ++i) {
+        const std::string d = std::to_string(i + 1);
+        for (int v = 0; v < 3; ++v)
+            ExpectInput(VectorGroup(g.objects[i], v), VectorGroup(w.objects[i], v),
+                        (std::string("P") + char('a' + v) + d).c_str());
+        for (int k = 0; k < 4; ++k)
+            ExpectInput(g.objects[i].k[k], w.objects[i].k[k],
+                        (std::string("Pk") + char('a' + k) + d).c_str());
+        ExpectInput(g.objects[i].r, w.objects[i].r, ("PKugR" + d).c_str());
+    }
     const auto& m = got.matrix;
     const auto& mw = want.matrix;
     EXPECT_EQ(m.m_Status, mw.m_Status);
@@ -244,7 +238,7 @@ TEST_F(Settings, NoFileGivesAllDefaults) {
     EXPECT_EQ(LangOffset, 0);
     EXPECT_TRUE(state.main.FirstStart);
     EXPECT_EQ(state.format.CalcPrecision, 5);
-    EXPECT_EQ(state.geometry.PKugR1.value, 1);
+    EXPECT_EQ(state.geometry.objects[0].r.value, 1);
     EXPECT_EQ(state.matrix.d, 1);
     EXPECT_EQ(state.currency.WLinks, "DEM");
 }
@@ -301,10 +295,12 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
          [](const AppState& s) { return s.coord.KKugelZ_ItemIndex; }, 1},
         {"[Koordinatensysteme]\nKKugelZ_RadioGroup.ItemIndex=2\n",
          [](const AppState& s) { return s.coord.KKugelZ_ItemIndex; }, 0},
-        {"[PLE]\nPLE_Kug1Index=2\n", [](const AppState& s) { return s.geometry.PLE_Kug1Index; }, 2},
-        {"[PLE]\nPLE_Kug1Index=3\n", [](const AppState& s) { return s.geometry.PLE_Kug1Index; }, 0},
-        {"[PLE]\nPLE_Kug2Index=-1\n", [](const AppState& s) { return s.geometry.PLE_Kug2Index; },
-         0},
+        {"[PLE]\nPLE_Kug1Index=2\n",
+         [](const AppState& s) { return s.geometry.objects[0].kugIndex; }, 2},
+        {"[PLE]\nPLE_Kug1Index=3\n",
+         [](const AppState& s) { return s.geometry.objects[0].kugIndex; }, 0},
+        {"[PLE]\nPLE_Kug2Index=-1\n",
+         [](const AppState& s) { return s.geometry.objects[1].kugIndex; }, 0},
         {"[PLE]\nPLE_FormIndex[0]=1\n",
          [](const AppState& s) { return s.geometry.PLE_FormIndex[0]; }, 1},
         {"[PLE]\nPLE_FormIndex[0]=2\n",
@@ -316,11 +312,11 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[PLE]\nPLE_FormIndex[5]=-99\n",
          [](const AppState& s) { return s.geometry.PLE_FormIndex[5]; }, -99},
         {"[PLE]\nPLE_L1ImageIndex=7\n",
-         [](const AppState& s) { return s.geometry.PLE_L1ImageIndex; }, 7},
+         [](const AppState& s) { return s.geometry.objects[0].typeCode; }, 7},
         {"[PLE]\nPLE_L1ImageIndex=8\n",
-         [](const AppState& s) { return s.geometry.PLE_L1ImageIndex; }, 0},
+         [](const AppState& s) { return s.geometry.objects[0].typeCode; }, 0},
         {"[PLE]\nPLE_L2ImageIndex=-1\n",
-         [](const AppState& s) { return s.geometry.PLE_L2ImageIndex; }, 0},
+         [](const AppState& s) { return s.geometry.objects[1].typeCode; }, 0},
         {"[Vektorrechnung]\nV_Status=10\n", [](const AppState& s) { return s.vector.V_Status; },
          10},
     };
@@ -337,7 +333,7 @@ TEST_F(Settings, RealsUseTheLocaleSeparator) {
     OverrideDecimalSeparator(',');
     AppState state;
     state.vector.Va.value.x = 1 / 3.0L;
-    state.geometry.PKugR1.value = 2.5L;
+    state.geometry.objects[0].r.value = 2.5L;
     state.matrix.d = -0.5L;
     InitWrite(ini_, state);
     const std::string file = ReadBytes(ini_);
@@ -348,20 +344,20 @@ TEST_F(Settings, RealsUseTheLocaleSeparator) {
     AppState back;
     InitRead(ini_, back);
     EXPECT_EQ(back.vector.Va.value.x, 0.333333333333333L);
-    EXPECT_EQ(back.geometry.PKugR1.value, 2.5L);
+    EXPECT_EQ(back.geometry.objects[0].r.value, 2.5L);
 
     // Read where the other separator is used: each falls back to its default.
     OverrideDecimalSeparator('.');
     InitRead(ini_, back);
     EXPECT_EQ(back.vector.Va.value.x, 0);
-    EXPECT_EQ(back.geometry.PKugR1.value, 1);
+    EXPECT_EQ(back.geometry.objects[0].r.value, 1);
     EXPECT_EQ(back.matrix.d, 1);
 }
 
 TEST_F(Settings, RealsThatTheDoubleCannotHold) {
     AppState state;
     state.vector.Va.value = {1e4000L, -1e-4000L, 0.1L};
-    state.geometry.PKugR1.value = __builtin_nanl("");
+    state.geometry.objects[0].r.value = __builtin_nanl("");
     state.matrix.d = -__builtin_infl();
     InitWrite(ini_, state);
     const std::string file = ReadBytes(ini_);
@@ -391,8 +387,8 @@ TEST_F(Settings, HandWrittenWindowsFileIsRead) {
     EXPECT_FALSE(state.main.FirstStart);
     EXPECT_EQ(state.currency.WLinks, "ATS");
     EXPECT_EQ(state.currency.WRechts, "ÄÖ€");
-    EXPECT_EQ(state.geometry.PKugR1.value, 3.5L);
-    EXPECT_EQ(state.geometry.Pa2.value.y, -0.75L);
+    EXPECT_EQ(state.geometry.objects[0].r.value, 3.5L);
+    EXPECT_EQ(state.geometry.objects[1].a.value.y, -0.75L);
     EXPECT_EQ(state.matrix.A.m[1][2], -7);
     EXPECT_EQ(state.complex.z[1][3], 0.5L);
 
@@ -521,7 +517,7 @@ TEST_F(Settings, GarbageAndTruncatedFilesFallBackToDefaults) {
     EXPECT_EQ(half.vector.Vb.value.x, SampleState().vector.Vb.value.x);
     EXPECT_EQ(half.vector.Vb.value.y, 0);
     EXPECT_EQ(half.currency.WLinks, "DEM");
-    EXPECT_EQ(half.geometry.PKugR2.value, 1);
+    EXPECT_EQ(half.geometry.objects[1].r.value, 1);
 }
 
 TEST_F(Settings, NonRegularFilesAreNeitherReadNorReplaced) {
@@ -580,6 +576,19 @@ TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
     ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
     // Nothing but the old file and the blocker remains: no temporary file.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
+// Each key is declared once: a second row of the same key (names match
+// without regard to case in the file) would read or write it twice.
+TEST(SettingsTableTest, EveryKeyOnce) {
+    std::set<std::pair<std::string, std::string>> seen;
+    auto collect = [&](const SettingsKey& key, const auto&) {
+        EXPECT_TRUE(seen.insert({FoldProfileName(key.section), FoldProfileName(key.name)}).second)
+            << key.section << " " << key.name;
+    };
+    const AppState state;
+    SettingsTable(state, collect);
+    EXPECT_EQ(seen.size(), 117u); // the 108 keys that are read, and matrix C
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

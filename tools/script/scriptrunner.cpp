@@ -54,6 +54,12 @@ void CheckUsable(QWidget* w, const std::string& name) {
     if (!w->isEnabled()) throw ScriptError(name + " is disabled");
 }
 
+QWidget* WidgetOf(QObject* o, const std::string& name) {
+    auto* widget = qobject_cast<QWidget*>(o);
+    if (!widget) throw ScriptError(name + " is not a control");
+    return widget;
+}
+
 QLineEdit* EditOf(QObject* o) {
     if (auto* edit = qobject_cast<QLineEdit*>(o)) return edit;
     if (auto* combo = qobject_cast<QComboBox*>(o); combo && combo->isEditable())
@@ -140,120 +146,141 @@ void ScriptRunner::CloseMainWindow() {
     ProcessEvents();
 }
 
+const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) {
+    static const Command kCommands[] = {
+        {"close", false, &ScriptRunner::Close},  {"answer", false, &ScriptRunner::Answer},
+        {"print", true, &ScriptRunner::Print},   {"set", true, &ScriptRunner::Set},
+        {"type", true, &ScriptRunner::Type},     {"click", true, &ScriptRunner::Click},
+        {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
+        {"key", true, &ScriptRunner::Key},
+    };
+    for (const Command& c : kCommands)
+        if (word == c.word) return &c;
+    return nullptr;
+}
+
 bool ScriptRunner::Execute(const std::string& line) {
-    std::string args;
-    const std::string command = NextWord(line, args);
+    CommandLine c;
+    const std::string word = NextWord(line, c.args);
+    const Command* command = FindCommand(word);
+    if (!command) throw ScriptError("unknown command '" + word + "'");
+    if (command->onControl) {
+        c.name = NextWord(c.args, c.rest);
+        if (c.name.empty()) throw ScriptError(word + " needs a control name");
+        c.control = Find(QString::fromStdString(c.name));
+    }
+    return (this->*command->run)(c);
+}
 
-    if (command == "close") {
-        CloseMainWindow();
-        return false;
-    }
-    if (command == "answer") {
-        std::string file;
-        const std::string kind = NextWord(args, file);
-        if (file.empty()) throw ScriptError("answer needs a file or cancel");
-        const QString answer = file == "cancel" ? QString() : QString::fromStdString(file);
-        if (kind == "save")
-            ui_.AnswerSave(answer);
-        else if (kind == "print")
-            ui_.AnswerPrint(answer);
-        else
-            throw ScriptError("unknown answer '" + kind + "'");
-        return true;
-    }
+bool ScriptRunner::Close(const CommandLine&) {
+    CloseMainWindow();
+    return false;
+}
 
-    std::string rest;
-    const std::string name = NextWord(args, rest);
-    if (command != "set" && command != "type" && command != "click" && command != "select" &&
-        command != "focus" && command != "key" && command != "print")
-        throw ScriptError("unknown command '" + command + "'");
-    if (name.empty()) throw ScriptError(command + " needs a control name");
-    QObject* control = Find(QString::fromStdString(name));
-    auto* widget = qobject_cast<QWidget*>(control);
+bool ScriptRunner::Answer(const CommandLine& c) {
+    std::string file;
+    const std::string kind = NextWord(c.args, file);
+    if (file.empty()) throw ScriptError("answer needs a file or cancel");
+    const QString answer = file == "cancel" ? QString() : QString::fromStdString(file);
+    if (kind == "save")
+        ui_.AnswerSave(answer);
+    else if (kind == "print")
+        ui_.AnswerPrint(answer);
+    else
+        throw ScriptError("unknown answer '" + kind + "'");
+    return true;
+}
 
-    if (command == "print") {
-        for (const QString& out : ControlProperty(control, QString::fromStdString(rest)))
-            out_ << out.toStdString() << '\n';
-        out_.flush();
+bool ScriptRunner::Print(const CommandLine& c) {
+    for (const QString& out : ControlProperty(c.control, QString::fromStdString(c.rest)))
+        out_ << out.toStdString() << '\n';
+    out_.flush();
+    return true;
+}
+
+bool ScriptRunner::Set(const CommandLine& c) {
+    QLineEdit* edit = EditOf(c.control);
+    if (!edit) throw ScriptError(c.name + " is not an edit field");
+    edit->setText(QString::fromStdString(c.rest));
+    return true;
+}
+
+bool ScriptRunner::Type(const CommandLine& c) {
+    QLineEdit* edit = EditOf(c.control);
+    if (!edit) throw ScriptError(c.name + " is not an edit field");
+    CheckUsable(edit, c.name);
+    edit->setText(QString());
+    const QString text = QString::fromStdString(c.rest);
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        edit->insert(text.mid(i, n));
+        i += n - 1;
+    }
+    return true;
+}
+
+bool ScriptRunner::Click(const CommandLine& c) {
+    if (auto* menu = qobject_cast<QMenu*>(c.control)) {
+        if (!menu->menuAction()->isVisible()) throw ScriptError(c.name + " is hidden");
+        return true; // opens its submenu
+    }
+    if (auto* action = qobject_cast<QAction*>(c.control)) {
+        if (!action->isVisible()) throw ScriptError(c.name + " is hidden");
+        if (!action->isEnabled()) throw ScriptError(c.name + " is disabled");
+        action->trigger();
         return true;
     }
-    if (command == "set") {
-        QLineEdit* edit = EditOf(control);
-        if (!edit) throw ScriptError(name + " is not an edit field");
-        edit->setText(QString::fromStdString(rest));
+    auto* button = qobject_cast<QAbstractButton*>(c.control);
+    if (!button) throw ScriptError(c.name + " is not a button");
+    CheckUsable(button, c.name);
+    button->click();
+    return true;
+}
+
+bool ScriptRunner::Select(const CommandLine& c) {
+    const int index = ParseIndex(c.rest);
+    if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
+        if (index < 0 || index >= combo->count()) throw ScriptError("index out of range");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
         return true;
     }
-    if (command == "type") {
-        QLineEdit* edit = EditOf(control);
-        if (!edit) throw ScriptError(name + " is not an edit field");
-        CheckUsable(edit, name);
-        edit->setText(QString());
-        const QString text = QString::fromStdString(rest);
-        for (int i = 0; i < text.size(); ++i) {
-            const int n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            edit->insert(text.mid(i, n));
-            i += n - 1;
-        }
+    if (auto* tabs = qobject_cast<QTabWidget*>(c.control)) {
+        if (index < 0 || index >= tabs->count()) throw ScriptError("index out of range");
+        tabs->setCurrentIndex(index);
         return true;
     }
-    if (command == "click") {
-        if (auto* menu = qobject_cast<QMenu*>(control)) {
-            if (!menu->menuAction()->isVisible()) throw ScriptError(name + " is hidden");
-            return true; // opens its submenu
-        }
-        if (auto* action = qobject_cast<QAction*>(control)) {
-            if (!action->isVisible()) throw ScriptError(name + " is hidden");
-            if (!action->isEnabled()) throw ScriptError(name + " is disabled");
-            action->trigger();
-            return true;
-        }
-        auto* button = qobject_cast<QAbstractButton*>(control);
-        if (!button) throw ScriptError(name + " is not a button");
-        CheckUsable(button, name);
+    if (QButtonGroup* group = RadioButtons(c.control)) {
+        QAbstractButton* button = group->button(index);
+        if (!button) throw ScriptError("index out of range");
         button->click();
         return true;
     }
-    if (command == "select") {
-        const int index = ParseIndex(rest);
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            if (index < 0 || index >= combo->count()) throw ScriptError("index out of range");
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-            return true;
-        }
-        if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
-            if (index < 0 || index >= tabs->count()) throw ScriptError("index out of range");
-            tabs->setCurrentIndex(index);
-            return true;
-        }
-        if (QButtonGroup* group = RadioButtons(control)) {
-            QAbstractButton* button = group->button(index);
-            if (!button) throw ScriptError("index out of range");
-            button->click();
-            return true;
-        }
-        if (auto* list = qobject_cast<QListWidget*>(control)) {
-            if (index < 0 || index >= list->count()) throw ScriptError("index out of range");
-            list->setCurrentRow(index);
-            emit list->itemClicked(list->item(index));
-            return true;
-        }
-        throw ScriptError(name + " has no items to select");
-    }
-    if (!widget) throw ScriptError(name + " is not a control");
-    if (command == "focus") {
-        widget->window()->activateWindow();
-        widget->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        if (!widget->hasFocus()) {
-            // An inactive window gets no focus events: deliver the enter event.
-            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-            QApplication::sendEvent(widget, &in);
-        }
+    if (auto* list = qobject_cast<QListWidget*>(c.control)) {
+        if (index < 0 || index >= list->count()) throw ScriptError("index out of range");
+        list->setCurrentRow(index);
+        emit list->itemClicked(list->item(index));
         return true;
     }
-    // key
-    if (rest.empty()) throw ScriptError("key needs a key");
-    SendKey(widget, rest);
+    throw ScriptError(c.name + " has no items to select");
+}
+
+bool ScriptRunner::Focus(const CommandLine& c) {
+    QWidget* widget = WidgetOf(c.control, c.name);
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (!widget->hasFocus()) {
+        // An inactive window gets no focus events: deliver the enter event.
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(widget, &in);
+    }
+    return true;
+}
+
+bool ScriptRunner::Key(const CommandLine& c) {
+    QWidget* widget = WidgetOf(c.control, c.name);
+    if (c.rest.empty()) throw ScriptError("key needs a key");
+    SendKey(widget, c.rest);
     return true;
 }

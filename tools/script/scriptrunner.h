@@ -20,10 +20,37 @@ public:
     int Run(std::istream& script);
 
 private:
+    // One command line, split: the arguments after the command word; for a
+    // command on a control, its name, the rest of the line and the control.
+    struct CommandLine {
+        std::string args;
+        std::string name;
+        std::string rest;
+        QObject* control = nullptr;
+    };
+    // A command of the table: its word, whether its first argument names a
+    // control, and its function, which returns false when the script ends.
+    struct Command {
+        const char* word;
+        bool onControl;
+        bool (ScriptRunner::*run)(const CommandLine&);
+    };
+    static const Command* FindCommand(const std::string& word);
+
     // Returns false when the script ends here (`close`).
     bool Execute(const std::string& line);
     QObject* Find(const QString& name) const;
     void CloseMainWindow();
+
+    bool Close(const CommandLine& c);
+    bool Answer(const CommandLine& c);
+    bool Print(const CommandLine& c);
+    bool Set(const CommandLine& c);
+    bool Type(const CommandLine& c);
+    bool Click(const CommandLine& c);
+    bool Select(const CommandLine& c);
+    bool Focus(const CommandLine& c);
+    bool Key(const CommandLine& c);
 
     CalcForm& form_;
     ScriptUiServices& ui_;

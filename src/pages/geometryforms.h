@@ -4,22 +4,40 @@
 #include <optional>
 #include <string>
 
-#include "geometry/pleinput.h"
-#include "geometry/plestate.h"
+#include "pages/geometryfields.h"
+#include "pages/geometrystate.h"
+#include "text/textnames.h"
 
 // The geometry page's choice of object types and input forms, without the
-// widgets: what a type selector or a form radio group changes.
+// widgets: what a type selector or a form radio group changes, and which
+// field groups the chosen types show.
 
-// The type code of a sphere, the last code.
-inline constexpr int kPleSphereCode = 7;
-
-// Text-table entry of the object name of type code `code` (381 point,
-// 382 line, 383 plane, 384 sphere); 0 for a code outside 0..7.
-int PleObjectNameEntry(int code);
+// The object name of type code `code` (Txt::PointName ... Txt::SphereName);
+// nullopt for a code outside 0..7.
+std::optional<Txt> PleObjectNameEntry(int code);
 
 // The object type that a type selector's text names in the current language
-// (entries 381..384); nullopt for any other text.
+// (Txt::PointName ... Txt::SphereName); nullopt for any other text.
 std::optional<PleObject> PleObjectOfName(const std::string& text);
+
+// Which field groups of one object are shown.
+struct PleObjectLayout {
+    bool aEdits = false;       // the three edits of vector group a
+    bool aImage = false;       // PLE_a<d>_Image
+    bool b = false;            // vector group b with its picture
+    bool c = false;            // vector group c with its picture
+    bool coefficients = false; // the four coefficient edits with their labels
+    bool sphere = false;       // PLE_Kug<d>_ComboBox, PLE_m<d>_Image, PLE_r<d>_Edit
+};
+
+struct PleLayout {
+    std::array<PleObjectLayout, 2> object; // object 1, object 2
+    bool coefficientsEnabled = false;      // all eight coefficient edits
+    bool ppnkVisible = false;              // PLE_PPNK_RadioGroup
+    bool papuVisible = false;              // PLE_PaPu_RadioGroup
+};
+
+PleLayout SetPLELayout(PleObject type1, PleObject type2, int curFormIndex);
 
 // What the page shows after a type selector changed.
 struct PleSelectorChange {
@@ -28,7 +46,7 @@ struct PleSelectorChange {
     int picture = 0;                 // formula picture of the changed object
 };
 
-// Type selector of object 1 or 2 changed; text1 and text2 are the texts of
+// Type selector of object 0 or 1 changed; text1 and text2 are the texts of
 // both selectors. Sets CurFormIndex, the shared line/plane form (parameter or
 // point form) and the changed object's type code; a text that names no object
 // leaves the type code and the layout alone.
@@ -49,26 +67,3 @@ void PleFormSelect(GeometryPageState& s, int group, int item);
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,
                                                    const std::string& text2, bool startupDone);
-
-// Field numbers of one object's edits: vector group g (0 a, 1 b, 2 c) and
-// axis j (0 x, 1 y, 2 z) are 3 * g + j, then the coefficients a..d, then the
-// radius.
-inline constexpr int kPleCoefficientField = 9; // + 0..3
-inline constexpr int kPleRadiusField = 13;
-inline constexpr int kPleFieldCount = 14;
-
-// The edit `field` of object 1 or 2 changed: sets the changed flag of its
-// slot. Other objects and fields are ignored.
-void PleFieldChanged(GeometryPageState& s, int object, int field);
-
-// The sphere quantity that object 1 or 2 shows at start-up, with the text of
-// its radius edit.
-struct SphereQuantityShown {
-    int index = 0; // 0 radius, 1 volume, 2 surface
-    std::string text;
-};
-
-// The stored quantity index of sphere 1 or 2 with the text of its radius
-// edit. A volume or surface that overflows is shown as the radius instead,
-// so that the edit still means what it shows: the stored index becomes 0.
-SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int precision);

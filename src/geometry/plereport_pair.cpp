@@ -1,8 +1,8 @@
 #include "core/fpcheck.h"
+#include "geometry/checkbody.h"
 #include "geometry/plereport.h"
 
-// The calculate button of the geometry page: read, prepare the memo, check
-// the objects, report their pair.
+// The report of two objects: check each, report their pair.
 
 namespace {
 
@@ -15,13 +15,8 @@ struct Candidates {
     TKugel k;
 };
 
-Candidates CandidatesOf(const TVektorInput& a, const TVektorInput& b, const TVektorInput& c,
-                        const TValueInput& r) {
-    return {a.value,
-            {a.value, b.value},
-            {a.value, c.value},
-            {a.value, b.value, c.value},
-            {a.value, r.value}};
+Candidates CandidatesOf(const PleObjectValues& o) {
+    return {o.a, {o.a, o.b}, {o.a, o.c}, {o.a, o.b, o.c}, {o.a, o.r}};
 }
 
 const TGerade& LineOf(const Candidates& o, int kind) {
@@ -82,27 +77,14 @@ void ReportPair(ReportOut& out, const Candidates& o1, int k1, const Candidates& 
 
 } // namespace
 
-void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
-                  std::vector<std::string>& memo) {
-    ClearFloatFlags();
-    ReadPLEValues(s, texts, s.PLE_L1ImageIndex, s.PLE_L2ImageIndex, startupDone);
-    // An error left by the reading is raised before the memo is touched.
-    CheckFloatFlags();
+void ReportObjectPair(const PleReportOptions& options, int precision, const PleObjectValues& o1,
+                      int code1, const PleObjectValues& o2, int code2,
+                      std::vector<std::string>& lines) {
+    const int k1 = ValidKind(CheckBody(o1, code1, 0, lines));
+    const int k2 = ValidKind(CheckBody(o2, code2, 1, lines));
 
-    const Candidates o1 = CandidatesOf(s.Pa1, s.Pb1, s.Pc1, s.PKugR1);
-    const Candidates o2 = CandidatesOf(s.Pa2, s.Pb2, s.Pc2, s.PKugR2);
-
-    const PleReportOptions& opt = s.options;
-    if (opt.PLE_Clear)
-        memo.clear();
-    else if (memo.size() > 1)
-        memo.push_back(opt.PLE_Trennstrich ? std::string(52, '-') : std::string(" "));
-
-    const int k1 = ValidKind(CheckBody(s, s.PLE_L1ImageIndex, 1, memo));
-    const int k2 = ValidKind(CheckBody(s, s.PLE_L2ImageIndex, 2, memo));
-
-    ReportOut out(opt, precision, memo);
-    ReportPair(out, o1, k1, o2, k2);
+    ReportOut out(options, precision, lines);
+    ReportPair(out, CandidatesOf(o1), k1, CandidatesOf(o2), k2);
     // Arithmetic whose result was not shown must not fail silently either.
     CheckFloatFlags();
 }

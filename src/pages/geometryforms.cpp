@@ -1,41 +1,35 @@
-#include "geometry/plepage.h"
+#include "pages/geometryforms.h"
 
-#include "core/error.h"
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 namespace {
 
-constexpr int kPointEntry = 381;
-constexpr int kLineEntry = 382;
-constexpr int kPlaneEntry = 383;
-constexpr int kSphereEntry = 384;
-
-bool Names(const std::string& text, int entry) {
+bool Names(const std::string& text, Txt entry) {
     return text == LangText(entry);
 }
 
 } // namespace
 
-int PleObjectNameEntry(int code) {
-    if (code < 0 || code > kPleSphereCode) return 0;
+std::optional<Txt> PleObjectNameEntry(int code) {
+    if (code < 0 || code > kPleSphereCode) return std::nullopt;
     switch (PleObjectOfCode(code)) {
     case PleObject::Point:
-        return kPointEntry;
+        return Txt::PointName;
     case PleObject::Line:
-        return kLineEntry;
+        return Txt::LineName;
     case PleObject::Plane:
-        return kPlaneEntry;
+        return Txt::PlaneName;
     case PleObject::Sphere:
-        return kSphereEntry;
+        return Txt::SphereName;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::optional<PleObject> PleObjectOfName(const std::string& text) {
-    if (Names(text, kPointEntry)) return PleObject::Point;
-    if (Names(text, kLineEntry)) return PleObject::Line;
-    if (Names(text, kPlaneEntry)) return PleObject::Plane;
-    if (Names(text, kSphereEntry)) return PleObject::Sphere;
+    if (Names(text, Txt::PointName)) return PleObject::Point;
+    if (Names(text, Txt::LineName)) return PleObject::Line;
+    if (Names(text, Txt::PlaneName)) return PleObject::Plane;
+    if (Names(text, Txt::SphereName)) return PleObject::Sphere;
     return std::nullopt;
 }
 
@@ -61,9 +55,9 @@ PleSelectorChange PleTypeSelectorChange(GeometryPageState& s, int object, const 
         change.formItem = s.CurFormIndex;
     }
 
-    const std::optional<PleObject> mine = object == 2 ? type2 : type1;
-    const std::optional<PleObject> other = object == 2 ? type1 : type2;
-    int& code = object == 2 ? s.PLE_L2ImageIndex : s.PLE_L1ImageIndex;
+    const std::optional<PleObject> mine = object == 1 ? type2 : type1;
+    const std::optional<PleObject> other = object == 1 ? type1 : type2;
+    int& code = s.objects[object].typeCode;
     if (mine) {
         switch (*mine) {
         case PleObject::Point:
@@ -96,32 +90,39 @@ std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const P
                                                    int group, int item, const std::string& text1,
                                                    const std::string& text2, bool startupDone) {
     // Pending edits are taken in the form still in force.
-    ReadPLEValues(s, t, s.PLE_L1ImageIndex, s.PLE_L2ImageIndex, startupDone);
+    ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone);
     PleFormSelect(s, group, item);
     std::array<PleSelectorChange, 2> changes;
-    for (int object = 1; object <= 2; ++object)
-        changes[object - 1] = PleTypeSelectorChange(s, object, text1, text2);
+    for (int object = 0; object < 2; ++object)
+        changes[object] = PleTypeSelectorChange(s, object, text1, text2);
     return changes;
 }
 
-void PleFieldChanged(GeometryPageState& s, int object, int field) {
-    if ((object != 1 && object != 2) || field < 0 || field >= kPleFieldCount) return;
-    const PleObjectSlots o = PleSlotsOf(s, object);
-    TVektorInput* vectors[3] = {&o.a, &o.b, &o.c};
-    if (field < kPleCoefficientField)
-        ChangedFlag(*vectors[field / 3], field % 3) = true;
-    else if (field < kPleRadiusField)
-        o.k[field - kPleCoefficientField]->changed = true;
-    else
-        o.r.changed = true;
-}
-
-SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int precision) {
-    const PleObjectSlots o = PleSlotsOf(s, object);
-    try {
-        return {o.kugIndex, SphereQuantityText(o.r.value, o.kugIndex, precision)};
-    } catch (const QuadrelError&) {
-        o.kugIndex = 0;
-        return {0, SphereQuantityText(o.r.value, 0, precision)};
+PleLayout SetPLELayout(PleObject type1, PleObject type2, int curFormIndex) {
+    PleLayout l;
+    const PleObject types[2] = {type1, type2};
+    for (int i = 0; i < 2; ++i) {
+        PleObjectLayout& o = l.object[i];
+        switch (types[i]) {
+        case PleObject::Point:
+            o.aEdits = o.aImage = true;
+            break;
+        case PleObject::Line:
+            o.aEdits = o.aImage = o.b = true;
+            break;
+        case PleObject::Plane:
+            if (curFormIndex < 2)
+                o.aEdits = o.aImage = o.b = o.c = true;
+            else
+                o.coefficients = true;
+            break;
+        case PleObject::Sphere:
+            o.aEdits = o.sphere = true;
+            break;
+        }
     }
+    l.coefficientsEnabled = curFormIndex != 2;
+    l.ppnkVisible = type1 == PleObject::Plane || type2 == PleObject::Plane;
+    l.papuVisible = (type1 == PleObject::Line || type2 == PleObject::Line) && !l.ppnkVisible;
+    return l;
 }

@@ -1,4 +1,4 @@
-#include "geometry/globals.h"
+#include "geometry/sphereformulas.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The texts of the table, one row per entry: German, English, Spanish,
 // Italian, Portuguese. Exact texts: blanks and spellings are part of them.
 
-#include "shell/alltext_data.h"
+#include "text/alltext_data.h"
 
 const TextEntry kTextEntries[] = {
     {0, {"Quadrel", "Quadrel", "Quadrel", "Quadrel", "Quadrel"}},

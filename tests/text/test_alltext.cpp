@@ -1,11 +1,11 @@
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "shell/alltext_data.h"
+#include "text/alltext_data.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
     for (const EntryCase& c : kEntries) {
         EXPECT_EQ(LangTextIn(c.lang, c.index), c.text) << c.lang << "/" << c.index;
         LangOffset = c.lang * 1000;
-        EXPECT_EQ(LangText(c.index), c.text) << c.lang << "/" << c.index;
+        EXPECT_EQ(LangText(static_cast<Txt>(c.index)), c.text) << c.lang << "/" << c.index;
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(AllTextTest, UnfilledEntriesAndBadIndicesAreEmpty) {
     for (int lang = 0; lang < 5; ++lang) {
         LangOffset = lang * 1000;
         for (int i : kIndices)
-            EXPECT_EQ(LangText(i), "") << lang << "/" << i;
+            EXPECT_EQ(LangText(static_cast<Txt>(i)), "") << lang << "/" << i;
     }
     EXPECT_EQ(LangTextIn(5, 0), "");
     EXPECT_EQ(LangTextIn(-1, 0), "");
@@ -92,9 +92,11 @@ TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
 }
 
 TEST_F(AllTextTest, ObjectNamesAgreeWithGeometryNames) {
+    const Txt kItems[] = {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem};
+    const Txt kNames[] = {Txt::PointName, Txt::LineName, Txt::PlaneName, Txt::SphereName};
     for (int lang = 0; lang < 5; ++lang)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(LangTextIn(lang, 84 + k), LangTextIn(lang, 381 + k));
+            EXPECT_EQ(LangTextIn(lang, kItems[k]), LangTextIn(lang, kNames[k]));
 }
 
 TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
@@ -106,7 +108,7 @@ TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
     for (const auto& c : kCases)
         EXPECT_EQ(ValidLangOffset(c.value), c.expected) << c.value;
     LangOffset = 1234;
-    EXPECT_EQ(LangText(1), "Vektorrechnung");
+    EXPECT_EQ(LangText(Txt::VectorPageCaption), "Vektorrechnung");
 }
 
 TEST_F(AllTextTest, SwitchingTheLanguage) {
@@ -114,7 +116,7 @@ TEST_F(AllTextTest, SwitchingTheLanguage) {
                                "Calcolo vettoriale", "Cálculo Vetorial"};
     for (int lang = 0; lang < 5; ++lang) {
         LangOffset = lang * 1000;
-        EXPECT_EQ(LangText(1), kCaptions[lang]);
+        EXPECT_EQ(LangText(Txt::VectorPageCaption), kCaptions[lang]);
     }
 }
 

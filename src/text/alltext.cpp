@@ -1,8 +1,8 @@
-#include "shell/alltext.h"
+#include "text/alltext.h"
 
 #include <array>
 
-#include "shell/alltext_data.h"
+#include "text/alltext_data.h"
 
 int LangOffset = 0;
 
@@ -41,8 +41,12 @@ const std::string& LangTextIn(int lang, int i) {
     return TextTable()[lang * kEntriesPerLanguage + i];
 }
 
-const std::string& LangText(int i) {
-    return LangTextIn(ValidLangOffset(LangOffset) / kEntriesPerLanguage, i);
+const std::string& LangTextIn(int lang, Txt entry) {
+    return LangTextIn(lang, static_cast<int>(entry));
+}
+
+const std::string& LangText(Txt entry) {
+    return LangTextIn(ValidLangOffset(LangOffset) / kEntriesPerLanguage, entry);
 }
 
 int ValidLangOffset(int value) {
@@ -62,11 +66,11 @@ std::string TranslateObjectName(const std::string& text) {
     // The text is taken once and compared with every entry; a text that
     // matches none stays as it is.
     std::string result = text;
-    for (int k = 84; k <= 87; ++k) {
+    for (const Txt item : {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem}) {
         for (int lang = 0; lang < kLanguages; ++lang) {
-            const std::string& name = LangTextIn(lang, k);
+            const std::string& name = LangTextIn(lang, item);
             if (!name.empty() && text == name) {
-                result = LangText(k);
+                result = LangText(item);
                 break;
             }
         }

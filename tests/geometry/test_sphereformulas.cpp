@@ -1,10 +1,10 @@
-#include "geometry/globals.h"
+#include "geometry/sphereformulas.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-TEST(Globals, ConstantsAreNearestExtendedValues) {
+TEST(SphereFormulas, ConstantsAreNearestExtendedValues) {
     // More digits than the format holds: the compiler rounds to nearest.
     EXPECT_EQ(kFourPi, 12.56637061435917295384690313148006L);
     EXPECT_EQ(kFourPi, 4 * std::acos(-1.0L));
@@ -13,7 +13,7 @@ TEST(Globals, ConstantsAreNearestExtendedValues) {
     EXPECT_EQ(kFourPiThirds, 0x8.60a91c16b9b2c23p-1L);
 }
 
-TEST(Globals, Formulas) {
+TEST(SphereFormulas, Formulas) {
     struct Case {
         Extended (*f)(Extended);
         Extended arg;
@@ -32,12 +32,12 @@ TEST(Globals, Formulas) {
         EXPECT_EQ(c.f(c.arg), c.expected) << "argument " << static_cast<double>(c.arg);
 }
 
-TEST(Globals, NegativeQuantityHasNoRealRadius) {
+TEST(SphereFormulas, NegativeQuantityHasNoRealRadius) {
     EXPECT_TRUE(std::isnan(RadiusFromVolume(-1)));
     EXPECT_TRUE(std::isnan(RadiusFromSurface(-1)));
 }
 
-TEST(Globals, RadiusFromVolumeInvertsVolume) {
+TEST(SphereFormulas, RadiusFromVolumeInvertsVolume) {
     for (Extended r : {0.5L, 3.0L, 10.0L, 1e-3L, 12345.678L})
         EXPECT_NEAR(static_cast<double>(RadiusFromVolume(SphereVolume(r)) / r), 1.0, 1e-15);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// The measures of quadrel-bench; each prints its lines and returns 0, or 1
+// after an error.
+
+// The formula evaluation against muparser.
+int RunParserBench();
+
+// The geometry page's calculate button with the report kept (PLE_Clear off):
+// the time per calculation as the report grows over `calculations`
+// calculations. Needs a QApplication.
+int RunMemoBench(int calculations);

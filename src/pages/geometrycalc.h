@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pages/geometryfields.h"
+#include "pages/geometrystate.h"
+
+// PLE_Calc_ButtonClick without the usage counter (the caller adds 1 first):
+// reads both objects from the page's edits, prepares the report s.report
+// (clearing it or appending a separator, by the options), then appends the
+// report of the two objects (ReportObjectPair). Errors (a field that is no
+// formula, an overflow in the report) propagate as QuadrelError; lines
+// appended before the error stay.
+void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision);

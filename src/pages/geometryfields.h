@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "pages/geometrystate.h"
+
+// The edit fields of the geometry page without the widgets: reading their
+// texts into the value slots by type code, the texts that show the slots,
+// clearing, and the changed flags.
+//
+// Errors of FormulaValue and of the arithmetic are QuadrelError; the failing
+// slot keeps its value and its flag.
+
+// The texts of one object's edits, as the page supplies them.
+struct PleObjectTexts {
+    std::array<std::string, 3> a, b, c; // vector groups (x, y, z): PLE_a<d>x_Edit ...
+    std::array<std::string, 4> k;       // PLE_a<d>_Edit ... PLE_d<d>_Edit
+    std::string r;                      // PLE_r<d>_Edit
+    std::string kug;                    // the text of PLE_Kug<d>_ComboBox
+};
+using PleEditTexts = std::array<PleObjectTexts, 2>;
+
+// Texts to write into one object's edits; an empty optional leaves that edit alone.
+struct PleObjectWrites {
+    std::array<std::optional<std::string>, 3> a, b, c;
+    std::array<std::optional<std::string>, 4> k;
+    std::optional<std::string> r;
+};
+using PleEditWrites = std::array<PleObjectWrites, 2>;
+
+// Reads the edits of object 1 by type code kind1 and of object 2 by kind2
+// into the slots; only flagged fields are evaluated. Before start-up is done
+// no edit is read and all flags are cleared. Clears the floating-point
+// flags first.
+void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
+                   bool startupDone);
+
+// The texts that show the slots in the forms of kind1 and kind2. Throws
+// QuadrelError on overflow (e.g. the volume of a huge radius).
+PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, int precision);
+
+// PLE_Clear_ButtonClick: sets every value and flag of the slots of both
+// objects to 0; returns "0" for every edit.
+PleEditWrites ClearPLEValues(GeometryPageState& s);
+
+// Field numbers of one object's edits: vector group g (0 a, 1 b, 2 c) and
+// axis j (0 x, 1 y, 2 z) are 3 * g + j, then the coefficients a..d, then the
+// radius.
+inline constexpr int kPleCoefficientField = 9; // + 0..3
+inline constexpr int kPleRadiusField = 13;
+inline constexpr int kPleFieldCount = 14;
+
+// The edit `field` of object 0 or 1 changed: sets the changed flag of its
+// slot. Other objects and fields are ignored.
+void PleFieldChanged(GeometryPageState& s, int object, int field);

@@ -1,0 +1,149 @@
+#include "core/fpcheck.h"
+#include "core/vektor.h"
+#include "pages/geometryfields.h"
+#include "pages/spherequantity.h"
+
+// Reading the edits into the slots, by input form.
+
+namespace {
+
+// The reading below needs no clearing of its own: the reading functions
+// start from clear flags, and FormulaValue returns only with the error flags
+// clear (it clears and tests every step).
+
+// Point form: the point's component i and, behind it, the component of the
+// other point, stored as the difference to the first. aKnown: component i of
+// a has been read from textA already (it is not evaluated twice).
+void ReadPointComponent(const std::array<std::string, 3>& textA,
+                        const std::array<std::string, 3>& textB, int i, bool aKnown,
+                        TVektorInput& a, TVektorInput& b) {
+    const Extended na = aKnown ? Component(a.value, i) : FormulaValue(textA[i]);
+    const Extended nb = FormulaValue(textB[i]);
+    const Extended diff = CheckedResult([&] { return nb - na; });
+    Component(a.value, i) = na;
+    Component(b.value, i) = diff;
+}
+
+void StoreNormalForm(PleObjectState& o) {
+    const TKoordForm k =
+        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
+    o.k[0].value = k.n.x;
+    o.k[1].value = k.n.y;
+    o.k[2].value = k.n.z;
+    o.k[3].value = k.d;
+}
+
+void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v) {
+    ReadVektorInput(t[0], t[1], t[2], v);
+}
+
+// Points A, B (and C for a plane) into a and the differences b = B - A, c = C - A.
+void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane) {
+    bool changed = false;
+    bool aRead[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i)
+        if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
+            ReadPointComponent(t.a, t.b, i, false, o.a, o.b);
+            aRead[i] = changed = true;
+        }
+    if (plane)
+        for (int i = 0; i < 3; ++i)
+            if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
+                ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c);
+                changed = true;
+            }
+    SetFlags(o.a, false);
+    SetFlags(o.b, false);
+    if (plane) {
+        SetFlags(o.c, false);
+        if (changed) StoreNormalForm(o);
+    }
+}
+
+void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t) {
+    bool changed = false;
+    for (const TValueInput& k : o.k)
+        changed = changed || k.changed;
+    if (!changed) return;
+    for (int i = 0; i < 4; ++i)
+        ReadValueInput(t.k[i], o.k[i]);
+    const TEbene e = CheckedResult([&] {
+        return CoordToParamForm({o.k[0].value, o.k[1].value, o.k[2].value}, o.k[3].value);
+    });
+    o.a.value = e.a;
+    o.b.value = e.b;
+    o.c.value = e.c;
+}
+
+void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object) {
+    switch (kind) {
+    case 0:
+        ReadVektor(t.a, o.a);
+        break;
+    case 1:
+        ReadVektor(t.a, o.a);
+        ReadVektor(t.b, o.b);
+        break;
+    case 2:
+    case 4:
+        ReadPointForm(o, t, kind == 4);
+        break;
+    case 3: {
+        const bool changed = AnyFlag(o.a) || AnyFlag(o.b) || AnyFlag(o.c);
+        ReadVektor(t.a, o.a);
+        ReadVektor(t.b, o.b);
+        ReadVektor(t.c, o.c);
+        if (changed) StoreNormalForm(o);
+        break;
+    }
+    case 5: // the normal form is shown only
+        break;
+    case 6:
+        ReadCoordinateForm(o, t);
+        break;
+    case kPleSphereCode:
+        ReadVektor(t.a, o.a);
+        if (o.r.changed) {
+            o.r.value = RadiusOfQuantity(FormulaValue(t.r), t.kug, object);
+            o.r.changed = false;
+        }
+        break;
+    default: // an unknown code reads nothing
+        break;
+    }
+}
+
+void ClearObjectFlags(PleObjectState& o) {
+    SetFlags(o.a, false);
+    SetFlags(o.b, false);
+    SetFlags(o.c, false);
+    for (TValueInput& k : o.k)
+        k.changed = false;
+    o.r.changed = false;
+}
+
+} // namespace
+
+void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
+                   bool startupDone) {
+    ClearFloatFlags();
+    if (!startupDone) {
+        for (PleObjectState& o : s.objects)
+            ClearObjectFlags(o);
+        return;
+    }
+    const int kinds[2] = {kind1, kind2};
+    for (int object = 0; object < 2; ++object)
+        ReadObject(s.objects[object], t[object], kinds[object], object);
+}
+
+void PleFieldChanged(GeometryPageState& s, int object, int field) {
+    if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
+    PleObjectState& o = s.objects[object];
+    if (field < kPleCoefficientField)
+        ChangedFlag(VectorGroup(o, field / 3), field % 3) = true;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField].changed = true;
+    else
+        o.r.changed = true;
+}

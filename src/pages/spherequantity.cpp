@@ -1,0 +1,64 @@
+#include "pages/spherequantity.h"
+
+#include "core/error.h"
+#include "core/fpcheck.h"
+#include "core/numconv.h"
+#include "core/numtext.h"
+#include "core/separator.h"
+#include "geometry/sphereformulas.h"
+#include "text/alltext.h"
+
+namespace {
+
+// The volume and surface items of each selector.
+constexpr Txt kVolumeEntry[2] = {Txt::Volume1, Txt::Volume2};
+constexpr Txt kSurfaceEntry[2] = {Txt::Surface1, Txt::Surface2};
+
+} // namespace
+
+std::string SphereQuantityText(Extended r, int index, int precision) {
+    if (index != 1 && index != 2) return NumText(r, precision);
+    ClearFloatFlags();
+    const Extended q =
+        CheckedResult([&] { return index == 1 ? SphereVolume(r) : SphereSurface(r); });
+    return NumText(q, precision);
+}
+
+Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int object) {
+    const bool volume = selectorText == LangText(kVolumeEntry[object]);
+    const bool surface = !volume && selectorText == LangText(kSurfaceEntry[object]);
+    if (!volume && !surface) return v;
+    return CheckedResult([&] { return volume ? RadiusFromVolume(v) : RadiusFromSurface(v); });
+}
+
+void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorText,
+                 const std::string& radiusText) {
+    PleObjectState& o = s.objects[object];
+    o.kugEnterText = selectorText;
+    if (!o.r.changed) return;
+    ClearFloatFlags();
+    Extended v = 0;
+    if (!TextToExtended(radiusText, DecimalSeparator(), v))
+        throw QuadrelError(FormatMessage(kMsgNotAFloat, radiusText));
+    o.r.value = RadiusOfQuantity(v, o.kugEnterText, object);
+    o.r.changed = false;
+}
+
+std::string PleKugChange(GeometryPageState& s, int object, int index, int precision) {
+    PleObjectState& o = s.objects[object];
+    // The text first: when it cannot be computed the state stays as it was.
+    std::string text = SphereQuantityText(o.r.value, index, precision);
+    o.kugIndex = index;
+    o.r.changed = false;
+    return text;
+}
+
+SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int precision) {
+    PleObjectState& o = s.objects[object];
+    try {
+        return {o.kugIndex, SphereQuantityText(o.r.value, o.kugIndex, precision)};
+    } catch (const QuadrelError&) {
+        o.kugIndex = 0;
+        return {0, SphereQuantityText(o.r.value, 0, precision)};
+    }
+}

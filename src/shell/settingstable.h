@@ -1,0 +1,180 @@
+#pragma once
+
+#include <string>
+
+#include "shell/appstate.h"
+#include "shell/settingskeys.h"
+#include "text/alltext.h"
+
+// Every key of the settings file, in the order InitWrite writes them (the
+// order of a new file), each with the state member it belongs to. The same
+// rows drive InitRead and InitWrite: a row is `keys(key, member)`, where
+// `keys` reads the file into the member or writes the member into the file.
+// The state is const for writing; the templates take both.
+//
+// A page adds its keys as rows of a group function here, named after the
+// page and given only its own state, and calls that function from
+// SettingsTable at the place of its section.
+
+namespace settings_sections {
+inline constexpr const char* kMain = "Main";
+inline constexpr const char* kVektor = "Vektorrechnung";
+inline constexpr const char* kWaehrung = "Währung";
+inline constexpr const char* kKoord = "Koordinatensysteme";
+inline constexpr const char* kPle = "PLE";
+inline constexpr const char* kFormat = "Format";
+inline constexpr const char* kPleValue = "PLE-Value";
+inline constexpr const char* kMatrix = "Matrix";
+inline constexpr const char* kComplex = "Complex";
+} // namespace settings_sections
+
+// The three keys NAME.x, NAME.y, NAME.z of a vector.
+template <class Vektor, class Keys>
+void VektorKeys(Keys& keys, const char* section, const std::string& name, Vektor& v) {
+    const char* const axes[3] = {".x", ".y", ".z"};
+    for (int axis = 0; axis < 3; ++axis)
+        keys(RealKey(section, name + axes[axis], 0), Component(v, axis));
+}
+
+// The same for a vector field: reading also clears its changed flags.
+template <class Input, class Keys>
+void VektorInputKeys(Keys& keys, const char* section, const std::string& name, Input& in) {
+    const char* const axes[3] = {".x", ".y", ".z"};
+    for (int axis = 0; axis < 3; ++axis)
+        keys(RealKey(section, name + axes[axis], 0), AxisOf(in, axis));
+}
+
+template <class Main, class Keys> void MainKeys(Main& m, Keys& keys) {
+    using namespace settings_sections;
+    keys(LanguageKey(kMain, "LangIndex"), LangOffset);
+    keys(Int64Key(kMain, "Counter", 0), m.Counter);
+    // Once the program has been closed, the next start is no first start.
+    keys(BoolKey(kMain, "FirstStart", true).WrittenAs(false), m.FirstStart);
+}
+
+template <class Vector, class Keys> void VectorPageKeys(Vector& v, Keys& keys) {
+    using namespace settings_sections;
+    keys(BoolKey(kVektor, "V_XACopy", false), v.V_XACopy);
+    keys(IntKey(kVektor, "V_Status", 0), v.V_Status);
+    VektorInputKeys(keys, kVektor, "Va", v.Va);
+    VektorInputKeys(keys, kVektor, "Vb", v.Vb);
+    VektorInputKeys(keys, kVektor, "Vc", v.Vc);
+    keys(RealKey(kVektor, "Vcc", 0), v.Vcc);
+}
+
+template <class Currency, class Keys> void CurrencyKeys(Currency& c, Keys& keys) {
+    using namespace settings_sections;
+    keys(TextKey(kWaehrung, "WLinks", "DEM"), c.WLinks);
+    keys(TextKey(kWaehrung, "WRechts", "EUR"), c.WRechts);
+}
+
+template <class Coord, class Keys> void CoordPageKeys(Coord& c, Keys& keys) {
+    using namespace settings_sections;
+    keys(IndexKey(kKoord, "KKugelZ_RadioGroup.ItemIndex", 0, 1, 0), c.KKugelZ_ItemIndex);
+}
+
+// Section PLE: the geometry page's forms, object types, quantity selectors
+// and report options. Object i's keys carry the digit i + 1.
+template <class Geometry, class Keys> void GeometryPageKeys(Geometry& g, Keys& keys) {
+    using namespace settings_sections;
+    // The program turns it on at every start, whatever the file holds.
+    keys(BoolKey(kPle, "PLE_ParDarst", true).ForcedOnRead(), g.PLE_ParDarst);
+    keys(IndexKey(kPle, "PLE_FormIndex[0]", 0, 1, 0), g.PLE_FormIndex[0]);
+    keys(IndexKey(kPle, "PLE_FormIndex[1]", 0, 3, 0), g.PLE_FormIndex[1]);
+    for (int i = 2; i < 6; ++i)
+        keys(IntKey(kPle, "PLE_FormIndex[" + std::to_string(i) + "]", 0), g.PLE_FormIndex[i]);
+    for (int i = 0; i < 2; ++i)
+        keys(IndexKey(kPle, "PLE_L" + std::to_string(i + 1) + "ImageIndex", 0, 7, 0),
+             g.objects[i].typeCode);
+    for (int i = 0; i < 2; ++i)
+        keys(IndexKey(kPle, "PLE_Kug" + std::to_string(i + 1) + "Index", 0, 2, 0),
+             g.objects[i].kugIndex);
+    auto& o = g.options;
+    keys(BoolKey(kPle, "PLE_inputout", true), o.PLE_inputout);
+    keys(BoolKey(kPle, "PLE_Clear", true), o.PLE_Clear);
+    keys(BoolKey(kPle, "PLE_Trennstrich", true), o.PLE_Trennstrich);
+    // Like PLE_ParDarst: on at every start.
+    keys(BoolKey(kPle, "PLE_mirror", true).ForcedOnRead(), o.PLE_mirror);
+    keys(BoolKey(kPle, "PLE_DistanceOut", true), o.PLE_DistanceOut);
+    keys(BoolKey(kPle, "PLE_AddInfo", true), o.PLE_AddInfo);
+    keys(BoolKey(kPle, "PLE_Intersection", true), o.PLE_Intersection);
+}
+
+template <class Format, class Keys> void FormatKeys(Format& f, Keys& keys) {
+    using namespace settings_sections;
+    // An unknown format in the file leaves the current one; it is written
+    // only when it is one of the four.
+    keys(IndexKey(kFormat, "FloatFormat", 0, 3, 0).KeptOutOfRange(), f.FloatFormat);
+    keys(IntKey(kFormat, "CalcPrecision", 5), f.CalcPrecision);
+    keys(IntKey(kFormat, "CalcDigits", 1), f.CalcDigits);
+}
+
+// Section PLE-Value: the slots of both geometry objects, component by
+// component over a1, b1, c1, a2, b2, c2, then the coefficients, then the radii.
+template <class Geometry, class Keys> void GeometryValueKeys(Geometry& g, Keys& keys) {
+    using namespace settings_sections;
+    const char* const axes[3] = {".x", ".y", ".z"};
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 2; ++i)
+            for (int v = 0; v < 3; ++v)
+                keys(RealKey(kPleValue,
+                             std::string("P") + char('a' + v) + std::to_string(i + 1) + axes[axis],
+                             0),
+                     AxisOf(VectorGroup(g.objects[i], v), axis));
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 4; ++k)
+            keys(RealKey(kPleValue, std::string("Pk") + char('a' + k) + std::to_string(i + 1), 0),
+                 g.objects[i].k[k]);
+    for (int i = 0; i < 2; ++i)
+        keys(RealKey(kPleValue, "PKugR" + std::to_string(i + 1), 1), g.objects[i].r);
+}
+
+// "MA[i,j]" in section MatrixA, the same for B and C.
+inline std::string MatrixKey(char name, int i, int j) {
+    return std::string("M") + name + "[" + std::to_string(i) + "," + std::to_string(j) + "]";
+}
+
+template <class Matrix, class Keys> void MatrixPageKeys(Matrix& m, Keys& keys) {
+    using namespace settings_sections;
+    keys(IntKey(kMatrix, "m_Status", 0), m.m_Status);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            keys(RealKey("MatrixA", MatrixKey('A', i, j), 0), m.A.m[i - 1][j - 1]);
+            keys(RealKey("MatrixB", MatrixKey('B', i, j), 0), m.B.m[i - 1][j - 1]);
+            // The result matrix starts as all zeros.
+            keys(RealKey("MatrixC", MatrixKey('C', i, j), 0).NotRead(), m.C.m[i - 1][j - 1]);
+        }
+    }
+    VektorKeys(keys, kMatrix, "Mxx", m.x);
+    VektorKeys(keys, kMatrix, "Mbb", m.b);
+    keys(RealKey(kMatrix, "Mdd", 1), m.d);
+    keys(BoolKey(kMatrix, "Matrix_Clear", true), m.options.Matrix_Clear);
+    keys(BoolKey(kMatrix, "Matrix_Trennstrich", true), m.options.Matrix_Trennstrich);
+}
+
+template <class Complex, class Keys> void ComplexPageKeys(Complex& c, Keys& keys) {
+    using namespace settings_sections;
+    const char* const parts[4] = {"Re", "Im", "r", "phi"};
+    for (int n = 0; n < 3; ++n)
+        for (int part = 0; part < 4; ++part)
+            keys(RealKey(kComplex, "Cz" + std::to_string(n + 1) + "." + parts[part], 0),
+                 c.z[n][part]);
+}
+
+// The whole table, section by section in file order.
+template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
+    using namespace settings_sections;
+    MainKeys(s.main, keys);
+    VectorPageKeys(s.vector, keys);
+    CurrencyKeys(s.currency, keys);
+    CoordPageKeys(s.coord, keys);
+    GeometryPageKeys(s.geometry, keys);
+    // The page shown at start, kept in section PLE: a number outside 0..4
+    // starts on the coordinate page, the layout's own.
+    keys(IndexKey(kPle, "TabsheetIndex", 0, 4, 0).OutOfRange(2).WrittenInRange(),
+         s.main.TabsheetIndex);
+    FormatKeys(s.format, keys);
+    GeometryValueKeys(s.geometry, keys);
+    MatrixPageKeys(s.matrix, keys);
+    ComplexPageKeys(s.complex, keys);
+}

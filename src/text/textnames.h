@@ -1,0 +1,150 @@
+#pragma once
+
+// The names of the text-table entries that the code reads, grouped by the
+// window or page that shows them. The value of a name is its entry number in
+// the table (alltext_data.cpp); the numbers appear nowhere else. A page that
+// comes to read entries adds a group of its own here.
+enum class Txt : int {
+    // Main window (CalcForm): title, page captions, menu items.
+    ProgramName = 0,
+    VectorPageCaption = 1,
+    GeometryPageCaption = 19,
+    MatrixPageCaption = 29, // also the matrix page of the options dialog
+    CoordPageCaption = 30,
+    RatesItem = 40,
+    FileMenu = 45,
+    SaveItem = 46,
+    PrintItem = 49,
+    PrinterSetupItem = 51,
+    ExitItem = 53,
+    OptionsItem = 54,
+    InfoItem = 55,
+
+    // Shared by the calculator pages.
+    Calculate = 18, // the calculate buttons
+
+    // Vector page: hints.
+    MemoryCountHint = 61,
+    AutoCopyHint = 62,
+    ScaleHint = 64,
+    ClearHint = 67,
+    CopyHint = 68,
+    MemoryClearHint = 69,
+    MemoryStoreHint = 70,
+    MemoryAddHint = 71,
+
+    // Geometry page: form radio groups, type selectors, quantity selectors.
+    ParameterForm = 80,
+    PointForm = 81,
+    NormalForm = 82,
+    CoordinateForm = 83,
+    PointItem = 84, // items of the type selectors; the same words as PointName ...
+    LineItem = 85,
+    PlaneItem = 86,
+    SphereItem = 87,
+    Radius1 = 362, // items of the quantity selector of sphere 1
+    Volume1 = 368,
+    Surface1 = 369,
+    Radius2 = 365, // ... and of sphere 2
+    Volume2 = 370,
+    Surface2 = 371,
+    PointName = 381, // the object a type selector's text names
+    LineName = 382,
+    PlaneName = 383,
+    SphereName = 384,
+
+    // Geometry report, with the messages of degenerate objects.
+    SphereLetter = 401,
+    Midpoint = 432,
+    LineThroughP1P2 = 433,
+    LiesOn = 438,
+    FootPoint = 439,
+    Perpendicular = 440,
+    PerpendicularLine = 441,
+    TriangleArea = 443,
+    OrE = 451,
+    SameSideAsOrigin = 453,
+    OtherSideThanOrigin = 454,
+    NormalVector = 455,
+    FootOfPerpendicular = 456,
+    LinesParallel = 464,
+    IntersectionPoint = 468,
+    IntersectionAngle = 469,
+    LinesSkew = 476,
+    Distance = 477,
+    NearestOnG1 = 478,
+    NearestOnG2 = 479,
+    LinePlaneParallel = 487,
+    ReflectedAt = 492,
+    PlanesParallel = 498,
+    PlaneAndSphere = 499,
+    TwoSpheres = 500,
+    LiesCentredInside = 501,
+    LiesInside = 502,
+    IntersectionLine = 503,
+    SphereVolumes = 504,
+    SphereSurfaces = 505,
+    SurfaceLetter = 506,
+    SphereVolume = 507,
+    SphereSurface = 508,
+    PointIsCentre = 509,
+    PointOnSphere = 510,
+    PointInsideSphere = 511,
+    PointOutsideSphere = 512,
+    DistanceToSurface = 513,
+    DistanceToCentre = 514,
+    LineThroughCentre = 521,
+    LineTouchesSphereAt = 524,
+    LineMissesSphere = 525,
+    NearestOnLine = 526,
+    NearestOnSphere = 527,
+    IntersectionPoints = 528,
+    TouchAt = 529,
+    DoNotIntersect = 530,
+    PlaneHalvesSphere = 540,
+    IntersectionCircle = 541,
+    Touches = 542,
+    IntersectionArea = 544,
+    Cap1Volume = 545,
+    Cap1Surface = 546,
+    Cap2Volume = 548,
+    Cap2Surface = 549,
+    WithoutIntersectionArea = 550,
+    FromInsideAt = 551,
+    NotALine = 598,
+    NotASphere = 599,
+    NotAPlane = 605,
+
+    // Matrix report.
+    IsRotationMatrix = 89,
+    Trace = 90,
+    IsUnitMatrix = 91,
+    NotInvertible = 92,
+    IsOrthogonal = 96,
+    IsSymmetric = 98,
+
+    // Options dialog (OptionsForm).
+    OptionsTitle = 300,
+    NumberFormatPage = 301,
+    OutputFormatLabel = 302,
+    PrecisionLabel = 303,
+    ExponentDigitsLabel = 304,
+    DecimalsLabel = 305,
+    DefaultButton = 306,
+    GeometryOptionsPage = 307,
+    AddInfoNote = 308,
+    ClearOption = 309, // also the matrix page's
+    SeparatorOption = 310,
+    InputOption = 311,
+    MirrorOption = 312,
+    DistanceOption = 313,
+    AddInfoOption = 314,
+    IntersectionOption = 315,
+    LanguagePage = 316,
+    CancelButton = 317,
+    GeneralFormat = 319, // the four format names, in format order
+    ScientificFormat = 320,
+    FixedFormat = 321,
+    NumberFormat = 322,
+    LanguageName = 323, // the current language's own name
+};

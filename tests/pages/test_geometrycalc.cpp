@@ -1,0 +1,76 @@
+#include "pages/geometrycalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/separator.h"
+#include "text/alltext.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class PleReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AllTextInit();
+        LangOffset = 0;
+        OverrideDecimalSeparator('.');
+    }
+    void TearDown() override {
+        LangOffset = 0;
+        OverrideDecimalSeparator(0);
+    }
+};
+
+TEST_F(PleReportTest, MemoPreparation) {
+    PleReportOptions only;
+    only.PLE_DistanceOut = only.PLE_AddInfo = only.PLE_mirror = only.PLE_inputout = false;
+    const Lines eq = {"P1 = P2"};
+    PleReportOptions keep = only;
+    keep.PLE_Clear = false;
+    PleReportOptions blank = keep;
+    blank.PLE_Trennstrich = false;
+    struct Case {
+        PleReportOptions opt;
+        Lines before, want;
+    };
+    const std::string dashes(52, '-');
+    const Case cases[] = {
+        {only, {"old", "lines"}, eq},
+        {keep, {}, eq},
+        {keep, {"one line"}, {"one line", "P1 = P2"}},
+        {keep, {"a", "b"}, {"a", "b", dashes, "P1 = P2"}},
+        {blank, {"a", "b"}, {"a", "b", " ", "P1 = P2"}},
+    };
+    for (const Case& c : cases) {
+        // Two points (1, 2, 3); before start-up no edit is read.
+        GeometryPageState s;
+        for (PleObjectState& o : s.objects)
+            o.a.value = {1, 2, 3};
+        s.options = c.opt;
+        s.report.lines = c.before;
+        PLECalculate(s, PleEditTexts{}, false, 5);
+        EXPECT_EQ(s.report.lines, c.want);
+    }
+    EXPECT_EQ(dashes.size(), 52u);
+}
+
+// A view of the report follows the clearings by their count: a report
+// cleared and refilled to more lines than before is still a new one.
+TEST(ReportLinesTest, ClearingsAreCounted) {
+    ReportLines r;
+    r.lines = {"a", "b"};
+    StartReport(r, false, true);
+    EXPECT_EQ(r.clears, 0);
+    EXPECT_EQ(r.lines.size(), 3u);
+    StartReport(r, true, true);
+    EXPECT_EQ(r.clears, 1);
+    EXPECT_TRUE(r.lines.empty());
+    ClearReport(r);
+    EXPECT_EQ(r.clears, 2);
+}
+
+} // namespace
