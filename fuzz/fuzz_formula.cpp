@@ -11,6 +11,7 @@
 #include "core/parser.h"
 #include "core/separator.h"
 #include "fuzz/fuzzcheck.h"
+#include "support/utf8.h"
 
 namespace {
 
@@ -22,23 +23,6 @@ constexpr Extended kXs[] = {1, 0, -2.5L, 0x1p70L, 0x1p-16400L};
 // a function name's fixed argument start can fall inside a character
 // ("abc\xC3\xA9xy" quotes "\xA9x"); switch it on once the parser keeps them.
 constexpr bool kCheckUtf8Messages = false;
-
-bool IsUtf8(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80         ? 1
-                              : (c >> 5) == 6  ? 2
-                              : (c >> 4) == 14 ? 3
-                              : (c >> 3) == 30 ? 4
-                                               : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
 
 void CheckMessage(const QuadrelError& e, const std::string& text) {
     FuzzExpectMessage(e, text);
