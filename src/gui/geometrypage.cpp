@@ -50,12 +50,12 @@ constexpr int kMargin = 8;
 
 // Formula of each type code; vectors bold.
 const char* const kFormHtml[kPleSphereCode + 1] = {
-    "<b>x</b> = <b>a</b>",                                           // point
-    "<b>x</b> = <b>a</b> + t&middot;<b>b</b>",                       // line, parameters
-    "<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)",    // line, points
-    "<b>x</b> = <b>a</b> + t&middot;<b>b</b> + s&middot;<b>c</b>",   // plane, parameters
-    "<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)<br>" // plane, points
-    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;+ s&middot;(<b>C</b> &minus; <b>A</b>)",
+    "<b>x</b> = <b>a</b>",                                            // point
+    "<b>x</b> = <b>a</b> + t&middot;<b>b</b>",                        // line, parameters
+    "<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)",     // line, points
+    "<b>x</b> = <b>a</b> + t&middot;<b>b</b> + s&middot;<b>c</b>",    // plane, parameters
+    ("<b>x</b> = <b>A</b> + t&middot;(<b>B</b> &minus; <b>A</b>)<br>" // plane, points
+     "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;+ s&middot;(<b>C</b> &minus; <b>A</b>)"),
     "a&middot;x + b&middot;y + c&middot;z = d<br>a&sup2; + b&sup2; + c&sup2; = 1", // normal
     "a&middot;x + b&middot;y + c&middot;z = d",                                    // coordinates
     "|<b>x</b> &minus; <b>m</b>| = r",                                             // sphere

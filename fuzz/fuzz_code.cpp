@@ -1,0 +1,35 @@
+// The evaluator on arbitrary code strings (the postfix form the translator
+// writes): a code either gets a QuadrelError or a finite value and derivative.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/error.h"
+#include "core/parser.h"
+#include "core/separator.h"
+#include "fuzz/fuzzcheck.h"
+
+namespace {
+
+constexpr Extended kXs[] = {1, 0, -2.5L, 0x1p70L};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string code(reinterpret_cast<const char*>(data), size);
+    for (const char sep : {'.', ','}) {
+        OverrideDecimalSeparator(sep);
+        for (const Extended x : kXs) {
+            try {
+                const TDual d = EvaluateCode(code, x);
+                FuzzExpect(std::isfinite(d.v[0]) && std::isfinite(d.v[1]),
+                           "a value that is not finite", code);
+            } catch (const QuadrelError& e) {
+                FuzzExpectMessage(e, code);
+            }
+        }
+    }
+    OverrideDecimalSeparator(0);
+    return 0;
+}

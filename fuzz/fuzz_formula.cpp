@@ -1,0 +1,58 @@
+// The formula parser on arbitrary bytes, as a field's text: translated, then
+// evaluated at several x with either decimal separator. A text either gets a
+// QuadrelError or a finite value and derivative; any other exception, a
+// sanitizer report, a hang or a leak is a finding.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/error.h"
+#include "core/parser.h"
+#include "core/separator.h"
+#include "fuzz/fuzzcheck.h"
+#include "support/utf8.h"
+
+namespace {
+
+// The fields' x = 1, the edges 0 and a negative, one beyond the x87 reduction
+// range (2^63) and a subnormal.
+constexpr Extended kXs[] = {1, 0, -2.5L, 0x1p70L, 0x1p-16400L};
+
+// The messages of a UTF-8 text should quote whole characters. Off for now:
+// a function name's fixed argument start can fall inside a character
+// ("abc\xC3\xA9xy" quotes "\xA9x"); switch it on once the parser keeps them.
+constexpr bool kCheckUtf8Messages = false;
+
+void CheckMessage(const QuadrelError& e, const std::string& text) {
+    FuzzExpectMessage(e, text);
+    if (kCheckUtf8Messages && IsUtf8(text))
+        FuzzExpect(IsUtf8(e.what()), "a message that is not UTF-8", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string code;
+    try {
+        code = TranslateFormula(text);
+    } catch (const QuadrelError& e) {
+        CheckMessage(e, text);
+        return 0;
+    }
+    for (const char sep : {'.', ','}) {
+        OverrideDecimalSeparator(sep);
+        for (const Extended x : kXs) {
+            try {
+                const TDual d = EvaluateCode(code, x);
+                FuzzExpect(std::isfinite(d.v[0]) && std::isfinite(d.v[1]),
+                           "a value that is not finite", text);
+            } catch (const QuadrelError& e) {
+                CheckMessage(e, text);
+            }
+        }
+    }
+    OverrideDecimalSeparator(0);
+    return 0;
+}
