@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "gui/complexpage.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -80,9 +81,9 @@ void CalcForm::BuildPages() {
         state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
     K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
     Matrix_TabSheet = new PlaceholderPage(QStringLiteral("Matrix_TabSheet"), Quadrel_PageControl);
-    Complex_TabSheet = new PlaceholderPage(QStringLiteral("Complex_TabSheet"), Quadrel_PageControl);
+    Complex_TabSheet = new ComplexPage(state_, ui_, Quadrel_PageControl);
     for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
-                          K_TabSheet, Matrix_TabSheet, Complex_TabSheet}) {
+                          K_TabSheet, Matrix_TabSheet, static_cast<QWidget*>(Complex_TabSheet)}) {
         Quadrel_PageControl->addTab(page, QString());
     }
     // The page of the window's layout; the start-up selects the stored one.
@@ -165,6 +166,8 @@ void CalcForm::FinishStartup() {
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
     startupDone_ = true;
+    // The complex fields' handlers act from now on; the fields show the numbers.
+    Complex_TabSheet->Startup();
 }
 
 void CalcForm::MainTextInit() {
@@ -174,7 +177,7 @@ void CalcForm::MainTextInit() {
     Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(Txt::GeometryPageCaption)));
     Quadrel_PageControl->setTabText(kCoordPage, Q(LangText(Txt::CoordPageCaption)));
     Quadrel_PageControl->setTabText(kMatrixPage, Q(LangText(Txt::MatrixPageCaption)));
-    Quadrel_PageControl->setTabText(kComplexPage, QStringLiteral("Complex"));
+    Quadrel_PageControl->setTabText(kComplexPage, Q(LangText(Txt::ComplexPageCaption)));
     Rates_Item->setText(Q(LangText(Txt::RatesItem)));
     File_Item->setTitle(Q(LangText(Txt::FileMenu)));
     for (QAction* item : {PLE_Save_Item, V_Save_Item, Matrix_Save_Item})

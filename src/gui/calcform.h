@@ -14,6 +14,7 @@ class QTabWidget;
 class UiServices;
 class VectorPage;
 class GeometryPage;
+class ComplexPage;
 
 // The main window: the page control with the five pages, the menu, the
 // start-up and shut-down sequences, saving and printing of a page's text.
@@ -79,7 +80,7 @@ private:
     GeometryPage* TabSheet2;
     QWidget* K_TabSheet;
     QWidget* Matrix_TabSheet;
-    QWidget* Complex_TabSheet;
+    ComplexPage* Complex_TabSheet;
 
     QMenu* File_Item;
     QAction* PLE_Save_Item;

@@ -152,13 +152,15 @@ template <class Matrix, class Keys> void MatrixPageKeys(Matrix& m, Keys& keys) {
     keys(BoolKey(kMatrix, "Matrix_Trennstrich", true), m.options.Matrix_Trennstrich);
 }
 
+// The four parts of each number are stored as read; the page's start-up
+// synchronises a number whose parts disagree (ComplexFromStored).
 template <class Complex, class Keys> void ComplexPageKeys(Complex& c, Keys& keys) {
     using namespace settings_sections;
     const char* const parts[4] = {"Re", "Im", "r", "phi"};
     for (int n = 0; n < 3; ++n)
         for (int part = 0; part < 4; ++part)
             keys(RealKey(kComplex, "Cz" + std::to_string(n + 1) + "." + parts[part], 0),
-                 c.z[n][part]);
+                 ComplexPart(c.Cz[n], part));
 }
 
 // The whole table, section by section in file order.

@@ -45,6 +45,8 @@ const TextEntry kTextEntries[] = {
     {30,
      {"Koordinatensysteme", "Coordinate system", "Sistema de coordenadas", "Sistema di coordinate",
       "Sistema de Coordenadas"}},
+    // The complex page's caption: the same word in every language.
+    {31, {"Complex", "Complex", "Complex", "Complex", "Complex"}},
     {37,
      {"Kugelkoordinaten", "Spherical coordinates", "Coordenadas esféricas", "Coordinate sferiche",
       "Coordenadas Esféricas"}},

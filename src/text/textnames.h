@@ -11,6 +11,7 @@ enum class Txt : int {
     GeometryPageCaption = 19,
     MatrixPageCaption = 29, // also the matrix page of the options dialog
     CoordPageCaption = 30,
+    ComplexPageCaption = 31,
     RatesItem = 40,
     FileMenu = 45,
     SaveItem = 46,

@@ -124,7 +124,7 @@ AppState SampleState() {
     m.options = {false, false};
     for (int n = 0; n < 3; ++n)
         for (int p = 0; p < 4; ++p)
-            s.complex.z[n][p] = n * 4 + p + 0.25L;
+            ComplexPart(s.complex.Cz[n], p) = n * 4 + p + 0.25L;
     return s;
 }
 
@@ -203,7 +203,8 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
     EXPECT_EQ(m.options.Matrix_Trennstrich, mw.options.Matrix_Trennstrich);
     for (int n = 0; n < 3; ++n)
         for (int p = 0; p < 4; ++p)
-            EXPECT_EQ(got.complex.z[n][p], want.complex.z[n][p]) << n << p;
+            EXPECT_EQ(ComplexPart(got.complex.Cz[n], p), ComplexPart(want.complex.Cz[n], p))
+                << n << p;
 }
 
 TEST_F(Settings, EveryKeySurvivesARoundTrip) {
@@ -390,7 +391,7 @@ TEST_F(Settings, HandWrittenWindowsFileIsRead) {
     EXPECT_EQ(state.geometry.objects[0].r.value, 3.5L);
     EXPECT_EQ(state.geometry.objects[1].a.value.y, -0.75L);
     EXPECT_EQ(state.matrix.A.m[1][2], -7);
-    EXPECT_EQ(state.complex.z[1][3], 0.5L);
+    EXPECT_EQ(state.complex.Cz[1].phi, 0.5L);
 
     // An editor that saved the section in UTF-8, without CR.
     EXPECT_EQ(ReadFile("[W\xC3\xA4hrung]\nWLinks=BEF\n").currency.WLinks, "BEF");

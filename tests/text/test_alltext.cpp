@@ -57,6 +57,7 @@ const EntryCase kEntries[] = {
     {0, 385, "Das Osterfest war am "},
     {2, 385, "Pascua was el "},
     {4, 323, "Português"},
+    {2, 31, "Complex"}, // the same in every language
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "pages/complexpage.h"
+
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SymbolButton;
+struct AppState;
+class UiServices;
+
+// The complex page (Complex_TabSheet): moves texts between its widgets and
+// the page logic of pages/complexpage.h.
+class ComplexPage : public QWidget {
+    Q_OBJECT
+public:
+    ComplexPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
+
+    // Start-up steps 16 and 17 of the main window: the change handlers act
+    // from now on, and all twelve fields show the stored numbers.
+    void Startup();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The widgets by group, each built by its function.
+    void BuildFields();
+    void BuildStatus();
+    void BuildOperations();
+    void BuildPower();
+    void BuildCopyButtons();
+
+    void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void COperation_ButtonClick(ComplexOperation op);
+    void CCopy_ButtonClick(int from, int to);
+    void CReset_ButtonClick(ComplexResetValue value);
+    void CZAdj_ButtonClick(int n);
+
+    // Writes the fields with the change handlers off, then the status text.
+    void Apply(const ComplexPageWrite& write);
+    void PlacePowerEdit();
+    int Precision() const;
+
+    AppState& state_;
+    UiServices& ui_;
+
+    // Fields, by number (Z1..Z3) and part (Re, Im, r, phi), with the
+    // conjugate button of each number.
+    std::array<std::array<QLineEdit*, 4>, 3> edits_{};
+    std::array<SymbolButton*, 3> conjugateButtons_{};
+    // Status.
+    QLabel* COut_Label;
+    // Operations, by ComplexOperation; the power's exponent sits in its button.
+    std::array<QPushButton*, kCOperationCount> operationButtons_{};
+    QLineEdit* CPower_Edit;
+    // Copy and reset buttons.
+    QPushButton* CZ2Z1Copy_Button;
+    QPushButton* CZ3Z1Copy_Button;
+    QPushButton* CZ1Z2Copy_Button;
+    QPushButton* CClear_Button;
+    QPushButton* CEins_Button;
+    QPushButton* Ci_Button;
+};

@@ -1,0 +1,48 @@
+#include "pages/complexfields.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numconv.h"
+#include "core/numtext.h"
+#include "core/separator.h"
+#include "pages/complexstate.h"
+
+TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old) {
+    if (which < 0 || which >= kCPartCount) return old;
+    TComplex c = old;
+    // On failure the part is left as it was.
+    TextToExtended(text, DecimalSeparator(), ComplexPart(c, which));
+    ComplexSync(c, which >= 2);
+    return c;
+}
+
+ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision) {
+    ComplexFieldWrite w;
+    for (int part = 0; part < kCPartCount; ++part) {
+        const Extended value = ComplexPart(c, part);
+        if (part != which) w.texts[part] = NumText(value, precision);
+        w.hints[part] = AngleHint(part == 3, value);
+    }
+    return w;
+}
+
+Extended ComplexStoredTolerance(Extended r, Extended phi) {
+    // The factor first: r times it cannot overflow.
+    return 1e-13L * std::clamp(std::fabs(phi), 1.0L, 1e6L) * r;
+}
+
+bool ComplexStoredPartsAgree(const TComplex& c) {
+    if (!(c.r >= 0) || !std::isfinite(c.phi)) return false;
+    const TComplex polar = ComplexFromPolar(c.r, c.phi);
+    const Extended tolerance = ComplexStoredTolerance(c.r, c.phi);
+    // Written so that a NaN disagrees.
+    return std::fabs(polar.Re - c.Re) <= tolerance && std::fabs(polar.Im - c.Im) <= tolerance;
+}
+
+TComplex ComplexFromStored(const TComplex& c) {
+    if (ComplexStoredPartsAgree(c)) return c;
+    const TComplex mended = ComplexFromCartesian(c.Re, c.Im);
+    if (!std::isfinite(mended.r) || !std::isfinite(mended.phi)) return CZero;
+    return mended;
+}

@@ -1,0 +1,218 @@
+#include "pages/complexpage.h"
+
+#include <initializer_list>
+
+#include "core/fpcheck.h"
+#include "core/numconv.h"
+#include "core/numtext.h"
+#include "core/separator.h"
+
+namespace {
+
+// The functions of Z1 alone, with the name their status texts give them and,
+// where the library answers a singular argument with a stand-in instead of
+// the value, the test for it.
+struct FunctionEntry {
+    ComplexOperation op;
+    const char* name;
+    TComplex (*f)(TComplex);
+    bool (*singular)(TComplex);
+};
+
+bool ModulusNotPositive(TComplex z) {
+    return !(z.r > 0);
+}
+
+constexpr FunctionEntry kFunctions[] = {
+    {ComplexOperation::Ln, "Ln", CLn, ModulusNotPositive},
+    {ComplexOperation::Exp, "Exp", CExp, nullptr},
+    {ComplexOperation::Sqrt, "Sqrt", CSqrt, nullptr},
+    {ComplexOperation::Sin, "Sin", CSin, nullptr},
+    {ComplexOperation::Cos, "Cos", CCos, nullptr},
+    {ComplexOperation::Tan, "Tan", CTan, CIsTanSingular},
+    {ComplexOperation::CoTan, "CoTan", CCot, CIsCotSingular},
+    {ComplexOperation::Sinh, "Sinh", CSinh, nullptr},
+    {ComplexOperation::Cosh, "Cosh", CCosh, nullptr},
+    {ComplexOperation::Tanh, "Tanh", CTanh, nullptr},
+    {ComplexOperation::Coth, "CoTanh", CCoth, CIsCothSingular},
+    {ComplexOperation::ArcSin, "ArcSin", CArcSin, nullptr},
+    {ComplexOperation::ArcCos, "ArcCos", CArcCos, nullptr},
+    {ComplexOperation::ArcTan, "ArcTan", CArcTan, CIsArcTanSingular},
+    {ComplexOperation::ArcCot, "ArcCot", CArcCot, CIsArcCotSingular},
+    {ComplexOperation::ArSinh, "ArcSinh", CArSinh, nullptr},
+    {ComplexOperation::ArCosh, "ArcCosh", CArCosh, nullptr},
+    {ComplexOperation::ArTanh, "ArTanh", CArTanh, CIsArTanhSingular},
+    {ComplexOperation::ArCoth, "ArCoth", CArCoth, CIsArCothSingular},
+};
+
+const FunctionEntry* FunctionOf(ComplexOperation op) {
+    for (const FunctionEntry& entry : kFunctions)
+        if (entry.op == op) return &entry;
+    return nullptr;
+}
+
+// A singular argument as a refusal names it: the simple numbers where the
+// functions have their singularities, otherwise Z1 itself.
+std::string SingularArgumentText(const TComplex& z) {
+    if (!(z.r > 0)) return "0";
+    if (z.Im == 0 && z.Re == 1) return "1";
+    if (z.Im == 0 && z.Re == -1) return "-1";
+    if (z.Re == 0 && z.Im == 1) return "i";
+    if (z.Re == 0 && z.Im == -1) return "-i";
+    return "Z1";
+}
+
+// A number typed with a negative modulus takes part as the number its
+// cartesian parts show: the polar formulas assume r >= 0 (CDiv by it would
+// give the dividend, CLn the argument itself).
+TComplex Operand(const TComplex& z) {
+    if (z.r >= 0) return z;
+    return ComplexFromCartesian(z.Re, z.Im);
+}
+
+Extended PowerExponent(const std::string& text) {
+    Extended p = 1;
+    TextToExtended(text, DecimalSeparator(), p); // not a number: 1
+    return p;
+}
+
+TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Extended p) {
+    switch (op) {
+    case ComplexOperation::Plus:
+        return CAdd(z1, z2);
+    case ComplexOperation::Minus:
+        return CSub(z1, z2);
+    case ComplexOperation::Mult:
+        return CMul(z1, z2);
+    case ComplexOperation::Div:
+        return CDiv(z1, z2);
+    case ComplexOperation::Kehrwert:
+        return CDiv(COne, z1);
+    case ComplexOperation::Power:
+        return CPowReal(z1, p);
+    default:
+        return FunctionOf(op)->f(z1);
+    }
+}
+
+// The write of all four fields of each number listed.
+ComplexPageWrite Showing(const ComplexPageState& s, std::initializer_list<int> numbers,
+                         int precision) {
+    ComplexPageWrite w;
+    for (const int n : numbers)
+        w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision);
+    return w;
+}
+
+bool IsNumber(int n) {
+    return n >= 0 && n < 3;
+}
+
+} // namespace
+
+std::string ComplexStatusText(ComplexOperation op, Extended p, int precision) {
+    switch (op) {
+    case ComplexOperation::Plus:
+        return "Z1+Z2=Z3";
+    case ComplexOperation::Minus:
+        return "Z1-Z2=Z3";
+    case ComplexOperation::Mult:
+        return "Z1*Z2=Z3";
+    case ComplexOperation::Div:
+        return "Z1/Z2=Z3";
+    case ComplexOperation::Kehrwert:
+        return "1/(Z1)=Z3";
+    case ComplexOperation::Power:
+        return "Power(Z1," + NumText(p, precision) + ")=Z3";
+    default:
+        return std::string(FunctionOf(op)->name) + "(Z1)=Z3";
+    }
+}
+
+std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z1,
+                                          const TComplex& z2) {
+    switch (op) {
+    case ComplexOperation::Div:
+        if (z2.r != 0) return std::nullopt;
+        return "Z1/0 ?";
+    case ComplexOperation::Kehrwert:
+        if (z1.r > 0) return std::nullopt;
+        return "1/0=?";
+    default:
+        break;
+    }
+    const FunctionEntry* entry = FunctionOf(op);
+    if (entry == nullptr || entry->singular == nullptr || !entry->singular(z1)) return std::nullopt;
+    return std::string(entry->name) + "(" + SingularArgumentText(z1) + ")=?";
+}
+
+std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
+                                               const std::string& text, int precision) {
+    if (!s.ComplexEditEvents || !IsNumber(n) || part < 0 || part >= kCPartCount)
+        return std::nullopt;
+    ClearFloatFlags();
+    const TComplex c = ReadComplexInput(text, part, s.Cz[n]);
+    SettleValue(c);
+    CheckFloatFlags();
+    s.Cz[n] = c;
+    ComplexPageWrite w;
+    w.numbers[n] = WriteComplexInput(c, part, precision);
+    w.status = "";
+    return w;
+}
+
+ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
+                             int precision) {
+    ClearFloatFlags();
+    const TComplex z1 = Operand(s.Cz[0]);
+    const TComplex z2 = Operand(s.Cz[1]);
+    if (std::optional<std::string> refusal = ComplexRefusal(op, z1, z2)) {
+        ComplexPageWrite w;
+        w.status = std::move(refusal);
+        return w;
+    }
+    const Extended p = op == ComplexOperation::Power ? PowerExponent(powerText) : 1;
+    const TComplex z3 = Result(op, z1, z2, p);
+    SettleValue(z3);
+    CheckFloatFlags();
+    s.Cz[2] = z3;
+    ComplexPageWrite w = Showing(s, {2}, precision);
+    w.status = ComplexStatusText(op, p, precision);
+    return w;
+}
+
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision) {
+    if (!IsNumber(from) || !IsNumber(to)) return {};
+    s.Cz[to] = s.Cz[from];
+    ComplexPageWrite w = Showing(s, {to}, precision);
+    w.status = "Z" + std::to_string(to + 1) + "=Z" + std::to_string(from + 1);
+    return w;
+}
+
+ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision) {
+    const TComplex values[3] = {CZero, COne, CI};
+    const char* const names[3] = {"0", "1", "i"};
+    const int k = static_cast<int>(value);
+    for (TComplex& z : s.Cz)
+        z = values[k];
+    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision);
+    w.status = std::string("Z1=Z2=Z3=") + names[k];
+    return w;
+}
+
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
+    if (!IsNumber(n)) return {};
+    ClearFloatFlags();
+    const TComplex c = CConj(s.Cz[n]);
+    SettleValue(c);
+    CheckFloatFlags();
+    s.Cz[n] = c;
+    return Showing(s, {n}, precision);
+}
+
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision) {
+    for (TComplex& z : s.Cz)
+        z = ComplexFromStored(z);
+    s.ComplexEditEvents = true;
+    return Showing(s, {0, 1, 2}, precision);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The complex page without widgets: each button and the typing in a field is
+// a function on the page state and on texts, returning what is to be written.
+// The Qt page writes the fields with ComplexEditEvents false and adds to the
+// usage counter where a button counts (the operations and the conjugates).
+//
+// Errors are QuadrelError (overflow, a power of 0 with a negative exponent):
+// nothing is stored and nothing is to be written, the status text included.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "pages/complexfields.h"
+#include "pages/complexstate.h"
+
+// The operation buttons, Z3 := f(Z1) or f(Z1, Z2).
+enum class ComplexOperation : int {
+    Plus,
+    Minus,
+    Mult,
+    Div,
+    Kehrwert, // 1 / Z1
+    Ln,
+    Exp,
+    Sqrt,
+    Sin,
+    Cos,
+    Tan,
+    CoTan,
+    Sinh,
+    Cosh,
+    Tanh,
+    Coth,
+    ArcSin,
+    ArcCos,
+    ArcTan,
+    ArcCot,
+    ArSinh,
+    ArCosh,
+    ArTanh,
+    ArCoth,
+    Power, // Z1 to the power p
+};
+inline constexpr int kCOperationCount = 25;
+
+// The values of the three reset buttons C, 1 and i.
+enum class ComplexResetValue : int { Zero, One, I };
+
+// What a handler asks the widget to write.
+struct ComplexPageWrite {
+    std::array<std::optional<ComplexFieldWrite>, 3> numbers; // fields of Z1, Z2, Z3
+    std::optional<std::string> status;                       // COut_Label; empty: as it is
+};
+
+// The status text of an operation that was carried out ("Z1+Z2=Z3",
+// "ArcSinh(Z1)=Z3", ...; Power: "Power(Z1," + NumText(p) + ")=Z3").
+std::string ComplexStatusText(ComplexOperation op, Extended p, int precision);
+
+// The status text of a refused operation: "Z1/0 ?" (Z2.r = 0), "1/0=?" and
+// "Ln(0)=?" (Z1.r not above 0), and for the functions whose singular
+// arguments the library answers with a stand-in, the function's name as the
+// status texts write it with the argument: "ArTanh(1)=?", "ArcCot(0)=?",
+// "ArcTan(-i)=?", "CoTanh(0)=?"; "Tan(Z1)=?" at a pole that is no such
+// simple number. Empty when `z1`, `z2` are no singular arguments of op.
+std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z1,
+                                          const TComplex& z2);
+
+// CZ1Re_EditChange ... CZ3Phi_EditChange: number n (0..2), part (0..3) now
+// reads `text`. Nothing while ComplexEditEvents is false. Otherwise Zn is
+// read with ReadComplexInput and its other three fields are to be written;
+// the status text is emptied.
+std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
+                                               const std::string& text, int precision);
+
+// An operation button: Z3 and its four fields, or only the status text of a
+// refusal (Z3 unchanged). powerText is CPower_Edit's text, read as a plain
+// number for Power (1 when it is not one). An operand whose modulus is
+// negative (typed so) takes part as the number its cartesian parts show.
+ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
+                             int precision);
+
+// The copy buttons: Z[to] := Z[from] (0..2), status "Z1=Z2" for to 0, from 1.
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision);
+
+// C, 1, i: Z1 := Z2 := Z3 := 0, 1 or i; status "Z1=Z2=Z3=0" ...
+ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision);
+
+// CZ1Adj_Button ... CZ3Adj_Button: Zn := its conjugate; the status text stays.
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision);
+
+// Start-up after the settings were read: each number is taken as
+// ComplexFromStored makes it, ComplexEditEvents := true, and all twelve
+// fields are to be written.
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision);
