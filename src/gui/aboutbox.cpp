@@ -144,8 +144,8 @@ void AboutBox::BuildNotices() {
 
 // The invitation to type a year, the Easter line and the year.
 void AboutBox::BuildEaster() {
-    Label2 = Label(this, "Label2", {24, 314});
-    Label4 = Label(this, "Label4", {24, 329});
+    Label2 = Label(this, "Label2", {24, 312});
+    Label4 = Label(this, "Label4", {24, 328});
     Label5 = Label(this, "Label5", {24, 344});
     GregDate_Label = Named(new QLabel(this), "GregDate_Label", QRect(27, 368, 316, 16));
     Year_Edit =
@@ -165,7 +165,7 @@ void AboutBox::BuildFooter() {
     WWW_Button =
         Named(new QPushButton(QStringLiteral("www"), this), "WWW_Button", QRect(160, 416, 65, 25));
     OK_Button =
-        Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button", QRect(305, 417, 69, 25));
+        Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button", QRect(313, 417, 65, 25));
     OK_Button->setDefault(true);
 }
 

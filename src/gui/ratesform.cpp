@@ -146,10 +146,7 @@ void RatesForm::ApplyColours() {
     for (QWidget* w : std::initializer_list<QWidget*>{WLinks_Edit, WRechts_Edit, WFaktor_Edit,
                                                       WLinks_ComboBox, WRechts_ComboBox})
         w->setPalette(field);
-
-    // The buttons keep the platform's look.
-    for (QPushButton* b : {WRechtsLinks_Button, WLinksRechts_Button, Close_Button})
-        b->setPalette(QPalette());
+    // The buttons keep the platform's colours (their roles are not set here).
 }
 
 void RatesForm::FormCreate() {
