@@ -21,6 +21,8 @@ inline constexpr const char* kMsgNotAnInteger = "'%s' ist kein gültiger Integer
 inline constexpr const char* kMsgNotADate = "'%s' ist kein gültiges Datum";
 // %s: the path of the file that cannot be written.
 inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben werden";
+// %s: the name of a file the program ships with and cannot find.
+inline constexpr const char* kMsgFileNotFound = "Die Datei %s wurde nicht gefunden";
 // A printer that cannot be written.
 inline constexpr const char* kMsgPrinterError = "Druckerfehler";
 

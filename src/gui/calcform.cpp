@@ -11,6 +11,7 @@
 #include <array>
 
 #include "gui/complexpage.h"
+#include "gui/aboutbox.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -18,6 +19,7 @@
 #include "gui/optionsform.h"
 #include "gui/placeholderpage.h"
 #include "gui/qtext.h"
+#include "gui/ratesform.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/vectorpage.h"
@@ -121,12 +123,6 @@ void CalcForm::BuildMenu() {
     Info_Item = Named(new QAction(bar), "Info_Item");
     bar->addAction(Info_Item);
 
-    // Their windows are not built yet: hidden until they are, rather than
-    // items that do nothing.
-    Tools_Item->menuAction()->setVisible(false);
-    Rates_Item->setVisible(false);
-    Info_Item->setVisible(false);
-
     connect(PLE_Save_Item, &QAction::triggered, this, &CalcForm::PLE_Save_ItemClick);
     connect(PLE_Print_Item, &QAction::triggered, this, &CalcForm::PLE_Print_ItemClick);
     connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
@@ -134,6 +130,8 @@ void CalcForm::BuildMenu() {
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
     connect(Exit_Item, &QAction::triggered, this, &CalcForm::Exit_ItemClick);
     connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
+    connect(Rates_Item, &QAction::triggered, this, &CalcForm::Rates_ItemClick);
+    connect(Info_Item, &QAction::triggered, this, &CalcForm::Info_ItemClick);
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this,
             &CalcForm::Quadrel_PageControlChange);
 }
@@ -272,4 +270,12 @@ void CalcForm::Options_ItemClick() {
         MainTextInit();
         TabSheet2->SetFormRadioIndices(formIndices);
     });
+}
+
+void CalcForm::Rates_ItemClick() {
+    ui_.ShowModal(new RatesForm(state_.currency, ui_, this), nullptr);
+}
+
+void CalcForm::Info_ItemClick() {
+    ui_.ShowModal(new AboutBox(state_.about, ui_, this), nullptr);
 }

@@ -63,6 +63,8 @@ private:
     void PrinterSetup_ItemClick();
     void Exit_ItemClick();
     void Options_ItemClick();
+    void Rates_ItemClick();
+    void Info_ItemClick();
 
     void SaveLines(const std::vector<std::string>& lines);
     void PrintLines(const std::vector<std::string>& lines);

@@ -18,8 +18,8 @@ CalendarDate EasterSunday(int year) {
     return {year, s / 31, s % 31 + 1};
 }
 
-int MonthNameEntry(int month) {
-    return 5 + month;
+Txt MonthNameEntry(int month) {
+    return static_cast<Txt>(static_cast<int>(Txt::January) + month - 1);
 }
 
 int TextToInteger(const std::string& text) {
@@ -61,7 +61,7 @@ EasterLine EasterLineFor(const std::string& yearText, const LocalDateTime& now) 
         throw QuadrelError(FormatMessage(kMsgNotADate, std::to_string(year)));
     EasterLine line;
     line.date = EasterSunday(year);
-    line.prefixEntry = IsPastDayStart(line.date, now) ? kEasterPastEntry : kEasterFutureEntry;
+    line.prefixEntry = IsPastDayStart(line.date, now) ? Txt::EasterWasOn : Txt::EasterIsOn;
     line.monthEntry = MonthNameEntry(line.date.month);
     return line;
 }

@@ -2,17 +2,15 @@
 
 // The Easter line of the About box without widgets or clock: the year text
 // is read, Easter Sunday computed, and the line assembled from the texts the
-// caller looks up in the text table by the entry numbers given here.
+// caller looks up in the text table by the entries given here.
 
 #include <string>
+
+#include "text/textnames.h"
 
 // The years that have a calendar date.
 inline constexpr int kFirstYear = 1;
 inline constexpr int kLastYear = 9999;
-
-// Text table entries of the line's prefix.
-inline constexpr int kEasterPastEntry = 385;   // "Das Osterfest war am "
-inline constexpr int kEasterFutureEntry = 386; // "Das Osterfest ist am "
 
 struct CalendarDate {
     int year = 1;
@@ -34,8 +32,8 @@ struct LocalDateTime {
 // day s mod 31 + 1).
 CalendarDate EasterSunday(int year);
 
-// The text table entry of a month's name (1..12): 5 + month.
-int MonthNameEntry(int month);
+// The text table entry of a month's name (1..12).
+Txt MonthNameEntry(int month);
 
 // The run-time library's integer conversion: optional blanks, an optional
 // "+" or "-", decimal digits, nothing else, within the int range. Anything
@@ -46,11 +44,11 @@ int TextToInteger(const std::string& text);
 bool IsPastDayStart(const CalendarDate& date, const LocalDateTime& now);
 
 // What Year_EditKeyDown with Enter computes; the words come from the text
-// table by the entry numbers.
+// table by these entries.
 struct EasterLine {
-    CalendarDate date;   // Easter Sunday
-    int prefixEntry = 0; // kEasterPastEntry or kEasterFutureEntry
-    int monthEntry = 0;  // MonthNameEntry(date.month)
+    CalendarDate date;                 // Easter Sunday
+    Txt prefixEntry = Txt::EasterIsOn; // Txt::EasterWasOn once the day has begun
+    Txt monthEntry = Txt::January;     // MonthNameEntry(date.month)
 };
 
 // Reads the year text (kMsgNotAnInteger), refuses a year outside 1..9999

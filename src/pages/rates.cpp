@@ -5,6 +5,7 @@
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -51,10 +52,15 @@ bool IsListedCurrency(const std::string& code) {
     return FindCurrency(code) != nullptr;
 }
 
-std::optional<int> CurrencyNameEntry(const std::string& code) {
+std::optional<Txt> CurrencyNameEntry(const std::string& code) {
     const Currency* c = FindCurrency(code);
     if (c == nullptr) return std::nullopt;
-    return c->nameEntry;
+    return c->name;
+}
+
+std::string CurrencyName(const std::string& code) {
+    const std::optional<Txt> name = CurrencyNameEntry(code);
+    return name ? LangText(*name) : std::string();
 }
 
 // EUR has the rate 1: dividing or multiplying a double by 1 is exact, so the

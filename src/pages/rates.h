@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/extended.h"
+#include "text/textnames.h"
 
 // One currency: `rate` national units are 1 EUR. The rate is an extended
 // literal, the nearest extended value to the decimal rate, so that the
@@ -20,23 +21,23 @@
 struct Currency {
     const char* code;
     Extended rate;
-    int nameEntry; // text table entry of the currency's name
+    Txt name; // the currency's name in the text table
 };
 
 // The eleven national currencies and the euro (rate 1: no conversion).
 inline constexpr std::array<Currency, 12> kCurrencies = {{
-    {"DEM", 1.95583L, 150},
-    {"FRF", 6.55957L, 152},
-    {"BEF", 40.3399L, 154},
-    {"LUF", 40.3399L, 156},
-    {"NLG", 2.20371L, 158},
-    {"ESP", 166.386L, 160},
-    {"PTE", 200.482L, 162},
-    {"ITL", 1936.27L, 164},
-    {"ATS", 13.7603L, 166},
-    {"IEP", 0.787564L, 168},
-    {"FIM", 5.94573L, 170},
-    {"EUR", 1.0L, 172},
+    {"DEM", 1.95583L, Txt::DemName},
+    {"FRF", 6.55957L, Txt::FrfName},
+    {"BEF", 40.3399L, Txt::BefName},
+    {"LUF", 40.3399L, Txt::LufName},
+    {"NLG", 2.20371L, Txt::NlgName},
+    {"ESP", 166.386L, Txt::EspName},
+    {"PTE", 200.482L, Txt::PteName},
+    {"ITL", 1936.27L, Txt::ItlName},
+    {"ATS", 13.7603L, Txt::AtsName},
+    {"IEP", 0.787564L, Txt::IepName},
+    {"FIM", 5.94573L, Txt::FimName},
+    {"EUR", 1.0L, Txt::EurName},
 }};
 
 // The table row of a listed code (exact, case-sensitive match); nullptr for
@@ -46,7 +47,11 @@ bool IsListedCurrency(const std::string& code);
 
 // The name entry of a listed code; empty for an unlisted one (its label
 // shows the empty text).
-std::optional<int> CurrencyNameEntry(const std::string& code);
+std::optional<Txt> CurrencyNameEntry(const std::string& code);
+
+// The text of the label under a code: the name of a listed code in the
+// current language, "" for an unlisted one.
+std::string CurrencyName(const std::string& code);
 
 // v / rate (extended, narrowed); v for EUR; 0 for an unlisted code.
 double ToEuro(const std::string& code, double v);

@@ -25,6 +25,12 @@ struct CurrencyState {
     std::string WRechts = "EUR";
 };
 
+// The About box: the address its Mail button writes to; empty: a message
+// without a recipient.
+struct AboutState {
+    std::string MailAddress;
+};
+
 // The whole working state that survives a restart. The language is LangOffset.
 struct AppState {
     MainState main;
@@ -35,4 +41,5 @@ struct AppState {
     GeometryPageState geometry;
     MatrixPageState matrix;
     ComplexPageState complex;
+    AboutState about;
 };

@@ -26,6 +26,7 @@ inline constexpr const char* kFormat = "Format";
 inline constexpr const char* kPleValue = "PLE-Value";
 inline constexpr const char* kMatrix = "Matrix";
 inline constexpr const char* kComplex = "Complex";
+inline constexpr const char* kAbout = "About";
 } // namespace settings_sections
 
 // The three keys NAME.x, NAME.y, NAME.z of a vector.
@@ -163,6 +164,13 @@ template <class Complex, class Keys> void ComplexPageKeys(Complex& c, Keys& keys
                  ComplexPart(c.Cz[n], part));
 }
 
+// Section About, the program's own: the contact address of the About box,
+// for the user to fill in (nothing else writes it).
+template <class About, class Keys> void AboutKeys(About& a, Keys& keys) {
+    using namespace settings_sections;
+    keys(TextKey(kAbout, "MailAddress", ""), a.MailAddress);
+}
+
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
@@ -179,4 +187,5 @@ template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     GeometryValueKeys(s.geometry, keys);
     MatrixPageKeys(s.matrix, keys);
     ComplexPageKeys(s.complex, keys);
+    AboutKeys(s.about, keys);
 }

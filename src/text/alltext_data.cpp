@@ -254,7 +254,7 @@ const TextEntry kTextEntries[] = {
     {383, {"Ebene", "Plane", "Plano", "Piano", "Plano"}},
     {384, {"Kugel", "Sphere", "Esfera", "Sfera", "Esfera"}},
     {385,
-     {"Das Osterfest war am ", "Easter was on ", "Pascua was el ", "Pasqua è stata il ",
+     {"Das Osterfest war am ", "Easter was on ", "Pascua fue el ", "Pasqua è stata il ",
       "A Páscoa foi em "}},
     {386,
      {"Das Osterfest ist am ", "Easter is on ", "Pascua es el ", "Pasqua è il ", "A Páscoa é em "}},

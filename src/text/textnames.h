@@ -12,7 +12,7 @@ enum class Txt : int {
     MatrixPageCaption = 29, // also the matrix page of the options dialog
     CoordPageCaption = 30,
     ComplexPageCaption = 31,
-    RatesItem = 40,
+    RatesItem = 40, // also the caption of the currency window
     FileMenu = 45,
     SaveItem = 46,
     PrintItem = 49,
@@ -148,4 +148,42 @@ enum class Txt : int {
     FixedFormat = 321,
     NumberFormat = 322,
     LanguageName = 323, // the current language's own name
+
+    // Currency window (RatesForm): captions and the names of the currencies.
+    RatesHeading = 41,
+    RatesFactorLabel = 42,
+    RatesClose = 88,
+    DemName = 150,
+    FrfName = 152,
+    BefName = 154,
+    LufName = 156,
+    NlgName = 158,
+    EspName = 160,
+    PteName = 162,
+    ItlName = 164,
+    AtsName = 166,
+    IepName = 168,
+    FimName = 170,
+    EurName = 172,
+
+    // About box (AboutBox): the invitation to type a year, the memory line,
+    // the month names (January + month - 1) and the two Easter prefixes.
+    EasterIdea = 2,
+    EasterAskYear = 3,
+    EasterPressEnter = 4,
+    MemoryLabel = 5,
+    January = 6,
+    February = 7,
+    March = 8,
+    April = 9,
+    May = 10,
+    June = 11,
+    July = 12,
+    August = 13,
+    September = 14,
+    October = 15,
+    November = 16,
+    December = 17,
+    EasterWasOn = 385,
+    EasterIsOn = 386,
 };

@@ -84,16 +84,16 @@ LocalDateTime At(int year, int month, int day, int hour, int minute, int second 
 TEST(Easter, PastOrFuture) {
     const struct {
         LocalDateTime now;
-        int prefixEntry;
+        Txt prefixEntry;
     } cases[] = {
-        {At(1999, 4, 4, 0, 0), kEasterFutureEntry},
-        {At(1999, 4, 4, 0, 1), kEasterPastEntry},
-        {At(1999, 4, 4, 0, 0, 0, 1), kEasterPastEntry},
-        {At(1999, 4, 3, 23, 59, 59, 999), kEasterFutureEntry},
-        {At(1999, 3, 31, 23, 59), kEasterFutureEntry},
-        {At(1999, 5, 1, 0, 0), kEasterPastEntry},
-        {At(1998, 12, 31, 23, 59), kEasterFutureEntry},
-        {At(2024, 1, 1, 0, 0), kEasterPastEntry},
+        {At(1999, 4, 4, 0, 0), Txt::EasterIsOn},
+        {At(1999, 4, 4, 0, 1), Txt::EasterWasOn},
+        {At(1999, 4, 4, 0, 0, 0, 1), Txt::EasterWasOn},
+        {At(1999, 4, 3, 23, 59, 59, 999), Txt::EasterIsOn},
+        {At(1999, 3, 31, 23, 59), Txt::EasterIsOn},
+        {At(1999, 5, 1, 0, 0), Txt::EasterWasOn},
+        {At(1998, 12, 31, 23, 59), Txt::EasterIsOn},
+        {At(2024, 1, 1, 0, 0), Txt::EasterWasOn},
     };
     for (const auto& c : cases) {
         const EasterLine line = EasterLineFor("1999", c.now);
@@ -109,15 +109,19 @@ TEST(Easter, LineTexts) {
         const char* yearText;
         const char* prefix;
         const char* monthName;
-        int monthEntry;
+        Txt monthEntry;
         const char* line;
     } cases[] = {
-        {"1999", "Das Osterfest war am ", "April", 9, "Das Osterfest war am 4.April 1999."},
-        {"1999", "Easter was on ", "April", 9, "Easter was on 4.April 1999."},
-        {" +2008", "La Pasqua è stata il ", "marzo", 8, "La Pasqua è stata il 23.marzo 2008."},
-        {"9999", "Das Osterfest ist am ", "März", 8, "Das Osterfest ist am 28.März 9999."},
-        {"1", "Das Osterfest war am ", "April", 9, "Das Osterfest war am 1.April 1."},
+        {"1999", "Das Osterfest war am ", "April", Txt::April,
+         "Das Osterfest war am 4.April 1999."},
+        {"1999", "Easter was on ", "April", Txt::April, "Easter was on 4.April 1999."},
+        {" +2008", "La Pasqua è stata il ", "marzo", Txt::March,
+         "La Pasqua è stata il 23.marzo 2008."},
+        {"9999", "Das Osterfest ist am ", "März", Txt::March, "Das Osterfest ist am 28.März 9999."},
+        {"1", "Das Osterfest war am ", "April", Txt::April, "Das Osterfest war am 1.April 1."},
     };
+    EXPECT_EQ(MonthNameEntry(1), Txt::January);
+    EXPECT_EQ(MonthNameEntry(12), Txt::December);
     for (const auto& c : cases) {
         const EasterLine line = EasterLineFor(c.yearText, now);
         EXPECT_EQ(line.monthEntry, c.monthEntry) << c.yearText;

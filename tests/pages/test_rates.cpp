@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/error.h"
 #include "support/separatorguard.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -139,19 +139,33 @@ TEST(Rates, FactorVisibilityAndNames) {
         EXPECT_EQ(RatesFactorShownAtOpening(c.links, c.rechts), c.atOpening)
             << c.links << "/" << c.rechts;
 
+    // The label under a code: its name in the current language, or nothing.
+    AllTextInit();
     const struct {
         const char* code;
         bool shownAfterChange;
-        std::optional<int> nameEntry;
+        const char* german;
+        const char* spanish;
     } codes[] = {
-        {"DEM", false, 150},       {"LUF", false, 156},          {"FIM", false, 170},
-        {"EUR", false, 172},       {"dem", true, std::nullopt},  {"none", true, std::nullopt},
-        {" ", true, std::nullopt}, {"DEM ", true, std::nullopt},
+        {"DEM", false, "Deutsche Mark", "Marco Alemán"},
+        {"LUF", false, "Luxemburgische Franc", "Franco Luxemburgo"},
+        {"ATS", false, "Östereichische Schilling", "Corona Austriaca"},
+        {"FIM", false, "Finnische Mark", "Marco Finlandes"},
+        {"EUR", false, "Euro", "Euro"},
+        {"dem", true, "", ""},
+        {"none", true, "", ""},
+        {" ", true, "", ""},
+        {"DEM ", true, "", ""},
     };
     for (const auto& c : codes) {
         EXPECT_EQ(RatesFactorShownAfterChange(c.code), c.shownAfterChange) << c.code;
-        EXPECT_EQ(CurrencyNameEntry(c.code), c.nameEntry) << c.code;
+        EXPECT_EQ(CurrencyNameEntry(c.code).has_value(), !c.shownAfterChange) << c.code;
+        LangOffset = 0;
+        EXPECT_EQ(CurrencyName(c.code), c.german) << c.code;
+        LangOffset = 2000;
+        EXPECT_EQ(CurrencyName(c.code), c.spanish) << c.code;
     }
+    LangOffset = 0;
 }
 
 } // namespace

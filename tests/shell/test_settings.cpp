@@ -92,6 +92,7 @@ AppState SampleState() {
     s.vector.Vc.value = {-7, 8.5L, 1e300L};
     s.vector.Vcc.value = 0.0625L;
     s.currency = {"FRF", "ITL"};
+    s.about.MailAddress = "team@quadrel.example";
     s.coord.KKugelZ_ItemIndex = 1;
     auto& g = s.geometry;
     g.PLE_ParDarst = false;
@@ -205,6 +206,7 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
         for (int p = 0; p < 4; ++p)
             EXPECT_EQ(ComplexPart(got.complex.Cz[n], p), ComplexPart(want.complex.Cz[n], p))
                 << n << p;
+    EXPECT_EQ(got.about.MailAddress, want.about.MailAddress);
 }
 
 TEST_F(Settings, EveryKeySurvivesARoundTrip) {
@@ -433,6 +435,7 @@ TEST_F(Settings, FreshFileBytes) {
     for (const char* z : {"Cz1", "Cz2", "Cz3"})
         for (const char* part : {"Re", "Im", "r", "phi"})
             want += std::string(z) + "." + part + "=0\n";
+    want += "[About]\nMailAddress=\n";
     EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
 }
 
@@ -589,7 +592,8 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     };
     const AppState state;
     SettingsTable(state, collect);
-    EXPECT_EQ(seen.size(), 117u); // the 108 keys that are read, and matrix C
+    // The 108 keys that are read, matrix C, and the About box's MailAddress.
+    EXPECT_EQ(seen.size(), 118u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

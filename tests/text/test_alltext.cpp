@@ -55,7 +55,7 @@ const EntryCase kEntries[] = {
     {0, 401, "K"},
     {3, 6, "gennaio"},
     {0, 385, "Das Osterfest war am "},
-    {2, 385, "Pascua was el "},
+    {2, 385, "Pascua fue el "}, // mended: the Spanish past tense
     {4, 323, "Português"},
     {2, 31, "Complex"}, // the same in every language
 };

@@ -119,6 +119,9 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property == QLatin1String("hint")) return {w->toolTip()};
     if (property == QLatin1String("visible")) return {Bool(!w->isHidden())};
     if (property == QLatin1String("enabled")) return {Bool(w->isEnabled())};
+    // The control that has its window's keyboard focus (also while the
+    // window itself is not the active one).
+    if (property == QLatin1String("focused")) return {Bool(w->window()->focusWidget() == w)};
     if (property == QLatin1String("checked")) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return {Bool(b->isChecked())};
         Lacks(o, property);

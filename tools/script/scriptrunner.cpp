@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
+#include <array>
 
 #include "controlprops.h"
 #include "gui/calcform.h"
@@ -65,6 +67,26 @@ QLineEdit* EditOf(QObject* o) {
     if (auto* combo = qobject_cast<QComboBox*>(o); combo && combo->isEditable())
         return combo->lineEdit();
     return nullptr;
+}
+
+// "X1 Y1 X2 Y2": the press and the release position of a drag.
+std::array<int, 4> ParseDrag(const std::string& text) {
+    std::array<int, 4> v{};
+    std::string rest = text;
+    for (int& number : v) {
+        const std::string line = rest;
+        number = ParseIndex(NextWord(line, rest));
+    }
+    if (!rest.empty()) throw ScriptError("drag needs X1 Y1 X2 Y2");
+    return v;
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& at) {
+    const QPointF local(at);
+    const QPointF global(w->mapToGlobal(at));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, local, global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
 }
 
 void SendKey(QWidget* w, const std::string& key) {
@@ -152,7 +174,7 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) 
         {"print", true, &ScriptRunner::Print},   {"set", true, &ScriptRunner::Set},
         {"type", true, &ScriptRunner::Type},     {"click", true, &ScriptRunner::Click},
         {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
-        {"key", true, &ScriptRunner::Key},
+        {"key", true, &ScriptRunner::Key},       {"drag", true, &ScriptRunner::Drag},
     };
     for (const Command& c : kCommands)
         if (word == c.word) return &c;
@@ -282,5 +304,16 @@ bool ScriptRunner::Key(const CommandLine& c) {
     QWidget* widget = WidgetOf(c.control, c.name);
     if (c.rest.empty()) throw ScriptError("key needs a key");
     SendKey(widget, c.rest);
+    return true;
+}
+
+// `drag NAME X1 Y1 X2 Y2`: the left button pressed at (X1, Y1) and released
+// at (X2, Y2), both in the control's coordinates, with no move between.
+bool ScriptRunner::Drag(const CommandLine& c) {
+    QWidget* widget = WidgetOf(c.control, c.name);
+    CheckUsable(widget, c.name);
+    const std::array<int, 4> v = ParseDrag(c.rest);
+    SendMouse(widget, QEvent::MouseButtonPress, {v[0], v[1]});
+    SendMouse(widget, QEvent::MouseButtonRelease, {v[2], v[3]});
     return true;
 }

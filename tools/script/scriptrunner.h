@@ -51,6 +51,7 @@ private:
     bool Select(const CommandLine& c);
     bool Focus(const CommandLine& c);
     bool Key(const CommandLine& c);
+    bool Drag(const CommandLine& c);
 
     CalcForm& form_;
     ScriptUiServices& ui_;

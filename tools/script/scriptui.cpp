@@ -1,7 +1,10 @@
 #include "scriptui.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPrinter>
+#include <QUrl>
 #include <algorithm>
 
 ScriptUiServices::ScriptUiServices(std::ostream& out, QDateTime now)
@@ -45,8 +48,16 @@ void ScriptUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
     dialog->show();
 }
 
+// A local file is printed relative to the driver's own folder
+// ("file:../../share/quadrel/help/quadrel-de.html" in the build tree), so the
+// output does not depend on where the build folder lies.
 void ScriptUiServices::OpenAddress(const QString& address) {
-    out_ << "open: " << address.toStdString() << '\n';
+    QString shown = address;
+    const QUrl url(address);
+    if (url.isLocalFile())
+        shown = QStringLiteral("file:") +
+                QDir(QCoreApplication::applicationDirPath()).relativeFilePath(url.toLocalFile());
+    out_ << "open: " << shown.toStdString() << '\n';
     out_.flush();
 }
 

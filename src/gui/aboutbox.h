@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct AboutState;
+class UiServices;
+
+// The About box: name and version, a notice per language, the machine's
+// memory, the mail and user guide buttons, and the Easter date of a year.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    AboutBox(const AboutState& about, UiServices& ui, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The widgets by group, each built by its function.
+    void BuildHeader();
+    void BuildNotices();
+    void BuildEaster();
+    void BuildFooter();
+    void ApplyColours();
+    void FormCreate();
+
+    void Year_EditKeyDown();
+    void OK_ButtonClick();
+    void Mail_ButtonClick();
+    void WWW_ButtonClick();
+
+    const AboutState& about_;
+    UiServices& ui_;
+
+    // Header.
+    QLabel* Label7;
+    QLabel* Version;
+    QLabel* Credit_Label;
+    QLabel* Label_english;
+    QLabel* Label_spanish;
+    QLabel* Label_italian;
+    QLabel* Label_portugese;
+    QFrame* Bevel2;
+    // Notices, by language number.
+    std::array<QPlainTextEdit*, 5> memos_{};
+    // Easter.
+    QLabel* Label2;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* GregDate_Label;
+    QLineEdit* Year_Edit;
+    QFrame* Bevel1;
+    // Footer: memory, icon, buttons.
+    QLabel* Label3;
+    QLabel* PhysMem;
+    QLabel* Image1;
+    QPushButton* Mail_Button;
+    QPushButton* WWW_Button;
+    QPushButton* OK_Button;
+};

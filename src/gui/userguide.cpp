@@ -1,0 +1,24 @@
+#include "gui/userguide.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "gui/userguidedirs.h"
+
+QString FindUserGuidePage(const QString& programDir, const QString& fileName) {
+    const QString folders[] = {
+        QDir(programDir).filePath(QString::fromUtf8(kGuideDirFromProgram)),
+        QString::fromUtf8(kGuideDirInBuildTree),
+        QString::fromUtf8(kGuideDirInstalled),
+    };
+    for (const QString& folder : folders) {
+        const QFileInfo page(QDir(folder), fileName);
+        if (page.isFile()) return QDir::cleanPath(page.absoluteFilePath());
+    }
+    return QString();
+}
+
+QString FindUserGuidePage(const QString& fileName) {
+    return FindUserGuidePage(QCoreApplication::applicationDirPath(), fileName);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The About box's texts that are not entries of the text table: each
+// language has a memo and a label of its own (Memo_german ...,
+// Label_english ...), shown only in that language.
+
+// The notice memo of language number lang (0 German ... 4 Portuguese), lines
+// separated by "\n" and short enough for the memo without word wrap; "" for
+// another number.
+const char* AboutNotice(int lang);
+
+// The translation credit line of language number lang; "" for German, which
+// has none, and for another number.
+const char* AboutTranslationCredit(int lang);
