@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <array>
 
-#include "gui/complexpage.h"
 #include "gui/aboutbox.h"
+#include "gui/complexpage.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
