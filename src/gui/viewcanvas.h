@@ -35,6 +35,8 @@ public:
     void PaintTo(QPainter& painter, int width, int height);
     // The picture as it is shown, at the screen's pixel density.
     QImage Picture();
+    // The primitives painted by the last frame.
+    int PrimitiveCount() const { return static_cast<int>(frame_.primitives.size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
