@@ -257,8 +257,7 @@ void CalcForm::PLE_Print_ItemClick() {
 void CalcForm::PLE_View_ItemClick() {
     if (!View_Form) {
         View_Form = new ViewForm(ui_, this);
-        // Beside the main window, where there is room for it.
-        View_Form->move(frameGeometry().topRight() + QPoint(8, 0));
+        View_Form->PlaceBeside(*this);
     }
     View_Form->show();
     View_Form->raise();

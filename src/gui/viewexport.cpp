@@ -22,6 +22,8 @@ bool WriteSvg(ViewCanvas& canvas, QSaveFile& file) {
     svg.setSize(canvas.size());
     svg.setViewBox(QRect(QPoint(0, 0), canvas.size()));
     svg.setTitle(canvas.window()->windowTitle());
+    // The screen's resolution, so that the texts keep their size on the picture.
+    svg.setResolution(canvas.logicalDpiX());
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     canvas.PaintTo(painter, canvas.width(), canvas.height());

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/handlerguard.h"
 #include "gui/named.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr QSize kInitialSize(640, 600);
 constexpr QSize kMinimumSize(320, 300);
+constexpr int kGap = 8; // between the main window and this one
 
 } // namespace
 
@@ -52,6 +55,17 @@ void ViewForm::BuildControls() {
     layout->addWidget(View_PaintBox, 1);
     layout->addLayout(buttons);
     View_PaintBox->setFocus();
+}
+
+void ViewForm::PlaceBeside(const QWidget& main) {
+    const QRect screen = main.screen()->availableGeometry();
+    // The frame is not known before the window is shown: room for a title bar.
+    const QSize frame = frameGeometry().size() - size() + QSize(0, 32);
+    resize(kInitialSize.boundedTo(screen.size() - frame).expandedTo(kMinimumSize));
+    const QRect beside(main.frameGeometry().topRight() + QPoint(kGap, 0), size() + frame);
+    const int x = std::max(screen.left(), std::min(beside.left(), screen.right() - beside.width()));
+    const int y = std::max(screen.top(), std::min(beside.top(), screen.bottom() - beside.height()));
+    move(x, y);
 }
 
 void ViewForm::ShowScene(const std::optional<ViewScene>& scene, int precision) {

@@ -24,6 +24,10 @@ public:
     void ShowScene(const std::optional<ViewScene>& scene, int precision);
     // The texts of the current language.
     void TextInit();
+    // Places the window to the right of `main`, within main's screen: as
+    // large as it fits up to its initial size, moved left where the screen
+    // ends.
+    void PlaceBeside(const QWidget& main);
 
     ViewCanvas* Canvas() const { return View_PaintBox; }
 

@@ -82,11 +82,23 @@ void Polygon(QPainter& p, const ViewPrimitive& q, const ViewColours& c) {
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
+// A point; a mirror image's point is a ring, set apart from its original.
+void PointMark(QPainter& p, QPointF at, double radius, const QColor& colour, bool mirror,
+               const ViewColours& c) {
+    if (mirror) {
+        p.setPen(QPen(colour, kOutlineWidth));
+        p.setBrush(c.background);
+    } else {
+        // A ring of the background sets a dot off from what lies behind it.
+        p.setPen(QPen(c.background, 1));
+        p.setBrush(colour);
+    }
+    p.drawEllipse(at, radius, radius);
+}
+
 void Dot(QPainter& p, const ViewPrimitive& q, const ViewColours& c) {
-    // A ring of the background sets a dot off from what lies behind it.
-    p.setPen(QPen(c.background, 1));
-    p.setBrush(RoleColour(c, q.role));
-    p.drawEllipse(QPointF(q.x[0], q.y[0]), q.radius, q.radius);
+    PointMark(p, QPointF(q.x[0], q.y[0]), q.radius, RoleColour(c, q.role), q.flags & kViewDashed,
+              c);
 }
 
 void Disc(QPainter& p, const ViewPrimitive& q, const ViewColours& c) {
@@ -168,9 +180,7 @@ void Swatch(QPainter& p, const ViewLegendLine& line, const QRectF& box, const Vi
         p.drawEllipse(mid, box.width() / 2 - 2, h * 0.6);
         break;
     default:
-        p.setPen(QPen(c.background, 1));
-        p.setBrush(colour);
-        p.drawEllipse(mid, kViewResultDotRadius, kViewResultDotRadius);
+        PointMark(p, mid, kViewResultDotRadius, colour, line.mirror, c);
         break;
     }
 }
