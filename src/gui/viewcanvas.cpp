@@ -70,6 +70,7 @@ void ViewCanvas::PaintTo(QPainter& painter, int width, int height) {
 QImage ViewCanvas::Picture() {
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image; // nothing to paint on: no picture
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     PaintTo(painter, width(), height());

@@ -33,7 +33,8 @@ public:
 
     // One frame of width x height logical pixels: background, picture, legend.
     void PaintTo(QPainter& painter, int width, int height);
-    // The picture as it is shown, at the screen's pixel density.
+    // The picture as it is shown, at the screen's pixel density; a null
+    // image while the widget has no size.
     QImage Picture();
     // The primitives painted by the last frame.
     int PrimitiveCount() const { return static_cast<int>(frame_.primitives.size()); }
