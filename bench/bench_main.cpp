@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (RunMemoBench(calculations) != 0) return 1;
+    if (RunViewBench() != 0) return 1;
 #else
     (void)calculations;
 #endif

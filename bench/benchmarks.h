@@ -10,3 +10,7 @@ int RunParserBench();
 // the time per calculation as the report grows over `calculations`
 // calculations. Needs a QApplication.
 int RunMemoBench(int calculations);
+
+// The 3-D view's picture widget painting at 1920 x 1080 for several pairs of
+// objects. Needs a QApplication.
+int RunViewBench();

@@ -35,6 +35,7 @@ ViewPrimitive Project(const ViewProjector& pr, const ViewPiece& p) {
         depth += s.depth;
     }
     q.depth = depth / p.count;
+    if (p.role == ViewRole::Axis) q.depth += kViewAxisDepthBias;
     if (p.kind == ViewPaintKind::Disc)
         q.radius = p.r * pr.scale;
     else if (p.kind == ViewPaintKind::Dot) {
@@ -154,7 +155,7 @@ void AddTicks(const ViewGeometry& g, const ViewProjector& pr, ViewPaintList& out
         q.y[0] = s.y - kViewTickLength * ay;
         q.x[1] = s.x + kViewTickLength * ax;
         q.y[1] = s.y + kViewTickLength * ay;
-        q.depth = s.depth;
+        q.depth = s.depth + kViewAxisDepthBias;
         out.unsorted.push_back(q);
         if (t.text >= 0)
             out.labels.push_back({s.x + kViewTickLabelGap * ax, s.y + kViewTickLabelGap * ay,

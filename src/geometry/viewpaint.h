@@ -45,6 +45,11 @@ inline constexpr double kViewShadeOffset = 0.35;
 // Result dots count as this much nearer (box units), so that a point on a
 // surface is not hidden by that surface at equal depth.
 inline constexpr double kViewResultDepthBias = 1e-6;
+// Axes and their ticks count as this much farther (box units): a line or a
+// perpendicular that lies on an axis covers it, whatever the pieces' lengths
+// (an axis piece is 1/8 box unit long, so its mean depth differs from that
+// of a piece on it by at most half that).
+inline constexpr double kViewAxisDepthBias = 0.08;
 
 struct ViewPrimitive {
     ViewPaintKind kind = ViewPaintKind::Dot;

@@ -228,8 +228,12 @@ void PairGK(Builder& b, const Side& lo, const Side& hi) {
 }
 
 void PairEK(Builder& b, const Side& lo, const Side& hi) {
-    const TPlaneSphere ps =
-        CirclePlaneSphere(std::get<TEbene>(lo.object), std::get<TKugel>(hi.object));
+    const TEbene& e = std::get<TEbene>(lo.object);
+    TPlaneSphere ps = CirclePlaneSphere(e, std::get<TKugel>(hi.object));
+    // A plane through the centre gives the circle no normal (the centre is
+    // its own foot point): the great circle lies in the plane all the same.
+    if (ps.kind == PlaneSphereCase::Halves && VIsZero(ps.circle.n))
+        ps.circle.n = VUnit(VCross(VUnit(e.b), VUnit(e.c)));
     if (ps.kind == PlaneSphereCase::Circle || ps.kind == PlaneSphereCase::Halves)
         b.Circle(ps.circle);
     else if (ps.kind == PlaneSphereCase::Touching)

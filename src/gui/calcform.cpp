@@ -23,6 +23,7 @@
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/vectorpage.h"
+#include "gui/viewform.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
 
@@ -102,6 +103,7 @@ void CalcForm::BuildMenu() {
     N1_Item = Named(new QAction(File_Item), "N1_Item");
     Matrix_Print_Item = Named(new QAction(File_Item), "Matrix_Print_Item");
     PLE_Print_Item = Named(new QAction(File_Item), "PLE_Print_Item");
+    PLE_View_Item = Named(new QAction(File_Item), "PLE_View_Item");
     V_Print_Item = Named(new QAction(File_Item), "V_Print_Item");
     PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
     N2_Item = Named(new QAction(File_Item), "N2_Item");
@@ -109,7 +111,8 @@ void CalcForm::BuildMenu() {
     N1_Item->setSeparator(true);
     N2_Item->setSeparator(true);
     File_Item->addActions({PLE_Save_Item, V_Save_Item, Matrix_Save_Item, N1_Item, Matrix_Print_Item,
-                           PLE_Print_Item, V_Print_Item, PrinterSetup_Item, N2_Item, Exit_Item});
+                           PLE_Print_Item, PLE_View_Item, V_Print_Item, PrinterSetup_Item, N2_Item,
+                           Exit_Item});
     bar->addMenu(File_Item);
 
     Options_Item = Named(new QAction(bar), "Options_Item");
@@ -125,6 +128,8 @@ void CalcForm::BuildMenu() {
 
     connect(PLE_Save_Item, &QAction::triggered, this, &CalcForm::PLE_Save_ItemClick);
     connect(PLE_Print_Item, &QAction::triggered, this, &CalcForm::PLE_Print_ItemClick);
+    connect(PLE_View_Item, &QAction::triggered, this, &CalcForm::PLE_View_ItemClick);
+    connect(TabSheet2, &GeometryPage::ObjectsChanged, this, &CalcForm::RefreshView);
     connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
     connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
@@ -186,8 +191,12 @@ void CalcForm::MainTextInit() {
     Exit_Item->setText(Q(LangText(Txt::ExitItem)));
     Options_Item->setText(Q(LangText(Txt::OptionsItem)));
     Info_Item->setText(Q(LangText(Txt::InfoItem)));
+    PLE_View_Item->setText(Q(LangText(Txt::ViewTitle)));
     Vektor_TabSheet->TextInit();
     FitWindowSize();
+    // The view's texts, and its labels: the sphere's letter is the language's.
+    if (View_Form) View_Form->TextInit();
+    RefreshView();
 }
 
 void CalcForm::closeEvent(QCloseEvent* event) {
@@ -198,6 +207,7 @@ void CalcForm::closeEvent(QCloseEvent* event) {
 void CalcForm::FormClose() {
     if (closed_) return;
     closed_ = true;
+    if (View_Form) View_Form->close();
     // A field that cannot be evaluated is reported and keeps its last value;
     // the settings are written all the same, so the program can always end.
     RunHandler(ui_, this, [this] { TabSheet2->ReadSphereInputs(); });
@@ -210,6 +220,7 @@ void CalcForm::Quadrel_PageControlChange() {
     const int page = Quadrel_PageControl->currentIndex();
     PLE_Save_Item->setVisible(page == kGeometryPage);
     PLE_Print_Item->setVisible(page == kGeometryPage);
+    PLE_View_Item->setVisible(page == kGeometryPage);
     V_Save_Item->setVisible(page == kVectorPage);
     V_Print_Item->setVisible(page == kVectorPage);
     Matrix_Save_Item->setVisible(page == kMatrixPage);
@@ -244,6 +255,22 @@ void CalcForm::PLE_Print_ItemClick() {
     PrintLines(state_.geometry.report.lines);
 }
 
+void CalcForm::PLE_View_ItemClick() {
+    if (!View_Form) {
+        View_Form = new ViewForm(ui_, this);
+        View_Form->PlaceBeside(*this);
+    }
+    View_Form->show();
+    View_Form->raise();
+    View_Form->activateWindow();
+    RefreshView();
+}
+
+void CalcForm::RefreshView() {
+    if (!View_Form || View_Form->isHidden()) return;
+    View_Form->ShowScene(TabSheet2->CurrentViewScene(), state_.format.CalcPrecision);
+}
+
 void CalcForm::V_Save_ItemClick() {
     SaveLines(Vektor_TabSheet->MemoryLines());
 }
@@ -266,6 +293,8 @@ void CalcForm::Options_ItemClick() {
     // the indices shown now are given back afterwards.
     const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
     ui_.ShowModal(new OptionsForm(state_, this), [this, oldLangOffset, formIndices] {
+        // The precision and the mirror images of the report may have changed.
+        RefreshView();
         if (LangOffset == oldLangOffset) return;
         MainTextInit();
         TabSheet2->SetFormRadioIndices(formIndices);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class UiServices;
 class VectorPage;
 class GeometryPage;
 class ComplexPage;
+class ViewForm;
 
 // The main window: the page control with the five pages, the menu, the
 // start-up and shut-down sequences, saving and printing of a page's text.
@@ -58,6 +60,9 @@ private:
     void Quadrel_PageControlChange();
     void PLE_Save_ItemClick();
     void PLE_Print_ItemClick();
+    void PLE_View_ItemClick();
+    // The 3-D view, when open, shows the geometry page's objects anew.
+    void RefreshView();
     void V_Save_ItemClick();
     void V_Print_ItemClick();
     void PrinterSetup_ItemClick();
@@ -76,6 +81,7 @@ private:
     bool startupDone_ = false;
     bool closed_ = false;
     std::unique_ptr<QPrinter> printer_;
+    QPointer<ViewForm> View_Form; // built when first opened, then kept
 
     QTabWidget* Quadrel_PageControl;
     VectorPage* Vektor_TabSheet;
@@ -91,6 +97,7 @@ private:
     QAction* N1_Item;
     QAction* Matrix_Print_Item;
     QAction* PLE_Print_Item;
+    QAction* PLE_View_Item;
     QAction* V_Print_Item;
     QAction* PrinterSetup_Item;
     QAction* N2_Item;

@@ -18,6 +18,7 @@
 #include "gui/radiogroup.h"
 #include "gui/reportmemo.h"
 #include "pages/geometrycalc.h"
+#include "pages/geometryview.h"
 #include "pages/spherequantity.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
@@ -194,8 +195,10 @@ void GeometryPage::BuildObject(int object, int left) {
 
 void GeometryPage::ConnectFlags(int object) {
     for (int field = 0; field < kPleFieldCount; ++field) {
-        connect(FieldEdit(object, field), &QLineEdit::textChanged, this,
-                [this, object, field] { PleFieldChanged(state_.geometry, object, field); });
+        connect(FieldEdit(object, field), &QLineEdit::textChanged, this, [this, object, field] {
+            PleFieldChanged(state_.geometry, object, field);
+            emit ObjectsChanged();
+        });
     }
 }
 
@@ -294,6 +297,7 @@ void GeometryPage::PLE_L_ComboBoxChange(int object) {
         ApplySelectorChange(
             object, PleTypeSelectorChange(state_.geometry, object, TypeText(0), TypeText(1)));
     });
+    emit ObjectsChanged();
 }
 
 void GeometryPage::PLE_PaPu_RadioGroupClick() {
@@ -317,6 +321,7 @@ void GeometryPage::FormRadioGroupClick(int group) {
     for (int object = 0; object < 2; ++object)
         ApplySelectorChange(object, changes[object]);
     ShowValues();
+    emit ObjectsChanged();
 }
 
 bool GeometryPage::eventFilter(QObject* watched, QEvent* event) {
@@ -349,6 +354,7 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
     });
     // The quantity could not be shown: the edit still holds the stored one.
     if (!done) o.quantity->setCurrentIndex(g.objects[object].kugIndex);
+    emit ObjectsChanged();
 }
 
 void GeometryPage::PLE_Calc_ButtonClick() {
@@ -362,6 +368,7 @@ void GeometryPage::PLE_Calc_ButtonClick() {
         }
         PLE_Memo->Show(state_.geometry.report);
     });
+    emit ObjectsChanged();
 }
 
 void GeometryPage::PLE_Clear_ButtonClick() {
@@ -437,6 +444,10 @@ void GeometryPage::ShowValues() {
 
 void GeometryPage::ReadSphereInputs() {
     ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_());
+}
+
+std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
+    return PleViewScene(state_.geometry, EditTexts(), startupDone_());
 }
 
 std::array<int, 2> GeometryPage::FormRadioIndices() const {

@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "geometry/viewscene.h"
 #include "pages/geometryfields.h"
 #include "pages/geometryforms.h"
 
@@ -43,6 +45,14 @@ public:
     // given back after a re-texting.
     std::array<int, 2> FormRadioIndices() const;
     void SetFormRadioIndices(const std::array<int, 2>& indices);
+
+    // The 3-D view's scene of the two objects as the page holds them now,
+    // pending edits included (PleViewScene); nullopt when an edit cannot be read.
+    std::optional<ViewScene> CurrentViewScene() const;
+
+signals:
+    // The objects may have changed: an edit, a type or form, a calculation.
+    void ObjectsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -186,4 +186,22 @@ enum class Txt : int {
     December = 17,
     EasterWasOn = 385,
     EasterIsOn = 386,
+
+    // 3-D view of the geometry page (ViewForm): the menu item, the window,
+    // the legend's words for the results (the objects take PointName ...
+    // SphereName), the buttons and notes.
+    ViewTitle = 760, // PLE_View_Item and the window's title
+    ViewIntersectionPoint = 761,
+    ViewIntersectionLine = 762,
+    ViewIntersectionCircle = 763,
+    ViewTouchingPoint = 764,
+    ViewFootPoint = 765,
+    ViewPerpendicular = 766,
+    ViewCommonPerpendicular = 767,
+    ViewNearestPoint = 768,
+    ViewMirrorImage = 769,
+    ViewResetButton = 770,
+    ViewSaveButton = 771,
+    ViewCanvasHint = 772, // how to turn, zoom and reset the picture
+    ViewUnreadable = 773, // a pending edit cannot be read
 };

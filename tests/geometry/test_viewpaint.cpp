@@ -101,9 +101,10 @@ TEST(ViewPaint, DiscRadiusTicksAndLabels) {
     ViewPaintList out;
     PaintView(g, {0, 0, 1}, 200, 100, out);
     const double s = 0.9 * 100 / (2 * std::sqrt(3.0));
-    ASSERT_EQ(out.primitives.size(), 2u); // the disc and the tick mark
-    EXPECT_DOUBLE_EQ(out.primitives[0].radius, 0.5 * s);
-    const ViewPrimitive& tick = out.primitives[1];
+    // The tick mark, then the disc: at equal depth the axis lies behind.
+    ASSERT_EQ(out.primitives.size(), 2u);
+    EXPECT_DOUBLE_EQ(out.primitives[1].radius, 0.5 * s);
+    const ViewPrimitive& tick = out.primitives[0];
     EXPECT_TRUE(tick.flags & kViewTick);
     EXPECT_NEAR(tick.x[0], 100 + 0.5 * s, 1e-12); // across the x axis, which runs right
     EXPECT_NEAR(tick.y[1] - tick.y[0], 2 * kViewTickLength, 1e-12);
@@ -111,6 +112,32 @@ TEST(ViewPaint, DiscRadiusTicksAndLabels) {
     EXPECT_NEAR(out.labels[0].y, 50 + kViewTickLabelGap, 1e-12);
     EXPECT_EQ(out.labels[1].text, 1);
     EXPECT_NEAR(out.labels[1].x, 100 + kViewLabelGap + 0.5 * s * std::sqrt(0.5), 1e-12);
+}
+
+// A perpendicular lying on an axis, cut into other pieces than the axis,
+// covers it; what lies clearly behind the axis is still covered by it.
+TEST(ViewPaint, AxesGiveWayToWhatLiesOnThem) {
+    ViewGeometry g;
+    auto segment = [](ViewVec a, ViewVec b, ViewRole role) {
+        ViewPiece p;
+        p.kind = ViewPaintKind::Segment;
+        p.role = role;
+        p.count = 2;
+        p.v[0] = a;
+        p.v[1] = b;
+        return p;
+    };
+    g.pieces = {segment({0, 0, 0}, {0, 0.1, 0}, ViewRole::Result),
+                segment({1, 0.5, 0}, {1, 0.6, 0}, ViewRole::Object1),
+                segment({0, 0, 0}, {0, 0.2, 0}, ViewRole::Axis)};
+    g.ticks.push_back({{0, 0.1, 0}, 1, -1});
+    ViewPaintList out;
+    PaintView(g, {0, 0, 1}, 300, 300, out); // y is the depth
+    ASSERT_EQ(out.primitives.size(), 4u);
+    EXPECT_EQ(out.primitives[0].role, ViewRole::Object1);
+    EXPECT_EQ(out.primitives[1].role, ViewRole::Axis);
+    EXPECT_EQ(out.primitives[2].role, ViewRole::Axis);
+    EXPECT_EQ(out.primitives[3].role, ViewRole::Result);
 }
 
 TEST(ViewPaint, ReusesItsBuffers) {

@@ -77,6 +77,15 @@ if(EXISTS ${base}.check.cmake)
             message(FATAL_ERROR "${file} is not a PDF file")
         endif()
     endfunction()
+    # file is a PNG image `width` pixels wide, min_height..max_height high,
+    # with something drawn on its background (quadrel-pngcheck).
+    function(expect_png file width min_height max_height)
+        execute_process(COMMAND ${PNGCHECK} ${WORKDIR}/${file} ${width} ${min_height} ${max_height}
+                        OUTPUT_VARIABLE problem RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "${problem}")
+        endif()
+    endfunction()
     function(expect_absent file)
         if(EXISTS ${WORKDIR}/${file})
             message(FATAL_ERROR "${file} was created")

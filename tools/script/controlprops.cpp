@@ -117,6 +117,8 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) Lacks(o, property);
     if (property == QLatin1String("hint")) return {w->toolTip()};
+    // What a screen reader is told beyond the name, one line each.
+    if (property == QLatin1String("description")) return Lines(w->accessibleDescription());
     if (property == QLatin1String("visible")) return {Bool(!w->isHidden())};
     if (property == QLatin1String("enabled")) return {Bool(w->isEnabled())};
     // The control that has its window's keyboard focus (also while the

@@ -6,10 +6,10 @@
 class QButtonGroup;
 class QObject;
 
-// The `print` properties of a control: text, hint, visible, enabled,
-// checked, index, items, left, top, width, height, font. The result is the
-// output, one entry a line. Throws ScriptError for a property the control
-// lacks.
+// The `print` properties of a control: text, hint, description (a widget's
+// accessible description, one line each), visible, enabled, checked, index,
+// items, left, top, width, height, font. The result is the output, one entry
+// a line. Throws ScriptError for a property the control lacks.
 QStringList ControlProperty(QObject* control, const QString& property);
 
 // The radio buttons of a radio group (a group box with a button group), or

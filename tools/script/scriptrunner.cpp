@@ -101,6 +101,8 @@ void SendKey(QWidget* w, const std::string& key) {
     } else if (key == "Tab") {
         code = Qt::Key_Tab;
         text = QStringLiteral("\t");
+    } else if (key == "Home") {
+        code = Qt::Key_Home;
     } else {
         text = QString::fromStdString(key);
         if (text.size() != 1 && !(text.size() == 2 && text[0].isHighSurrogate()))
@@ -149,8 +151,11 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 QObject* ScriptRunner::Find(const QString& name) const {
-    // The active modal window first, then the main window.
-    QWidget* windows[2] = {ui_.ActiveModal(), &form_};
+    // The active modal window first, then the main window, then the other
+    // open windows of the program (a window of its own beside the main one).
+    QWidgetList windows = {ui_.ActiveModal(), &form_};
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) windows << window;
     for (QWidget* window : windows) {
         if (!window) continue;
         if (window->objectName() == name) return window;

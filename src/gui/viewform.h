@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "geometry/viewscene.h"
+
+class QLabel;
+class QPushButton;
+class UiServices;
+class ViewCanvas;
+
+// The 3-D view of the geometry page's two objects (ViewForm): a window of its
+// own beside the main window, not modal. It only shows what it is given: the
+// main window hands it the page's scene whenever the page changes.
+class ViewForm : public QWidget {
+    Q_OBJECT
+public:
+    ViewForm(UiServices& ui, QWidget* parent);
+
+    // The page's scene; nullopt when the page's input cannot be read, which
+    // keeps the last picture and says so below it. precision: the digits of
+    // the numbers in the accessible description.
+    void ShowScene(const std::optional<ViewScene>& scene, int precision);
+    // The texts of the current language.
+    void TextInit();
+    // Places the window to the right of `main`, within main's screen: as
+    // large as it fits up to its initial size, moved left where the screen
+    // ends.
+    void PlaceBeside(const QWidget& main);
+
+    ViewCanvas* Canvas() const { return View_PaintBox; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void View_Reset_ButtonClick();
+    void View_Save_ButtonClick();
+    void ShowStatus();
+
+    UiServices& ui_;
+    bool unreadable_ = false; // the last scene could not be read
+
+    ViewCanvas* View_PaintBox;
+    QLabel* View_Status_Label;
+    QPushButton* View_Reset_Button;
+    QPushButton* View_Save_Button;
+};
