@@ -13,6 +13,7 @@
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
+#include "gui/matrixpage.h"
 #include "gui/named.h"
 #include "gui/optionsform.h"
 #include "gui/placeholderpage.h"
@@ -79,10 +80,10 @@ void CalcForm::BuildPages() {
     TabSheet2 = new GeometryPage(
         state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
     K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
-    Matrix_TabSheet = new PlaceholderPage(QStringLiteral("Matrix_TabSheet"), Quadrel_PageControl);
+    Matrix_TabSheet = new MatrixPage(state_, ui_, Quadrel_PageControl);
     Complex_TabSheet = new PlaceholderPage(QStringLiteral("Complex_TabSheet"), Quadrel_PageControl);
     for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
-                          K_TabSheet, Matrix_TabSheet, Complex_TabSheet}) {
+                          K_TabSheet, static_cast<QWidget*>(Matrix_TabSheet), Complex_TabSheet}) {
         Quadrel_PageControl->addTab(page, QString());
     }
     // The page of the window's layout; the start-up selects the stored one.
@@ -130,6 +131,8 @@ void CalcForm::BuildMenu() {
     connect(PLE_Print_Item, &QAction::triggered, this, &CalcForm::PLE_Print_ItemClick);
     connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
     connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
+    connect(Matrix_Save_Item, &QAction::triggered, this, &CalcForm::Matrix_Save_ItemClick);
+    connect(Matrix_Print_Item, &QAction::triggered, this, &CalcForm::Matrix_Print_ItemClick);
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
     connect(Exit_Item, &QAction::triggered, this, &CalcForm::Exit_ItemClick);
     connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
@@ -143,6 +146,7 @@ void CalcForm::FormCreate() {
     InitRead(settingsPath_, state_);
     Vektor_TabSheet->ShowStoredValues();
     TabSheet2->ShowStoredValues();
+    Matrix_TabSheet->ShowStoredValues();
     const int page = state_.main.TabsheetIndex;
     Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
                                                                                      : kCoordPage);
@@ -164,6 +168,7 @@ void CalcForm::FinishStartup() {
     TabSheet2->ShowValues();
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
+    Matrix_TabSheet->Startup();
     startupDone_ = true;
 }
 
@@ -186,6 +191,7 @@ void CalcForm::MainTextInit() {
     Options_Item->setText(Q(LangText(Txt::OptionsItem)));
     Info_Item->setText(Q(LangText(Txt::InfoItem)));
     Vektor_TabSheet->TextInit();
+    Matrix_TabSheet->TextInit();
     FitWindowSize();
 }
 
@@ -201,6 +207,7 @@ void CalcForm::FormClose() {
     // the settings are written all the same, so the program can always end.
     RunHandler(ui_, this, [this] { TabSheet2->ReadSphereInputs(); });
     RunHandler(ui_, this, [this] { Vektor_TabSheet->ReadInputs(); });
+    RunHandler(ui_, this, [this] { Matrix_TabSheet->ReadInputs(); });
     state_.main.TabsheetIndex = Quadrel_PageControl->currentIndex();
     RunHandler(ui_, this, [this] { InitWrite(settingsPath_, state_); });
 }
@@ -230,9 +237,9 @@ void CalcForm::SaveLines(const std::vector<std::string>& lines) {
     RunHandler(ui_, this, [&] { SaveTextLines(name->toStdString(), lines); });
 }
 
-void CalcForm::PrintLines(const std::vector<std::string>& lines) {
+void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& font) {
     if (!ui_.AskPrint(this, Printer())) return;
-    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines); });
+    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines, font); });
 }
 
 void CalcForm::PLE_Save_ItemClick() {
@@ -249,6 +256,15 @@ void CalcForm::V_Save_ItemClick() {
 
 void CalcForm::V_Print_ItemClick() {
     PrintLines(Vektor_TabSheet->MemoryLines());
+}
+
+void CalcForm::Matrix_Save_ItemClick() {
+    SaveLines(state_.matrix.report.lines);
+}
+
+// In the memo's fixed-pitch font, so that the drawn brackets stay aligned.
+void CalcForm::Matrix_Print_ItemClick() {
+    PrintLines(state_.matrix.report.lines, Matrix_TabSheet->MemoFont());
 }
 
 void CalcForm::PrinterSetup_ItemClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class QTabWidget;
 class UiServices;
 class VectorPage;
 class GeometryPage;
+class MatrixPage;
 
 // The main window: the page control with the five pages, the menu, the
 // start-up and shut-down sequences, saving and printing of a page's text.
@@ -59,12 +61,14 @@ private:
     void PLE_Print_ItemClick();
     void V_Save_ItemClick();
     void V_Print_ItemClick();
+    void Matrix_Save_ItemClick();
+    void Matrix_Print_ItemClick();
     void PrinterSetup_ItemClick();
     void Exit_ItemClick();
     void Options_ItemClick();
 
     void SaveLines(const std::vector<std::string>& lines);
-    void PrintLines(const std::vector<std::string>& lines);
+    void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
     QPrinter& Printer();
 
     UiServices& ui_;
@@ -78,7 +82,7 @@ private:
     VectorPage* Vektor_TabSheet;
     GeometryPage* TabSheet2;
     QWidget* K_TabSheet;
-    QWidget* Matrix_TabSheet;
+    MatrixPage* Matrix_TabSheet;
     QWidget* Complex_TabSheet;
 
     QMenu* File_Item;
