@@ -15,6 +15,7 @@
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
+#include "gui/matrixpage.h"
 #include "gui/named.h"
 #include "gui/optionsform.h"
 #include "gui/placeholderpage.h"
@@ -83,10 +84,11 @@ void CalcForm::BuildPages() {
     TabSheet2 = new GeometryPage(
         state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
     K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
-    Matrix_TabSheet = new PlaceholderPage(QStringLiteral("Matrix_TabSheet"), Quadrel_PageControl);
+    Matrix_TabSheet = new MatrixPage(state_, ui_, Quadrel_PageControl);
     Complex_TabSheet = new ComplexPage(state_, ui_, Quadrel_PageControl);
-    for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
-                          K_TabSheet, Matrix_TabSheet, static_cast<QWidget*>(Complex_TabSheet)}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2), K_TabSheet,
+          static_cast<QWidget*>(Matrix_TabSheet), static_cast<QWidget*>(Complex_TabSheet)}) {
         Quadrel_PageControl->addTab(page, QString());
     }
     // The page of the window's layout; the start-up selects the stored one.
@@ -132,6 +134,8 @@ void CalcForm::BuildMenu() {
     connect(TabSheet2, &GeometryPage::ObjectsChanged, this, &CalcForm::RefreshView);
     connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
     connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
+    connect(Matrix_Save_Item, &QAction::triggered, this, &CalcForm::Matrix_Save_ItemClick);
+    connect(Matrix_Print_Item, &QAction::triggered, this, &CalcForm::Matrix_Print_ItemClick);
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
     connect(Exit_Item, &QAction::triggered, this, &CalcForm::Exit_ItemClick);
     connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
@@ -147,6 +151,7 @@ void CalcForm::FormCreate() {
     InitRead(settingsPath_, state_);
     Vektor_TabSheet->ShowStoredValues();
     TabSheet2->ShowStoredValues();
+    Matrix_TabSheet->ShowStoredValues();
     const int page = state_.main.TabsheetIndex;
     Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
                                                                                      : kCoordPage);
@@ -168,6 +173,7 @@ void CalcForm::FinishStartup() {
     TabSheet2->ShowValues();
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
+    Matrix_TabSheet->Startup();
     startupDone_ = true;
     // The complex fields' handlers act from now on; the fields show the numbers.
     Complex_TabSheet->Startup();
@@ -193,6 +199,7 @@ void CalcForm::MainTextInit() {
     Info_Item->setText(Q(LangText(Txt::InfoItem)));
     PLE_View_Item->setText(Q(LangText(Txt::ViewTitle)));
     Vektor_TabSheet->TextInit();
+    Matrix_TabSheet->TextInit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -212,6 +219,7 @@ void CalcForm::FormClose() {
     // the settings are written all the same, so the program can always end.
     RunHandler(ui_, this, [this] { TabSheet2->ReadSphereInputs(); });
     RunHandler(ui_, this, [this] { Vektor_TabSheet->ReadInputs(); });
+    RunHandler(ui_, this, [this] { Matrix_TabSheet->ReadInputs(); });
     state_.main.TabsheetIndex = Quadrel_PageControl->currentIndex();
     RunHandler(ui_, this, [this] { InitWrite(settingsPath_, state_); });
 }
@@ -242,9 +250,9 @@ void CalcForm::SaveLines(const std::vector<std::string>& lines) {
     RunHandler(ui_, this, [&] { SaveTextLines(name->toStdString(), lines); });
 }
 
-void CalcForm::PrintLines(const std::vector<std::string>& lines) {
+void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& font) {
     if (!ui_.AskPrint(this, Printer())) return;
-    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines); });
+    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines, font); });
 }
 
 void CalcForm::PLE_Save_ItemClick() {
@@ -277,6 +285,15 @@ void CalcForm::V_Save_ItemClick() {
 
 void CalcForm::V_Print_ItemClick() {
     PrintLines(Vektor_TabSheet->MemoryLines());
+}
+
+void CalcForm::Matrix_Save_ItemClick() {
+    SaveLines(state_.matrix.report.lines);
+}
+
+// In the memo's fixed-pitch font, so that the drawn brackets stay aligned.
+void CalcForm::Matrix_Print_ItemClick() {
+    PrintLines(state_.matrix.report.lines, Matrix_TabSheet->MemoFont());
 }
 
 void CalcForm::PrinterSetup_ItemClick() {

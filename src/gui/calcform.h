@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -16,6 +17,7 @@ class UiServices;
 class VectorPage;
 class GeometryPage;
 class ComplexPage;
+class MatrixPage;
 class ViewForm;
 
 // The main window: the page control with the five pages, the menu, the
@@ -65,6 +67,8 @@ private:
     void RefreshView();
     void V_Save_ItemClick();
     void V_Print_ItemClick();
+    void Matrix_Save_ItemClick();
+    void Matrix_Print_ItemClick();
     void PrinterSetup_ItemClick();
     void Exit_ItemClick();
     void Options_ItemClick();
@@ -72,7 +76,7 @@ private:
     void Info_ItemClick();
 
     void SaveLines(const std::vector<std::string>& lines);
-    void PrintLines(const std::vector<std::string>& lines);
+    void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
     QPrinter& Printer();
 
     UiServices& ui_;
@@ -87,7 +91,7 @@ private:
     VectorPage* Vektor_TabSheet;
     GeometryPage* TabSheet2;
     QWidget* K_TabSheet;
-    QWidget* Matrix_TabSheet;
+    MatrixPage* Matrix_TabSheet;
     ComplexPage* Complex_TabSheet;
 
     QMenu* File_Item;

@@ -22,7 +22,7 @@ std::string PolyTerm(Extended c, const char* power, int precision) {
     return "";
 }
 
-std::vector<std::string> SumLines(const char* head, const char* op, const MatrixPageState& s,
+std::vector<std::string> SumLines(const char* head, const char* op, const MatrixValues& s,
                                   int precision) {
     const auto a = MatrixTableRows(s.A, precision);
     const auto b = MatrixTableRows(s.B, precision);
@@ -62,7 +62,7 @@ std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
     return col;
 }
 
-std::vector<std::string> MatrixReportLines(int k, const MatrixPageState& s, int precision) {
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision) {
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);

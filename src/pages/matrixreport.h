@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/records.h"
-#include "pages/matrixstate.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
 // "/", "\" and "|" over three lines, meant for a fixed-pitch font. Number
@@ -26,10 +25,18 @@ std::array<std::string, 3> MatrixTableRows(const TMatrix& m, int precision);
 // The three components of v, padded with trailing blanks to the longest.
 std::array<std::string, 3> VectorColumn(const TVektor& v, int precision);
 
+// The values a calculation picture shows: the page's matrices, vectors and
+// number after the calculation.
+struct MatrixValues {
+    TMatrix A, B, C;
+    TVektor x, b;
+    Extended d = 1;
+};
+
 // The three lines documenting operation k (0..7, 9, 11: the page's m_Status)
-// from the state after the calculation: A, B, C, x, b and d (for k = 11, d is
-// the determinant just computed). An unknown k gives no lines.
-std::vector<std::string> MatrixReportLines(int k, const MatrixPageState& state, int precision);
+// from the values after the calculation (for k = 11, d is the determinant
+// just computed). An unknown k gives no lines.
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision);
 
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial.

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "core/fieldinput.h"
 #include "core/records.h"
+#include "pages/reportlines.h"
 
 struct MatrixReportOptions {
     bool Matrix_Clear = true;
     bool Matrix_Trennstrich = true;
 };
 
-// The matrix page's stored values.
+// The stored value of the nine fields of a matrix, with one changed flag per
+// field; element (i, j) and its flag at [i-1][j-1].
+struct TMatrixInput {
+    TMatrix value;
+    bool changed[3][3] = {{false, false, false}, {false, false, false}, {false, false, false}};
+};
+
+// The matrix page's state: its fields, the chosen operation, the report.
 struct MatrixPageState {
-    int m_Status = 0;
-    TMatrix A, B, C;
-    TVektor x, b;
-    Extended d = 1;
+    int m_Status = 0; // selected operation (the pressed tool button's image index)
+    TMatrixInput A, B;
+    TMatrixInput C; // the result; written to the settings file, never read back
+    TVektorInput x, b;
+    TValueInput d{false, 1};
     MatrixReportOptions options;
+
+    // Not persisted.
+    ReportLines report; // the lines of Matrix_Memo
 };

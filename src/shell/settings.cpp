@@ -108,6 +108,10 @@ private:
         Component(a.input.value, a.axis) = Real(key);
         ChangedFlag(a.input, a.axis) = false;
     }
+    void Read(const SettingsKey& key, SlotElement<TMatrixInput> e) const {
+        e.input.value.m[e.row][e.col] = Real(key);
+        e.input.changed[e.row][e.col] = false;
+    }
     void Read(const SettingsKey& key, std::string& m) const {
         m = doc_.Get(key.section, key.name).value_or(key.textDef);
     }
@@ -160,6 +164,9 @@ private:
     void Write(const SettingsKey& key, const TValueInput& v) { Write(key, v.value); }
     void Write(const SettingsKey& key, const SlotAxis<const TVektorInput>& a) {
         Write(key, Component(a.input.value, a.axis));
+    }
+    void Write(const SettingsKey& key, const SlotElement<const TMatrixInput>& e) {
+        Write(key, e.input.value.m[e.row][e.col]);
     }
     void Write(const SettingsKey& key, const std::string& v) { Set(key, v); }
 

@@ -129,3 +129,15 @@ template <class Input> struct SlotAxis {
 template <class Input> SlotAxis<Input> AxisOf(Input& input, int axis) {
     return {input, axis};
 }
+
+// Element (row, col) (0-based) of a matrix field group's value as a member of
+// the table: reading sets the element and clears its changed flag.
+template <class Input> struct SlotElement {
+    Input& input;
+    int row;
+    int col;
+};
+
+template <class Input> SlotElement<Input> ElementOf(Input& input, int row, int col) {
+    return {input, row, col};
+}

@@ -140,14 +140,15 @@ template <class Matrix, class Keys> void MatrixPageKeys(Matrix& m, Keys& keys) {
     keys(IntKey(kMatrix, "m_Status", 0), m.m_Status);
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
-            keys(RealKey("MatrixA", MatrixKey('A', i, j), 0), m.A.m[i - 1][j - 1]);
-            keys(RealKey("MatrixB", MatrixKey('B', i, j), 0), m.B.m[i - 1][j - 1]);
+            keys(RealKey("MatrixA", MatrixKey('A', i, j), 0), ElementOf(m.A, i - 1, j - 1));
+            keys(RealKey("MatrixB", MatrixKey('B', i, j), 0), ElementOf(m.B, i - 1, j - 1));
             // The result matrix starts as all zeros.
-            keys(RealKey("MatrixC", MatrixKey('C', i, j), 0).NotRead(), m.C.m[i - 1][j - 1]);
+            keys(RealKey("MatrixC", MatrixKey('C', i, j), 0).NotRead(),
+                 ElementOf(m.C, i - 1, j - 1));
         }
     }
-    VektorKeys(keys, kMatrix, "Mxx", m.x);
-    VektorKeys(keys, kMatrix, "Mbb", m.b);
+    VektorInputKeys(keys, kMatrix, "Mxx", m.x);
+    VektorInputKeys(keys, kMatrix, "Mbb", m.b);
     keys(RealKey(kMatrix, "Mdd", 1), m.d);
     keys(BoolKey(kMatrix, "Matrix_Clear", true), m.options.Matrix_Clear);
     keys(BoolKey(kMatrix, "Matrix_Trennstrich", true), m.options.Matrix_Trennstrich);

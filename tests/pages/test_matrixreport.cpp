@@ -43,8 +43,8 @@ protected:
     }
 };
 
-MatrixPageState State(TMatrix a, TMatrix b, TMatrix c, TVektor x, TVektor bb, Extended d) {
-    MatrixPageState s;
+MatrixValues State(TMatrix a, TMatrix b, TMatrix c, TVektor x, TVektor bb, Extended d) {
+    MatrixValues s;
     s.A = a;
     s.B = b;
     s.C = c;
@@ -60,7 +60,7 @@ TEST_F(MatrixReport, CalculationPictures) {
     struct Case {
         const char* what;
         int k;
-        MatrixPageState state;
+        MatrixValues state;
         Lines want;
     } cases[] = {
         {"A+B",

@@ -114,14 +114,15 @@ AppState SampleState() {
     m.m_Status = 9;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            m.A.m[i][j] = 10 * i + j + 0.5L;
-            m.B.m[i][j] = -(10 * i + j) - 0.125L;
-            m.C.m[i][j] = 100 + 10 * i + j;
+            m.A.value.m[i][j] = 10 * i + j + 0.5L;
+            m.B.value.m[i][j] = -(10 * i + j) - 0.125L;
+            m.C.value.m[i][j] = 100 + 10 * i + j;
+            m.A.changed[i][j] = m.B.changed[i][j] = (i == j); // reading clears them
         }
     }
-    m.x = {1, 2, 3};
-    m.b = {-1, -2, -3.5L};
-    m.d = -4.5L;
+    m.x.value = {1, 2, 3};
+    m.b.value = {-1, -2, -3.5L};
+    m.d.value = -4.5L;
     m.options = {false, false};
     for (int n = 0; n < 3; ++n)
         for (int p = 0; p < 4; ++p)
@@ -193,13 +194,14 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
     EXPECT_EQ(m.m_Status, mw.m_Status);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            EXPECT_EQ(m.A.m[i][j], mw.A.m[i][j]) << "A " << i << j;
-            EXPECT_EQ(m.B.m[i][j], mw.B.m[i][j]) << "B " << i << j;
+            EXPECT_EQ(m.A.value.m[i][j], mw.A.value.m[i][j]) << "A " << i << j;
+            EXPECT_EQ(m.B.value.m[i][j], mw.B.value.m[i][j]) << "B " << i << j;
+            EXPECT_FALSE(m.A.changed[i][j] || m.B.changed[i][j]) << i << j;
         }
     }
-    ExpectVektor(m.x, mw.x, "Mxx");
-    ExpectVektor(m.b, mw.b, "Mbb");
-    EXPECT_EQ(m.d, mw.d);
+    ExpectInput(m.x, mw.x, "Mxx");
+    ExpectInput(m.b, mw.b, "Mbb");
+    ExpectInput(m.d, mw.d, "Mdd");
     EXPECT_EQ(m.options.Matrix_Clear, mw.options.Matrix_Clear);
     EXPECT_EQ(m.options.Matrix_Trennstrich, mw.options.Matrix_Trennstrich);
     for (int n = 0; n < 3; ++n)
@@ -225,7 +227,7 @@ TEST_F(Settings, EveryKeySurvivesARoundTrip) {
         want.geometry.PLE_ParDarst = true;       // forced on at every start
         want.geometry.options.PLE_mirror = true; // likewise
         ExpectPersistedEqual(read, want);
-        EXPECT_EQ(read.matrix.C.m[2][2], 0); // C is not read back...
+        EXPECT_EQ(read.matrix.C.value.m[2][2], 0); // C is not read back...
         const std::string file = ReadBytes(ini_);
         EXPECT_NE(file.find("[MatrixC]\r\nMC[1,1]=100\r\n"), std::string::npos); // ...only written
         EXPECT_NE(file.find(separator == '.' ? "Va.z=3.125E-7\r\n" : "Va.z=3,125E-7\r\n"),
@@ -242,7 +244,7 @@ TEST_F(Settings, NoFileGivesAllDefaults) {
     EXPECT_TRUE(state.main.FirstStart);
     EXPECT_EQ(state.format.CalcPrecision, 5);
     EXPECT_EQ(state.geometry.objects[0].r.value, 1);
-    EXPECT_EQ(state.matrix.d, 1);
+    EXPECT_EQ(state.matrix.d.value, 1);
     EXPECT_EQ(state.currency.WLinks, "DEM");
 }
 
@@ -337,7 +339,7 @@ TEST_F(Settings, RealsUseTheLocaleSeparator) {
     AppState state;
     state.vector.Va.value.x = 1 / 3.0L;
     state.geometry.objects[0].r.value = 2.5L;
-    state.matrix.d = -0.5L;
+    state.matrix.d.value = -0.5L;
     InitWrite(ini_, state);
     const std::string file = ReadBytes(ini_);
     EXPECT_NE(file.find("\r\nVa.x=0,333333333333333\r\n"), std::string::npos);
@@ -354,14 +356,14 @@ TEST_F(Settings, RealsUseTheLocaleSeparator) {
     InitRead(ini_, back);
     EXPECT_EQ(back.vector.Va.value.x, 0);
     EXPECT_EQ(back.geometry.objects[0].r.value, 1);
-    EXPECT_EQ(back.matrix.d, 1);
+    EXPECT_EQ(back.matrix.d.value, 1);
 }
 
 TEST_F(Settings, RealsThatTheDoubleCannotHold) {
     AppState state;
     state.vector.Va.value = {1e4000L, -1e-4000L, 0.1L};
     state.geometry.objects[0].r.value = __builtin_nanl("");
-    state.matrix.d = -__builtin_infl();
+    state.matrix.d.value = -__builtin_infl();
     InitWrite(ini_, state);
     const std::string file = ReadBytes(ini_);
     EXPECT_NE(file.find("\r\nVa.x=1E4000\r\nVa.y=0\r\nVa.z=0.1\r\n"), std::string::npos);
@@ -392,7 +394,7 @@ TEST_F(Settings, HandWrittenWindowsFileIsRead) {
     EXPECT_EQ(state.currency.WRechts, "ÄÖ€");
     EXPECT_EQ(state.geometry.objects[0].r.value, 3.5L);
     EXPECT_EQ(state.geometry.objects[1].a.value.y, -0.75L);
-    EXPECT_EQ(state.matrix.A.m[1][2], -7);
+    EXPECT_EQ(state.matrix.A.value.m[1][2], -7);
     EXPECT_EQ(state.complex.Cz[1].phi, 0.5L);
 
     // An editor that saved the section in UTF-8, without CR.
@@ -510,7 +512,7 @@ TEST_F(Settings, GarbageAndTruncatedFilesFallBackToDefaults) {
     AppState back;
     InitRead(ini_, back);
     EXPECT_EQ(back.main.Counter, SampleState().main.Counter);
-    EXPECT_EQ(back.matrix.d, SampleState().matrix.d);
+    EXPECT_EQ(back.matrix.d.value, SampleState().matrix.d.value);
 
     // A file cut off in the middle of a line.
     fs::remove(ini_);

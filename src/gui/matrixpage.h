@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+#include <array>
+
+#include "pages/matrixpage.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class ReportMemo;
+struct AppState;
+class UiServices;
+
+// The matrix page (Matrix_TabSheet): moves texts between its widgets and the
+// page logic of pages/matrixpage.h; Matrix_Memo shows state.matrix.report.
+class MatrixPage : public QWidget {
+    Q_OBJECT
+public:
+    MatrixPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
+
+    // Start-up steps of the main window.
+    void ShowStoredValues(); // the fields show the settings
+    void Startup();          // the stored operation
+    void TextInit();         // the texts of the current language
+
+    // Before the settings are written: evaluates the changed fields.
+    void ReadInputs();
+
+    // The font of Matrix_Memo, for printing its lines.
+    QFont MemoFont() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The widgets by group, each built by its function.
+    void BuildToolBar();
+    void BuildMatrixEdits();
+    void BuildVectorEdits();
+    void BuildCaptions();
+    void BuildButtons();
+    void BuildMemo();
+
+    void M_ToolButtonChanged(int imageIndex);
+    void M_EditChanged(int position);
+    // The seven other fields each have their handler.
+    void Mxx_EditChange() { SingleFieldChange(kMxPosition); }
+    void Mxy_EditChange() { SingleFieldChange(kMxPosition + 1); }
+    void Mxz_EditChange() { SingleFieldChange(kMxPosition + 2); }
+    void Mbx_EditChange() { SingleFieldChange(kMbPosition); }
+    void Mby_EditChange() { SingleFieldChange(kMbPosition + 1); }
+    void Mbz_EditChange() { SingleFieldChange(kMbPosition + 2); }
+    void Md_EditChange() { SingleFieldChange(kMdPosition); }
+    void SingleFieldChange(int position);
+    void M_Calc_ButtonClick();
+    void MClear_ButtonClick();
+    void ME_ButtonClick();
+    void MCA_Copy_ButtonClick();
+    void MInfoA_ButtonClick() { InfoButtonClick(kMatrixA); }
+    void MInfoB_ButtonClick() { InfoButtonClick(kMatrixB); }
+    void MInfoC_ButtonClick() { InfoButtonClick(kMatrixC); }
+    void InfoButtonClick(int matrix);
+
+    void ApplyLayout(const MatrixLayout& layout);
+    void DrawPictures(); // in the palette's colours
+    void PlaceMatrix(int matrix, int left, int top);
+    void PlaceColumn(const std::array<QLineEdit*, 3>& edits, int left);
+    void WriteGroup(int matrix, const MatrixFieldGroup& texts);
+    void WriteAll(const MatrixFieldTexts& texts);
+    MatrixFieldTexts FieldTexts() const;
+    int Precision() const;
+
+    AppState& state_;
+    UiServices& ui_;
+
+    // Tool bar and the picture of the operation.
+    std::array<QToolButton*, kMImageCount> toolButtons_{}; // by image index
+    QLabel* Matrix_Image = nullptr;
+    // Edits: the matrices by tab order, the vectors, the number.
+    std::array<std::array<QLineEdit*, 9>, 3> matrixEdits_{}; // [matrix][3 * row + col]
+    std::array<QLineEdit*, 3> xEdits_{};
+    std::array<QLineEdit*, 3> bEdits_{};
+    QLineEdit* Md_Edit = nullptr;
+    // Captions and letter pictures.
+    std::array<QLabel*, 3> matrixLabels_{}; // MA_Label, MB_Label, MC_Label
+    QLabel* Md_Label = nullptr;
+    QLabel* Mx_Image = nullptr;
+    QLabel* Mb_Image = nullptr;
+    // Buttons.
+    QPushButton* M_Calc_Button = nullptr;
+    QPushButton* MClear_Button = nullptr;
+    QPushButton* ME_Button = nullptr;
+    QPushButton* MCA_Copy_Button = nullptr;
+    std::array<QPushButton*, 3> infoButtons_{}; // MInfoA_Button, MInfoB_Button, MInfoC_Button
+    // The report.
+    ReportMemo* Matrix_Memo = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "gui/matrixpictures.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+
+// HTML of the formulas by image index; matrices and vectors bold.
+const char* const kOperationHtml[] = {
+    "<b>C</b> = <b>A</b> + <b>B</b>",                 // 0
+    "<b>C</b> = <b>A</b> &minus; <b>B</b>",           // 1
+    "<b>C</b> = <b>A</b> &middot; <b>B</b>",          // 2
+    "<b>C</b> = d &middot; <b>A</b>",                 // 3
+    "<b>C</b> = <b>A</b> / d",                        // 4
+    "<b>C</b> = <b>A</b><sup>&minus;1</sup>",         // 5
+    "<b>b</b> = <b>A</b> &middot; <b>x</b>",          // 6
+    "<b>x</b> = <b>A</b><sup>&minus;1</sup><b>b</b>", // 7
+    "",                                               // 8 unused
+    "<b>C</b> = R(<b>x</b>, &alpha;)",                // 9
+    "",                                               // 10 unused
+    "d = det <b>A</b>",                               // 11
+};
+constexpr int kOperationCount = sizeof(kOperationHtml) / sizeof(kOperationHtml[0]);
+
+QPixmap Transparent(QSize size, qreal dpr) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap MatrixOperationPicture(int k, QSize size, const QColor& text, qreal dpr) {
+    QPixmap pixmap = Transparent(size, dpr);
+    if (k < 0 || k >= kOperationCount || kOperationHtml[k][0] == '\0') return pixmap;
+
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setHtml(QStringLiteral("<span style=\"color:%1\">%2</span>")
+                    .arg(text.name(), QString::fromUtf8(kOperationHtml[k])));
+    // As large as the height allows, smaller until the formula fits.
+    QFont font;
+    int pixelSize = size.height() * 6 / 10;
+    font.setPixelSize(pixelSize);
+    doc.setDefaultFont(font);
+    while (pixelSize > 6 &&
+           (doc.size().width() > size.width() - 4 || doc.size().height() > size.height())) {
+        font.setPixelSize(--pixelSize);
+        doc.setDefaultFont(font);
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QSizeF textSize = doc.size();
+    painter.translate((size.width() - textSize.width()) / 2,
+                      (size.height() - textSize.height()) / 2);
+    doc.drawContents(&painter);
+    return pixmap;
+}
+
+QPixmap MatrixLetterPicture(QChar letter, QSize size, const QColor& text, qreal dpr) {
+    QPixmap pixmap = Transparent(size, dpr);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(size.height() * 11 / 20);
+    const QFontMetrics metrics(font);
+    const QString glyph(letter);
+    const QRect box = metrics.tightBoundingRect(glyph);
+    const int w = metrics.horizontalAdvance(glyph);
+    QFont plain = font;
+    plain.setBold(false);
+    const int equalsWidth = QFontMetrics(plain).horizontalAdvance(QLatin1Char('='));
+    const int x = (size.width() - w - equalsWidth - 2) / 2;
+    const int base = size.height() - metrics.descent() - 1;
+
+    painter.setPen(QPen(text, 1));
+    painter.setFont(font);
+    painter.drawText(x, base, glyph);
+    painter.setFont(plain);
+    painter.drawText(x + w + 2, base, QStringLiteral("="));
+    // The arrow clears the letter's own top.
+    const qreal y = qMax(3, base + box.top() - 3) + 0.5;
+    painter.drawLine(QPointF(x, y), QPointF(x + w + 1, y));
+    painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y - 2));
+    painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y + 2));
+    return pixmap;
+}

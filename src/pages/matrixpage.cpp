@@ -1,0 +1,273 @@
+#include "pages/matrixpage.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+#include "core/fieldinput.h"
+#include "core/fpcheck.h"
+#include "core/numconv.h"
+#include "core/numtext.h"
+#include "core/separator.h"
+#include "pages/matrix.h"
+#include "pages/matrixreport.h"
+
+namespace {
+
+// The unit matrix on the reset button is written with this many digits,
+// whatever the output precision.
+constexpr int kUnitPrecision = 15;
+
+constexpr int kLeftA = 136; // A's usual place
+constexpr const char* kMatrixNames[3] = {"A", "B", "C"};
+
+TMatrixInput& MatrixOf(MatrixPageState& s, int matrix) {
+    return matrix == kMatrixA ? s.A : matrix == kMatrixB ? s.B : s.C;
+}
+
+void SetMatrixFlags(TMatrixInput& m, bool changed) {
+    for (auto& row : m.changed)
+        std::fill(std::begin(row), std::end(row), changed);
+}
+
+MatrixFieldGroup MatrixFieldTextsOf(const TMatrix& m, int precision) {
+    MatrixFieldGroup t;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            t[3 * i + j] = NumText(m.m[i][j], precision);
+    return t;
+}
+
+MatrixValues ValuesOf(const MatrixPageState& s) {
+    return {s.A.value, s.B.value, s.C.value, s.x.value, s.b.value, s.d.value};
+}
+
+// The run-time library's string-to-float conversion: a plain number, no formula.
+Extended PlainNumber(const std::string& text) {
+    Extended v = 0;
+    if (!TextToExtended(text, DecimalSeparator(), v))
+        throw QuadrelError(FormatMessage(kMsgNotAFloat, text));
+    return v;
+}
+
+void AppendLines(ReportLines& report, const std::vector<std::string>& lines) {
+    report.lines.insert(report.lines.end(), lines.begin(), lines.end());
+}
+
+// The values of a reset and the texts of all fields.
+MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision) {
+    for (TMatrixInput* input : {&s.A, &s.B}) {
+        input->value = m;
+        SetMatrixFlags(*input, false);
+    }
+    // C keeps its value until its new texts are read.
+    SetMatrixFlags(s.C, true);
+    for (TVektorInput* input : {&s.x, &s.b}) {
+        input->value = {v, v, v};
+        SetFlags(*input, false);
+    }
+    s.d = {false, v};
+
+    MatrixFieldTexts t;
+    t.m.fill(MatrixFieldTextsOf(m, kUnitPrecision));
+    t.x = t.b = VektorInputTexts(s.x.value, precision);
+    t.d = ValueInputText(v, precision);
+    return t;
+}
+
+} // namespace
+
+bool MIsOperation(int k) {
+    return std::find(kMOperations.begin(), kMOperations.end(), k) != kMOperations.end();
+}
+
+MatrixField MatrixFieldAt(int tabOrder) {
+    const int within = tabOrder % 9;
+    return {tabOrder / 9, within % 3, within / 3};
+}
+
+MatrixLayout MatrixLayoutFor(int k) {
+    if (!MIsOperation(k)) k = kMAdd;
+    MatrixLayout l;
+    l.image = k;
+    for (int i = 0; i < kMImageCount; ++i)
+        l.down[i] = (i == k);
+
+    const bool withB = k == kMAdd || k == kMSub || k == kMMul;
+    const bool vectors = k == kMVecMul || k == kMSolve;
+    l.aShown = k != kMRotation;
+    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kLeftA;
+    l.bShown = withB;
+    l.cShown = !vectors && k != kMDeterminant;
+    l.dShown = k == kMScale || k == kMDivide || k == kMRotation || k == kMDeterminant;
+    if (k == kMScale) l.dLeft = kLeftA;
+    if (k == kMDivide || k == kMDeterminant) l.dLeft = kMBLeft;
+    if (k == kMRotation) l.dLeft = kLeftA + 2 * kMColumnStep;
+    l.xShown = vectors || k == kMRotation;
+    if (vectors) l.xLeft = kMBLeft;
+    if (k == kMRotation) l.xLeft = kLeftA;
+    l.bFieldsShown = vectors;
+    l.copyShown = l.aShown && l.cShown;
+    l.bEnabled = k != kMVecMul;
+    l.xEnabled = k != kMSolve;
+    l.alpha = k == kMRotation;
+    return l;
+}
+
+std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k) {
+    if (!MIsOperation(k)) return std::nullopt;
+    s.m_Status = k;
+    return MatrixLayoutFor(k);
+}
+
+MatrixLayout M_Startup(MatrixPageState& s) {
+    if (!MIsOperation(s.m_Status)) s.m_Status = kMAdd;
+    return MatrixLayoutFor(s.m_Status);
+}
+
+void M_FieldChanged(MatrixPageState& s, int position) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        MatrixOf(s, f.matrix).changed[f.row][f.col] = true;
+    } else if (position >= kMxPosition && position < kMbPosition) {
+        ChangedFlag(s.x, position - kMxPosition) = true;
+    } else if (position >= kMbPosition && position < kMdPosition) {
+        ChangedFlag(s.b, position - kMbPosition) = true;
+    } else if (position == kMdPosition) {
+        s.d.changed = true;
+    }
+}
+
+MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision) {
+    MatrixFieldTexts t;
+    for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix)
+        t.m[matrix] = MatrixFieldTextsOf(MatrixOf(s, matrix).value, precision);
+    t.x = VektorInputTexts(s.x.value, precision);
+    t.b = VektorInputTexts(s.b.value, precision);
+    t.d = ValueInputText(s.d.value, precision);
+    // A value survives a restart with the precision it is shown with.
+    SetMatrixFlags(s.A, true);
+    SetMatrixFlags(s.B, true);
+    SetFlags(s.x, true);
+    SetFlags(s.b, true);
+    s.d.changed = true;
+    return t;
+}
+
+void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t) {
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix) {
+                TMatrixInput& input = MatrixOf(s, matrix);
+                if (!input.changed[i][j]) continue;
+                // The flag is cleared only once the value is stored.
+                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j]);
+                input.changed[i][j] = false;
+            }
+        }
+    }
+    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x);
+    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b);
+    ReadValueInput(t.d, s.d);
+}
+
+MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision) {
+    M_ReadInputs(s, t);
+    const int k = s.m_Status;
+    MatrixCalcResult r;
+    if (!MIsOperation(k)) return r;
+
+    MatrixValues v = ValuesOf(s);
+    ClearFloatFlags();
+    switch (k) {
+    case kMAdd:
+        v.C = MatAdd(v.A, v.B);
+        break;
+    case kMSub:
+        v.C = MatSub(v.A, v.B);
+        break;
+    case kMMul:
+        v.C = MatMul(v.A, v.B);
+        break;
+    case kMScale:
+        v.C = MatScale(v.A, v.d);
+        break;
+    case kMDivide:
+        v.C = MatDivNum(v.A, v.d);
+        break;
+    case kMInverse:
+        v.C = MatInverse(v.A);
+        break;
+    case kMVecMul:
+        v.b = MatVecMul(v.A, v.x);
+        break;
+    case kMSolve:
+        v.x = MatVecMul(MatInverse(v.A), v.b);
+        break;
+    case kMRotation:
+        v.C = MatRotation(v.x, v.d);
+        break;
+    case kMDeterminant:
+        v.d = MatDet(v.A);
+        break;
+    }
+    SettleValue(v);
+    CheckFloatFlags();
+    // Built before the report is touched: an overflow in the picture leaves
+    // everything as it was.
+    const std::vector<std::string> lines = MatrixReportLines(k, v, precision);
+
+    // Writing a result field raises its change event, which sets its flag.
+    if (k == kMVecMul) {
+        s.b.value = v.b;
+        SetFlags(s.b, true);
+        r.b = VektorInputTexts(v.b, precision);
+    } else if (k == kMSolve) {
+        s.x.value = v.x;
+        SetFlags(s.x, true);
+        r.x = VektorInputTexts(v.x, precision);
+    } else if (k == kMDeterminant) {
+        s.d = {true, v.d};
+        r.d = ValueInputText(v.d, precision);
+    } else {
+        s.C.value = v.C;
+        SetMatrixFlags(s.C, true);
+        r.C = MatrixFieldTextsOf(v.C, precision);
+    }
+    StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
+    AppendLines(s.report, lines);
+    return r;
+}
+
+MatrixFieldTexts M_Clear(MatrixPageState& s, int precision) {
+    return Reset(s, ZeroMatrix, 0, precision);
+}
+
+MatrixFieldTexts M_Unit(MatrixPageState& s, int precision) {
+    return Reset(s, UnitMatrix, 1, precision);
+}
+
+MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision) {
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (!s.C.changed[i][j]) continue;
+            s.C.value.m[i][j] = PlainNumber(cTexts[3 * i + j]);
+            s.C.changed[i][j] = false;
+        }
+    }
+    s.A.value = s.C.value;
+    // The written texts set A's flags: A is what its fields show.
+    SetMatrixFlags(s.A, true);
+    return MatrixFieldTextsOf(s.A.value, precision);
+}
+
+void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision) {
+    const MatrixReportOptions& opt = s.options;
+    if (opt.Matrix_Clear) ClearReport(s.report);
+    M_ReadInputs(s, t);
+    ClearFloatFlags();
+    const int matrix = std::clamp(which, kMatrixA, kMatrixC);
+    const std::vector<std::string> lines =
+        MatrixInfoLines(MatrixOf(s, matrix).value, kMatrixNames[matrix], precision);
+    if (!opt.Matrix_Clear) StartReport(s.report, false, opt.Matrix_Trennstrich);
+    AppendLines(s.report, lines);
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+
+#include "gui/matrixpictures.h"
+#include "gui/memofont.h"
+#include "pages/matrixpage.h"
+
+namespace {
+
+struct Ink {
+    int opaque = 0;  // pixels with alpha above half
+    int foreign = 0; // of those, pixels of another colour than the text's
+};
+
+Ink InkOf(const QPixmap& pixmap, const QColor& text) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() <= 127) continue;
+            ++ink.opaque;
+            if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green()) +
+                    qAbs(c.blue() - text.blue()) >
+                24)
+                ++ink.foreign;
+        }
+    }
+    return ink;
+}
+
+// Every picture is drawn in the palette's text colour on a transparent
+// ground, at the device pixel ratio; the unused indices are empty.
+TEST(MatrixPictures, DrawnInTheTextColour) {
+    const QColor light(230, 230, 230); // a dark palette's text
+    for (const qreal dpr : {1.0, 2.0}) {
+        for (int k = 0; k < kMImageCount; ++k) {
+            SCOPED_TRACE(k);
+            const QPixmap p = MatrixOperationPicture(k, kMatrixPictureSize, light, dpr);
+            EXPECT_EQ(p.size(), kMatrixPictureSize * dpr);
+            EXPECT_EQ(p.toImage().pixelColor(0, 0).alpha(), 0);
+            const Ink ink = InkOf(p, light);
+            EXPECT_EQ(ink.opaque > 20, MIsOperation(k));
+            EXPECT_EQ(ink.foreign, 0);
+        }
+        for (const QChar letter : {QLatin1Char('x'), QLatin1Char('b')}) {
+            const Ink ink = InkOf(MatrixLetterPicture(letter, QSize(30, 25), light, dpr), light);
+            EXPECT_GT(ink.opaque, 10);
+            EXPECT_EQ(ink.foreign, 0);
+        }
+    }
+}
+
+// The memo's font is fixed-pitch where it is drawn, so the brackets line up.
+TEST(MatrixPictures, MemoFontHasFixedPitch) {
+    const QFont font = MatrixMemoFont();
+    EXPECT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("||||")),
+              metrics.horizontalAdvance(QStringLiteral("0.5/")));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Like the driver: the offscreen platform unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
