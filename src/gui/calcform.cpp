@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "gui/coordpage.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -78,11 +79,11 @@ void CalcForm::BuildPages() {
     Vektor_TabSheet = new VectorPage(state_, ui_, Quadrel_PageControl);
     TabSheet2 = new GeometryPage(
         state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
-    K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
+    K_TabSheet = new CoordPage(state_, ui_, Quadrel_PageControl);
     Matrix_TabSheet = new PlaceholderPage(QStringLiteral("Matrix_TabSheet"), Quadrel_PageControl);
     Complex_TabSheet = new PlaceholderPage(QStringLiteral("Complex_TabSheet"), Quadrel_PageControl);
     for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
-                          K_TabSheet, Matrix_TabSheet, Complex_TabSheet}) {
+                          static_cast<QWidget*>(K_TabSheet), Matrix_TabSheet, Complex_TabSheet}) {
         Quadrel_PageControl->addTab(page, QString());
     }
     // The page of the window's layout; the start-up selects the stored one.
@@ -157,6 +158,7 @@ void CalcForm::FormCreate() {
 
 void CalcForm::FinishStartup() {
     Vektor_TabSheet->EmptyMemory();
+    K_TabSheet->ShowPictures();
     // PLE_mirror and PLE_ParDarst are on already: InitRead forces them.
     TabSheet2->ShowObjectNames();
     MainTextInit();
@@ -164,6 +166,8 @@ void CalcForm::FinishStartup() {
     TabSheet2->ShowValues();
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
+    // The sphere picture once more, after the other pages' start-up.
+    K_TabSheet->ShowPictures();
     startupDone_ = true;
 }
 
@@ -186,6 +190,7 @@ void CalcForm::MainTextInit() {
     Options_Item->setText(Q(LangText(Txt::OptionsItem)));
     Info_Item->setText(Q(LangText(Txt::InfoItem)));
     Vektor_TabSheet->TextInit();
+    K_TabSheet->TextInit();
     FitWindowSize();
 }
 

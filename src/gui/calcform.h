@@ -14,6 +14,7 @@ class QTabWidget;
 class UiServices;
 class VectorPage;
 class GeometryPage;
+class CoordPage;
 
 // The main window: the page control with the five pages, the menu, the
 // start-up and shut-down sequences, saving and printing of a page's text.
@@ -77,7 +78,7 @@ private:
     QTabWidget* Quadrel_PageControl;
     VectorPage* Vektor_TabSheet;
     GeometryPage* TabSheet2;
-    QWidget* K_TabSheet;
+    CoordPage* K_TabSheet;
     QWidget* Matrix_TabSheet;
     QWidget* Complex_TabSheet;
 
