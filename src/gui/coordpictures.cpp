@@ -88,8 +88,7 @@ Ink SketchInk(const QPalette& palette) {
 }
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
-    return pen;
+    return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The picture's box: Base with a thin frame.
@@ -189,8 +188,7 @@ void PointMark(QPainter& p, QPointF at, QPointF letterOffset, const Ink& ink, do
     p.setBrush(ink.accent);
     p.drawEllipse(at, dot, dot);
     p.setBrush(Qt::NoBrush);
-    p.setFont(SketchFont(scale, false));
-    QFont bold = p.font();
+    QFont bold = SketchFont(scale, false);
     bold.setBold(true);
     p.setFont(bold);
     Label(p, at + letterOffset * scale, QStringLiteral("P"), ink.text);
