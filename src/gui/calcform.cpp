@@ -12,6 +12,7 @@
 
 #include "gui/aboutbox.h"
 #include "gui/complexpage.h"
+#include "gui/coordpage.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -83,12 +84,12 @@ void CalcForm::BuildPages() {
     Vektor_TabSheet = new VectorPage(state_, ui_, Quadrel_PageControl);
     TabSheet2 = new GeometryPage(
         state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
-    K_TabSheet = new PlaceholderPage(QStringLiteral("K_TabSheet"), Quadrel_PageControl);
+    K_TabSheet = new CoordPage(state_, ui_, Quadrel_PageControl);
     Matrix_TabSheet = new MatrixPage(state_, ui_, Quadrel_PageControl);
     Complex_TabSheet = new ComplexPage(state_, ui_, Quadrel_PageControl);
-    for (QWidget* page :
-         {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2), K_TabSheet,
-          static_cast<QWidget*>(Matrix_TabSheet), static_cast<QWidget*>(Complex_TabSheet)}) {
+    for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
+                          static_cast<QWidget*>(K_TabSheet), static_cast<QWidget*>(Matrix_TabSheet),
+                          static_cast<QWidget*>(Complex_TabSheet)}) {
         Quadrel_PageControl->addTab(page, QString());
     }
     // The page of the window's layout; the start-up selects the stored one.
@@ -166,6 +167,7 @@ void CalcForm::FormCreate() {
 
 void CalcForm::FinishStartup() {
     Vektor_TabSheet->EmptyMemory();
+    K_TabSheet->ShowPictures();
     // PLE_mirror and PLE_ParDarst are on already: InitRead forces them.
     TabSheet2->ShowObjectNames();
     MainTextInit();
@@ -174,6 +176,8 @@ void CalcForm::FinishStartup() {
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
     Matrix_TabSheet->Startup();
+    // The sphere picture once more, after the other pages' start-up.
+    K_TabSheet->ShowPictures();
     startupDone_ = true;
     // The complex fields' handlers act from now on; the fields show the numbers.
     Complex_TabSheet->Startup();
@@ -200,6 +204,7 @@ void CalcForm::MainTextInit() {
     PLE_View_Item->setText(Q(LangText(Txt::ViewTitle)));
     Vektor_TabSheet->TextInit();
     Matrix_TabSheet->TextInit();
+    K_TabSheet->TextInit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();

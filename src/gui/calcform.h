@@ -19,6 +19,7 @@ class GeometryPage;
 class ComplexPage;
 class MatrixPage;
 class ViewForm;
+class CoordPage;
 
 // The main window: the page control with the five pages, the menu, the
 // start-up and shut-down sequences, saving and printing of a page's text.
@@ -90,7 +91,7 @@ private:
     QTabWidget* Quadrel_PageControl;
     VectorPage* Vektor_TabSheet;
     GeometryPage* TabSheet2;
-    QWidget* K_TabSheet;
+    CoordPage* K_TabSheet;
     MatrixPage* Matrix_TabSheet;
     ComplexPage* Complex_TabSheet;
 

@@ -1,6 +1,12 @@
 #pragma once
 
-// The coordinate page's stored state.
+#include "core/fieldinput.h"
+
+// The coordinate page's stored state. Only the theta convention is
+// persisted; the three systems start at 0.
 struct CoordPageState {
     int KKugelZ_ItemIndex = 0; // 0: theta from the z axis, 1: from the xy plane
+    TVektorInput KKar;         // cartesian x, y, z
+    TVektorInput KKug;         // spherical r, theta, phi
+    TVektorInput KZyl;         // cylindrical r, phi, z
 };

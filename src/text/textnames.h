@@ -34,6 +34,16 @@ enum class Txt : int {
     MemoryStoreHint = 70,
     MemoryAddHint = 71,
 
+    // Coordinate page: the three buttons with their hints, the convention items.
+    SphericalButton = 37,
+    CartesianButton = 38,
+    CylindricalButton = 39,
+    CartesianHint = 60,
+    SphericalHint = 72,
+    CylindricalHint = 73,
+    ThetaFromZAxis = 94,
+    ThetaFromXYPlane = 95,
+
     // Geometry page: form radio groups, type selectors, quantity selectors.
     ParameterForm = 80,
     PointForm = 81,

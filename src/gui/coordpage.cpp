@@ -1,0 +1,233 @@
+#include "gui/coordpage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "gui/coordpictures.h"
+#include "gui/fieldtext.h"
+#include "gui/handlerguard.h"
+#include "gui/named.h"
+#include "gui/paintedimage.h"
+#include "gui/qtext.h"
+#include "gui/radiogroup.h"
+#include "shell/appstate.h"
+#include "shell/counter.h"
+#include "text/alltext.h"
+
+namespace {
+
+// One row per system: its button, then three captions and fields.
+constexpr int kRowTop[3] = {12, 46, 80};
+constexpr int kButtonLeft = 8;
+constexpr int kButtonWidth = 172;
+constexpr int kButtonHeight = 25;
+constexpr int kCaptionLeft = 188;
+constexpr int kCaptionWidth = 16;
+constexpr int kEditLeft = 206;
+constexpr int kEditWidth = 92;
+constexpr int kEditHeight = 21;
+constexpr int kColumnStep = 114;
+// Below the rows: the sphere sketch over the convention, the cylinder beside.
+constexpr int kBevelTop = 116;
+constexpr QRect kSphereRect(8, 126, 256, 224);
+constexpr QRect kConventionRect(8, 356, 256, 56);
+constexpr QRect kCylinderRect(272, 126, 256, 286);
+
+// Field names by position (tab order).
+constexpr const char* kEditNames[kKFieldCount] = {"KKarx_Edit", "KKary_Edit", "KKarz_Edit",
+                                                  "KKugx_Edit", "KKugy_Edit", "KKugz_Edit",
+                                                  "KZylx_Edit", "KZyly_Edit", "KZylz_Edit"};
+
+QRect CaptionRect(int position) {
+    return QRect(kCaptionLeft + kColumnStep * (position % 3), kRowTop[position / 3] + 2,
+                 kCaptionWidth, kEditHeight);
+}
+
+} // namespace
+
+CoordPage::CoordPage(AppState& state, UiServices& ui, QWidget* parent)
+    : QWidget(parent), state_(state), ui_(ui) {
+    setObjectName(QStringLiteral("K_TabSheet"));
+    BuildSystems();
+    BuildCaptions();
+    BuildPictures();
+    BuildConvention();
+    ShowPictures();
+}
+
+// The three buttons and the nine fields in tab order.
+void CoordPage::BuildSystems() {
+    const char* const buttonNames[3] = {"kartesische_Koordinaten_Button", "Kugelkoordinaten_Button",
+                                        "Zylinderkoordinaten_Button"};
+    QPushButton* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        // Texted by TextInit.
+        buttons[i] = Named(new QPushButton(this), buttonNames[i],
+                           QRect(kButtonLeft, kRowTop[i], kButtonWidth, kButtonHeight));
+    }
+    kartesische_Koordinaten_Button = buttons[0];
+    Kugelkoordinaten_Button = buttons[1];
+    Zylinderkoordinaten_Button = buttons[2];
+    connect(kartesische_Koordinaten_Button, &QPushButton::clicked, this,
+            &CoordPage::kartesische_Koordinaten_ButtonClick);
+    connect(Kugelkoordinaten_Button, &QPushButton::clicked, this,
+            &CoordPage::Kugelkoordinaten_ButtonClick);
+    connect(Zylinderkoordinaten_Button, &QPushButton::clicked, this,
+            &CoordPage::Zylinderkoordinaten_ButtonClick);
+
+    for (int position = 0; position < kKFieldCount; ++position) {
+        auto* edit = Named(new QLineEdit(QStringLiteral("0"), this), kEditNames[position],
+                           QRect(kEditLeft + kColumnStep * (position % 3),
+                                 kRowTop[position / 3] + 2, kEditWidth, kEditHeight));
+        edits_[position] = edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, position] { K_EditChanged(position); });
+    }
+    for (int position = 1; position < kKFieldCount; ++position)
+        setTabOrder(edits_[position - 1], edits_[position]);
+}
+
+// The letters before the fields; the angles are pictures.
+void CoordPage::BuildCaptions() {
+    struct Letter {
+        const char* name;
+        const char* text;
+        int position;
+    };
+    const Letter letters[] = {{"KKarx_Label", "x", 0}, {"KKary_Label", "y", 1},
+                              {"KKarz_Label", "z", 2}, {"KKugx_Label", "r", 3},
+                              {"KZylx_Label", "r", 6}, {"KZylz_Label", "z", 8}};
+    for (const Letter& letter : letters) {
+        auto* label = Named(new QLabel(QString::fromLatin1(letter.text), this), letter.name,
+                            CaptionRect(letter.position));
+        QFont italic = label->font();
+        italic.setItalic(true);
+        italic.setPixelSize(14);
+        label->setFont(italic);
+        label->setAlignment(Qt::AlignCenter);
+    }
+
+    const auto symbol = [this](const char* name, char16_t letter, int position) {
+        auto* image = new PaintedImage(
+            QString::fromLatin1(name),
+            [letter](QPainter& p, const QRectF& r, const QPalette& palette) {
+                PaintCaptionSymbol(p, r, palette, QChar(letter));
+            },
+            this);
+        image->setGeometry(CaptionRect(position));
+        return image;
+    };
+    Image6 = symbol("Image6", kThetaSymbol, 4);
+    KPhi_Image = symbol("KPhi_Image", kPhiSymbol, 5);
+    Image7 = symbol("Image7", kPhiSymbol, 7);
+}
+
+// The sketches: theta from the z axis or from the xy plane (one place, one
+// shown), and the cylinder.
+void CoordPage::BuildPictures() {
+    auto* bevel = Named(new QFrame(this), "K_Bevel");
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(kButtonLeft, kBevelTop, kCylinderRect.right() - kButtonLeft + 1, 4);
+
+    const auto sphere = [this](const char* name, ThetaFrom from) {
+        auto* image = new PaintedImage(
+            QString::fromLatin1(name),
+            [from](QPainter& p, const QRectF& r, const QPalette& palette) {
+                PaintSphereSketch(p, r, palette, from);
+            },
+            this);
+        image->setGeometry(kSphereRect);
+        return image;
+    };
+    KKugelZ_Image = sphere("KKugelZ_Image", ThetaFrom::kZAxis);
+    KKugelXY_Image = sphere("KKugelXY_Image", ThetaFrom::kXYPlane);
+    KZylinder_Image =
+        new PaintedImage(QStringLiteral("KZylinder_Image"), PaintCylinderSketch, this);
+    KZylinder_Image->setGeometry(kCylinderRect);
+}
+
+// The theta convention; its items come with the texts.
+void CoordPage::BuildConvention() {
+    KKugelZ_RadioGroup = new RadioGroup(QStringLiteral("KKugelZ_RadioGroup"), this);
+    KKugelZ_RadioGroup->setGeometry(kConventionRect);
+    connect(KKugelZ_RadioGroup, &RadioGroup::Clicked, this, &CoordPage::KKugelZ_RadioGroupClick);
+}
+
+int CoordPage::Precision() const {
+    return state_.format.CalcPrecision;
+}
+
+CoordFieldTexts CoordPage::FieldTexts() const {
+    CoordFieldTexts t;
+    for (int position = 0; position < kKFieldCount; ++position)
+        t[position] = S(edits_[position]->text());
+    return t;
+}
+
+void CoordPage::ShowPictures() {
+    const CoordPictures pictures = K_Pictures(state_.coord);
+    KKugelZ_Image->setVisible(pictures.sphereZShown);
+    KKugelXY_Image->setVisible(pictures.sphereXYShown);
+}
+
+void CoordPage::TextInit() {
+    // The items are rebuilt; the selected one is the stored convention, which
+    // the group always shows.
+    KKugelZ_RadioGroup->SetItems(
+        {Q(LangText(Txt::ThetaFromZAxis)), Q(LangText(Txt::ThetaFromXYPlane))});
+    KKugelZ_RadioGroup->SetItemIndex(state_.coord.KKugelZ_ItemIndex);
+
+    kartesische_Koordinaten_Button->setText(Q(LangText(Txt::CartesianButton)));
+    Kugelkoordinaten_Button->setText(Q(LangText(Txt::SphericalButton)));
+    Zylinderkoordinaten_Button->setText(Q(LangText(Txt::CylindricalButton)));
+    kartesische_Koordinaten_Button->setToolTip(Q(LangText(Txt::CartesianHint)));
+    Kugelkoordinaten_Button->setToolTip(Q(LangText(Txt::SphericalHint)));
+    Zylinderkoordinaten_Button->setToolTip(Q(LangText(Txt::CylindricalHint)));
+}
+
+void CoordPage::K_EditChanged(int position) {
+    K_FieldChanged(state_.coord, position);
+}
+
+// After a conversion every flag is clear: the texts go in without change events.
+void CoordPage::Write(const CoordWrite& write) {
+    for (int position = 0; position < kKFieldCount; ++position) {
+        QLineEdit* edit = edits_[position];
+        const QSignalBlocker blocker(edit);
+        WriteFieldText(edit, Q(write.texts[position]));
+        edit->setToolTip(Q(write.hints[position]));
+    }
+}
+
+void CoordPage::Convert(CoordSystem from) {
+    RunHandler(ui_, this, [this, from] {
+        CountCalculation(state_.main);
+        Write(K_Convert(state_.coord, from, FieldTexts(), Precision()));
+    });
+}
+
+void CoordPage::kartesische_Koordinaten_ButtonClick() {
+    Convert(CoordSystem::kCartesian);
+}
+
+void CoordPage::Kugelkoordinaten_ButtonClick() {
+    Convert(CoordSystem::kSpherical);
+}
+
+void CoordPage::Zylinderkoordinaten_ButtonClick() {
+    Convert(CoordSystem::kCylindrical);
+}
+
+void CoordPage::KKugelZ_RadioGroupClick(int item) {
+    RunHandler(ui_, this, [this, item] {
+        const std::optional<CoordWrite> write =
+            K_ConventionChange(state_.coord, item, FieldTexts(), Precision());
+        if (write) Write(*write);
+    });
+    // A failed change keeps the old convention: the group and the picture
+    // show the stored one.
+    KKugelZ_RadioGroup->SetItemIndex(state_.coord.KKugelZ_ItemIndex);
+    ShowPictures();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "pages/coordpage.h"
+
+class PaintedImage;
+class QLineEdit;
+class QPushButton;
+class RadioGroup;
+struct AppState;
+class UiServices;
+
+// The coordinate page (K_TabSheet): moves texts between its widgets and the
+// page logic of pages/coordpage.h.
+class CoordPage : public QWidget {
+    Q_OBJECT
+public:
+    CoordPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
+
+    // Start-up: the sphere picture of the stored convention.
+    void ShowPictures();
+    // The texts of the current language; the convention and the nine fields
+    // stay as they are.
+    void TextInit();
+
+private:
+    // The widgets by group, each built by its function.
+    void BuildSystems();
+    void BuildCaptions();
+    void BuildPictures();
+    void BuildConvention();
+
+    void K_EditChanged(int position);
+    void kartesische_Koordinaten_ButtonClick();
+    void Kugelkoordinaten_ButtonClick();
+    void Zylinderkoordinaten_ButtonClick();
+    void KKugelZ_RadioGroupClick(int item);
+
+    void Convert(CoordSystem from);
+    void Write(const CoordWrite& write);
+    CoordFieldTexts FieldTexts() const;
+    int Precision() const;
+
+    AppState& state_;
+    UiServices& ui_;
+
+    // The three systems: fields by position, one button each.
+    std::array<QLineEdit*, kKFieldCount> edits_{};
+    QPushButton* kartesische_Koordinaten_Button;
+    QPushButton* Kugelkoordinaten_Button;
+    QPushButton* Zylinderkoordinaten_Button;
+    // Caption pictures of the angle fields.
+    PaintedImage* Image6;     // theta
+    PaintedImage* KPhi_Image; // spherical phi
+    PaintedImage* Image7;     // cylindrical phi
+    // Sketches and the theta convention.
+    PaintedImage* KKugelZ_Image;
+    PaintedImage* KKugelXY_Image;
+    PaintedImage* KZylinder_Image;
+    RadioGroup* KKugelZ_RadioGroup;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+// The coordinate page without widgets: each button is a function on the page
+// state and on the texts of the nine fields, returning the texts and hints
+// to be written. The Qt page only moves texts between widgets and these
+// functions.
+//
+// Errors are QuadrelError. A field that cannot be evaluated abandons the
+// operation; fields read before it keep their new values (lazy reading of
+// core/fieldinput.h), nothing is converted and nothing is to be written.
+//
+// Change events: after a conversion all nine changed flags are clear, so the
+// widget writes the returned texts without change events; the values just
+// computed stay in the state at full precision.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "pages/coordstate.h"
+
+// Field positions (tab order) used by the changed flags:
+// 0..2 KKar (x, y, z), 3..5 KKug (r, theta, phi), 6..8 KZyl (r, phi, z).
+inline constexpr int kKFieldCount = 9;
+using CoordFieldTexts = std::array<std::string, kKFieldCount>;
+
+// The system whose button was pressed.
+enum class CoordSystem : int { kCartesian = 0, kSpherical = 1, kCylindrical = 2 };
+
+// The theta conventions (item index of KKugelZ_RadioGroup).
+inline constexpr int kThetaFromZ = 0;
+inline constexpr int kThetaFromXY = 1;
+
+// What a conversion writes: the texts (NumText) and hints (AngleHint) of the
+// nine fields, by position.
+struct CoordWrite {
+    std::array<std::string, kKFieldCount> texts;
+    std::array<std::string, kKFieldCount> hints;
+};
+
+// Which of the two sphere pictures is shown.
+struct CoordPictures {
+    bool sphereZShown = true;   // KKugelZ_Image
+    bool sphereXYShown = false; // KKugelXY_Image
+};
+
+// K_EditChanged: sets the changed flag of field `position` (0..8); other
+// positions are ignored.
+void K_FieldChanged(CoordPageState& s, int position);
+
+// Reads KKar, KKug, KZyl (only flagged fields are evaluated).
+void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t);
+
+// The texts and hints of the nine stored values.
+CoordWrite K_Texts(const CoordPageState& s, int precision);
+
+// The three buttons without the usage counter (the caller adds 1 first):
+// reads all three systems, converts the pressed one into the other two
+// through cartesian coordinates in the current convention, clears the flags
+// and returns what to write. An overflow or invalid result raises the
+// floating-point error before anything is stored.
+CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts& t, int precision);
+
+// The picture shown for the stored convention.
+CoordPictures K_Pictures(const CoordPageState& s);
+
+// KKugelZ_RadioGroupClick: the user chose item `item`. Only another valid
+// convention changes anything: the three systems are read, the spherical
+// values are re-expressed for the same point in the new convention, and the
+// convention is stored only then, so a failing field leaves it as it was.
+// Returns what to write, or nothing when the item is the current one.
+std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const CoordFieldTexts& t,
+                                             int precision);

@@ -1,0 +1,301 @@
+#include "pages/coordpage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/error.h"
+#include "core/vektor.h"
+#include "support/separatorguard.h"
+
+namespace {
+
+using Texts9 = std::array<std::string, kKFieldCount>;
+
+// The page as a user leaves it after typing into the fields of one system.
+struct Page {
+    CoordPageState s;
+    CoordFieldTexts t{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+    explicit Page(int convention = kThetaFromZ) { s.KKugelZ_ItemIndex = convention; }
+
+    void Type(int position, const std::string& text) {
+        t[position] = text;
+        K_FieldChanged(s, position);
+    }
+    void TypeSystem(CoordSystem system, const std::array<std::string, 3>& texts) {
+        for (int i = 0; i < 3; ++i)
+            Type(3 * static_cast<int>(system) + i, texts[i]);
+    }
+    // What the widget does with the result: the texts go into the fields.
+    CoordWrite Convert(CoordSystem from, int precision = 5) {
+        CoordWrite w = K_Convert(s, from, t, precision);
+        t = w.texts;
+        return w;
+    }
+};
+
+bool AnyFlag(const CoordPageState& s) {
+    return AnyFlag(s.KKar) || AnyFlag(s.KKug) || AnyFlag(s.KZyl);
+}
+
+struct ConvertCase {
+    const char* name;
+    int convention;
+    CoordSystem from;
+    std::array<std::string, 3> input;
+    Texts9 texts;
+    Texts9 hints;
+};
+
+// Sine and cosine come from the processor (fsin, fcos): of the extended Pi,
+// sin(Pi) is -2^-64 and cos(Pi/2) is -2^-65 there (correctly rounded they
+// are -5.0166E-20 and -2.5083E-20).
+const ConvertCase kConvertCases[] = {
+    {"cartesian 1 1 1, theta from z",
+     kThetaFromZ,
+     CoordSystem::kCartesian,
+     {"1", "1", "1"},
+     {"1", "1", "1", "1.7321", "0.95532", "0.7854", "1.4142", "0.7854", "1"},
+     {"1", "1", "1", "1.73205080756888", "0.955316618124509", "Pi/4", "1.4142135623731", "Pi/4",
+      "1"}},
+    {"cartesian 1 1 1, theta from xy",
+     kThetaFromXY,
+     CoordSystem::kCartesian,
+     {"1", "1", "1"},
+     {"1", "1", "1", "1.7321", "0.61548", "0.7854", "1.4142", "0.7854", "1"},
+     {"1", "1", "1", "1.73205080756888", "0.615479708670387", "Pi/4", "1.4142135623731", "Pi/4",
+      "1"}},
+    {"cartesian 0 -2 0",
+     kThetaFromZ,
+     CoordSystem::kCartesian,
+     {"0", "-2", "0"},
+     {"0", "-2", "0", "2", "1.5708", "-1.5708", "2", "-1.5708", "0"},
+     {"0", "-2", "0", "2", "Pi/2", "-Pi/2 -> 3Pi/2", "2", "-Pi/2 -> 3Pi/2", "0"}},
+    {"cartesian origin",
+     kThetaFromZ,
+     CoordSystem::kCartesian,
+     {"0", "0", "0"},
+     {"0", "0", "0", "0", "0", "1.5708", "0", "1.5708", "0"},
+     {"0", "0", "0", "0", "0", "Pi/2", "0", "Pi/2", "0"}},
+    {"spherical 1 0 0 is the z axis",
+     kThetaFromZ,
+     CoordSystem::kSpherical,
+     {"1", "0", "0"},
+     {"0", "0", "1", "1", "0", "0", "0", "1.5708", "1"},
+     {"0", "0", "1", "1", "0", "0", "0", "Pi/2", "1"}},
+    {"spherical 2 pi/2 pi gives tiny numbers",
+     kThetaFromZ,
+     CoordSystem::kSpherical,
+     {"2", "pi/2", "pi"},
+     {"-2", "-1.0842E-19", "-5.421E-20", "2", "1.5708", "3.1416", "2", "-3.1416", "-5.421E-20"},
+     {"-2", "-1.0842021724855E-19", "-5.42101086242752E-20", "2", "Pi/2", "Pi", "2",
+      "-3.14159265358979 -> 3.14159265358979", "-5.42101086242752E-20"}},
+    {"spherical from the xy plane: latitude pi/2 is the z axis",
+     kThetaFromXY,
+     CoordSystem::kSpherical,
+     {"3", "pi/2", "0"},
+     {"-8.1315E-20", "0", "3", "3", "1.5708", "0", "8.1315E-20", "-3.1416", "3"},
+     {"-8.13151629364128E-20", "0", "3", "3", "Pi/2", "0", "8.13151629364128E-20", "-Pi -> Pi",
+      "3"}},
+    {"cylindrical 2 -3pi/4 -1",
+     kThetaFromZ,
+     CoordSystem::kCylindrical,
+     {"2", "-3*pi/4", "-1"},
+     {"-1.4142", "-1.4142", "-1", "2.2361", "2.0344", "-2.3562", "2", "-2.3562", "-1"},
+     {"-1.4142135623731", "-1.4142135623731", "-1", "Sqrt(5)", "2.0344439357957", "-3Pi/4 -> 5Pi/4",
+      "2", "-3Pi/4 -> 5Pi/4", "-1"}},
+};
+
+TEST(CoordPageTest, ConversionsWriteAllNineFieldsWithHints) {
+    const SeparatorGuard separator('.');
+    for (const ConvertCase& c : kConvertCases) {
+        SCOPED_TRACE(c.name);
+        Page page(c.convention);
+        page.TypeSystem(c.from, c.input);
+        const CoordWrite w = page.Convert(c.from);
+        EXPECT_EQ(w.texts, c.texts);
+        EXPECT_EQ(w.hints, c.hints);
+        EXPECT_FALSE(AnyFlag(page.s));
+        EXPECT_EQ(page.s.KKugelZ_ItemIndex, c.convention);
+    }
+}
+
+// A second press reads nothing: the stored values at full precision are
+// converted again, not the five-digit texts.
+TEST(CoordPageTest, SecondPressUsesTheStoredValues) {
+    const SeparatorGuard separator('.');
+    Page page;
+    page.TypeSystem(CoordSystem::kCartesian, {"1/3", "2/3", "0.1"});
+    page.Convert(CoordSystem::kCartesian);
+    const TVektor kug = page.s.KKug.value;
+    page.t[3] = "not read";
+    page.Convert(CoordSystem::kSpherical);
+    const TVektor kar = SphZToCart(kug);
+    EXPECT_EQ(page.s.KKar.value.x, kar.x);
+    EXPECT_EQ(page.s.KKar.value.y, kar.y);
+    EXPECT_EQ(page.s.KKar.value.z, kar.z);
+    EXPECT_EQ(page.s.KKug.value.x, kug.x);
+}
+
+// Spherical to cylindrical and back go through cartesian coordinates.
+TEST(CoordPageTest, SphericalAndCylindricalMeetThroughCartesian) {
+    const SeparatorGuard separator('.');
+    for (int convention : {kThetaFromZ, kThetaFromXY}) {
+        Page page(convention);
+        page.TypeSystem(CoordSystem::kSpherical, {"2", "0.3", "-1"});
+        page.Convert(CoordSystem::kSpherical);
+        const TVektor kug = page.s.KKug.value;
+        const TVektor kar = convention == kThetaFromZ ? SphZToCart(kug) : SphXYToCart(kug);
+        const TVektor zyl = CartToCyl(kar);
+        EXPECT_EQ(page.s.KZyl.value.x, zyl.x);
+        EXPECT_EQ(page.s.KZyl.value.y, zyl.y);
+        EXPECT_EQ(page.s.KZyl.value.z, zyl.z);
+
+        page.TypeSystem(CoordSystem::kCylindrical, {"1", "2", "3"});
+        page.Convert(CoordSystem::kCylindrical);
+        const TVektor back = CylToCart({1, 2, 3});
+        const TVektor sph = convention == kThetaFromZ ? CartToSphZ(back) : CartToSphXY(back);
+        EXPECT_EQ(page.s.KKug.value.y, sph.y);
+        EXPECT_EQ(page.s.KKug.value.z, sph.z);
+    }
+}
+
+TEST(CoordPageTest, FieldFlagsFollowTheTabOrder) {
+    for (int position = 0; position < kKFieldCount; ++position) {
+        CoordPageState s;
+        K_FieldChanged(s, position);
+        const TVektorInput* systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
+        for (int p = 0; p < kKFieldCount; ++p) {
+            TVektorInput input = *systems[p / 3];
+            EXPECT_EQ(ChangedFlag(input, p % 3), p == position) << position << " " << p;
+        }
+    }
+    CoordPageState s;
+    K_FieldChanged(s, -1);
+    K_FieldChanged(s, kKFieldCount);
+    EXPECT_FALSE(AnyFlag(s));
+}
+
+// A field that cannot be evaluated stops the button: nothing is converted;
+// the field keeps its flag, so it is read again next time.
+TEST(CoordPageTest, BadFormulaConvertsNothing) {
+    const SeparatorGuard separator('.');
+    struct Case {
+        CoordSystem from;
+        int badPosition;
+    };
+    const Case cases[] = {{CoordSystem::kCartesian, 1},
+                          {CoordSystem::kCartesian, 8},
+                          {CoordSystem::kSpherical, 4},
+                          {CoordSystem::kCylindrical, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.badPosition);
+        Page page;
+        page.TypeSystem(CoordSystem::kCartesian, {"1", "2", "3"});
+        page.Convert(CoordSystem::kCartesian);
+        const CoordPageState before = page.s;
+        page.Type(c.badPosition, "2*(");
+        EXPECT_THROW(page.Convert(c.from), QuadrelError);
+        EXPECT_EQ(page.s.KKug.value.y, before.KKug.value.y);
+        EXPECT_EQ(page.s.KZyl.value.x, before.KZyl.value.x);
+        EXPECT_EQ(page.s.KKar.value.x, before.KKar.value.x);
+        const TVektorInput* systems[3] = {&page.s.KKar, &page.s.KKug, &page.s.KZyl};
+        TVektorInput bad = *systems[c.badPosition / 3];
+        EXPECT_TRUE(ChangedFlag(bad, c.badPosition % 3));
+    }
+}
+
+TEST(CoordPageTest, OverflowStoresNothing) {
+    const SeparatorGuard separator('.');
+    Page page;
+    page.TypeSystem(CoordSystem::kCartesian, {"1E4000", "0", "0"});
+    try {
+        page.Convert(CoordSystem::kCartesian);
+        FAIL() << "no error";
+    } catch (const QuadrelError& e) {
+        EXPECT_STREQ(e.what(), "Gleitkommaüberlauf");
+    }
+    EXPECT_EQ(page.s.KKug.value.x, 0);
+    EXPECT_EQ(page.s.KZyl.value.x, 0);
+}
+
+struct SwitchCase {
+    const char* name;
+    int from;
+    std::array<std::string, 3> spherical;
+    int item;
+    bool converts;
+    Texts9 texts; // after the switch (when it converts)
+};
+
+const SwitchCase kSwitchCases[] = {
+    {"z axis: theta 0 becomes pi/2, phi pi/2",
+     kThetaFromZ,
+     {"1", "0", "0"},
+     kThetaFromXY,
+     true,
+     {"0", "0", "1", "1", "1.5708", "1.5708", "0", "1.5708", "1"}},
+    {"and back",
+     kThetaFromXY,
+     {"1", "pi/2", "pi/2"},
+     kThetaFromZ,
+     true,
+     {"0", "-2.7105E-20", "1", "1", "0", "-1.5708", "2.7105E-20", "-1.5708", "1"}},
+    {"the same item is no change", kThetaFromZ, {"1", "0", "0"}, kThetaFromZ, false, {}},
+    {"an item out of range is no change", kThetaFromZ, {"1", "0", "0"}, 2, false, {}},
+    {"no item selected is no change", kThetaFromXY, {"1", "0", "0"}, -1, false, {}},
+};
+
+// Only a change to the other convention re-expresses the spherical values;
+// cartesian and cylindrical stay as they are.
+TEST(CoordPageTest, ConventionChange) {
+    const SeparatorGuard separator('.');
+    for (const SwitchCase& c : kSwitchCases) {
+        SCOPED_TRACE(c.name);
+        Page page(c.from);
+        page.TypeSystem(CoordSystem::kSpherical, c.spherical);
+        page.Convert(CoordSystem::kSpherical);
+        const CoordPageState before = page.s;
+        page.Type(0, "7"); // pending: read only by a change
+        const std::optional<CoordWrite> w = K_ConventionChange(page.s, c.item, page.t, 5);
+        ASSERT_EQ(w.has_value(), c.converts);
+        if (!c.converts) {
+            EXPECT_EQ(page.s.KKugelZ_ItemIndex, c.from);
+            EXPECT_TRUE(page.s.KKar.changedX);
+            EXPECT_EQ(page.s.KKug.value.y, before.KKug.value.y);
+            continue;
+        }
+        EXPECT_EQ(page.s.KKugelZ_ItemIndex, c.item);
+        EXPECT_FALSE(AnyFlag(page.s));
+        Texts9 want = c.texts;
+        want[0] = "7";
+        EXPECT_EQ(w->texts, want);
+        EXPECT_EQ(page.s.KZyl.value.y, before.KZyl.value.y);
+    }
+}
+
+// A failing field refuses the change: the convention and the spherical
+// values stay, so the stored point keeps its meaning.
+TEST(CoordPageTest, BadFormulaKeepsTheConvention) {
+    const SeparatorGuard separator('.');
+    Page page;
+    page.TypeSystem(CoordSystem::kSpherical, {"1", "0.5", "0.25"});
+    page.Convert(CoordSystem::kSpherical);
+    page.Type(7, "sqrt(");
+    EXPECT_THROW(K_ConventionChange(page.s, kThetaFromXY, page.t, 5), QuadrelError);
+    EXPECT_EQ(page.s.KKugelZ_ItemIndex, kThetaFromZ);
+    EXPECT_EQ(page.s.KKug.value.y, 0.5L);
+    EXPECT_EQ(K_Pictures(page.s).sphereZShown, true);
+}
+
+TEST(CoordPageTest, PicturesFollowTheConvention) {
+    CoordPageState s;
+    EXPECT_TRUE(K_Pictures(s).sphereZShown);
+    EXPECT_FALSE(K_Pictures(s).sphereXYShown);
+    s.KKugelZ_ItemIndex = kThetaFromXY;
+    EXPECT_FALSE(K_Pictures(s).sphereZShown);
+    EXPECT_TRUE(K_Pictures(s).sphereXYShown);
+}
+
+} // namespace
