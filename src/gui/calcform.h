@@ -55,6 +55,8 @@ private:
     void BuildPages();
     void BuildMenu();
     void FitWindowSize();
+    void RestoreWindowSize(); // the stored size, within the design size and the screen
+    void StoreWindowSize();
     void FormCreate();
     void FinishStartup();
     void FormClose();
@@ -74,6 +76,7 @@ private:
     void Options_ItemClick();
     void Rates_ItemClick();
     void Info_ItemClick();
+    void UserGuide_ActionClick();
 
     void SaveLines(const std::vector<std::string>& lines);
     void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
@@ -110,4 +113,5 @@ private:
     QMenu* Tools_Item;
     QAction* Rates_Item;
     QAction* Info_Item;
+    QAction* UserGuide_Action; // F1, in no menu
 };
