@@ -7,9 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
-#include "core/error.h"
 #include "core/separator.h"
 #include "gui/appicon.h"
 #include "gui/appversion.h"
@@ -222,10 +220,5 @@ void AboutBox::Mail_ButtonClick() {
 
 // The user guide shipped with the program, in German, Spanish or English.
 void AboutBox::WWW_ButtonClick() {
-    RunHandler(ui_, this, [this] {
-        const std::string name = UserGuideFileName(LangOffset);
-        const QString page = FindUserGuidePage(Q(name));
-        if (page.isEmpty()) throw QuadrelError(FormatMessage(kMsgFileNotFound, name));
-        ui_.OpenAddress(QUrl::fromLocalFile(page).toString());
-    });
+    RunHandler(ui_, this, [this] { OpenUserGuide(ui_); });
 }

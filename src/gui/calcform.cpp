@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <array>
+#include <optional>
 
 #include "gui/aboutbox.h"
 #include "gui/complexpage.h"
@@ -17,6 +20,7 @@
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
 #include "gui/matrixpage.h"
+#include "gui/mnemonics.h"
 #include "gui/named.h"
 #include "gui/optionsform.h"
 #include "gui/placeholderpage.h"
@@ -24,6 +28,7 @@
 #include "gui/ratesform.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
+#include "gui/userguide.h"
 #include "gui/vectorpage.h"
 #include "gui/viewform.h"
 #include "shell/settings.h"
@@ -47,12 +52,30 @@ public:
     }
 };
 
+// The stored size of the window, within the design size and the screen's
+// free area (0: the design size). A screen smaller than the design leaves
+// the design size.
+int ClampedLength(int stored, int minimum, int screen) {
+    const int largest = screen > 0 ? qMax(minimum, screen) : stored;
+    return qBound(minimum, stored, largest);
+}
+
+// One step of the shut-down, which goes on after an error: the first error's
+// message is kept, later ones are dropped.
+template <class F> void KeepFirstError(std::optional<std::string>& first, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        if (!first) first = e.what();
+    }
+}
+
 } // namespace
 
 CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       ui_(ui), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("CalcForm"));
     QFont windowFont = font();
@@ -67,8 +90,24 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
 
 CalcForm::~CalcForm() = default;
 
+// The design size is the smallest; a larger size stays.
 void CalcForm::FitWindowSize() {
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(size().expandedTo(minimumSize()));
+}
+
+void CalcForm::RestoreWindowSize() {
+    const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize();
+    const WindowState& w = state_.window;
+    resize(ClampedLength(w.WindowWidth, minimumWidth(), screenSize.width()),
+           ClampedLength(w.WindowHeight, minimumHeight(), screenSize.height()));
+}
+
+// The size as the user left it; a maximised window keeps its normal size.
+void CalcForm::StoreWindowSize() {
+    const QSize size = isMaximized() || isFullScreen() ? normalGeometry().size() : this->size();
+    state_.window.WindowWidth = size.width();
+    state_.window.WindowHeight = size.height();
 }
 
 void CalcForm::BuildPages() {
@@ -111,6 +150,15 @@ void CalcForm::BuildMenu() {
     PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
     N2_Item = Named(new QAction(File_Item), "N2_Item");
     Exit_Item = Named(new QAction(File_Item), "Exit_Item");
+    // The standard keys: an invisible item takes no shortcut, so each page's
+    // Ctrl+S and Ctrl+P reach its own item, and a page without one does nothing.
+    for (QAction* item : {PLE_Save_Item, V_Save_Item, Matrix_Save_Item})
+        item->setShortcuts(QKeySequence::Save);
+    for (QAction* item : {PLE_Print_Item, V_Print_Item, Matrix_Print_Item})
+        item->setShortcuts(QKeySequence::Print);
+    Exit_Item->setShortcuts(QKeySequence::Quit);
+    // A key scheme without a quit key (Qt's generic one is Windows') gets Linux's.
+    if (Exit_Item->shortcuts().isEmpty()) Exit_Item->setShortcut(Qt::CTRL | Qt::Key_Q);
     N1_Item->setSeparator(true);
     N2_Item->setSeparator(true);
     File_Item->addActions({PLE_Save_Item, V_Save_Item, Matrix_Save_Item, N1_Item, Matrix_Print_Item,
@@ -129,6 +177,11 @@ void CalcForm::BuildMenu() {
     Info_Item = Named(new QAction(bar), "Info_Item");
     bar->addAction(Info_Item);
 
+    // F1: the user guide, a key of the window without a menu item.
+    UserGuide_Action = Named(new QAction(this), "UserGuide_Action");
+    UserGuide_Action->setShortcuts(QKeySequence::HelpContents);
+    addAction(UserGuide_Action);
+
     connect(PLE_Save_Item, &QAction::triggered, this, &CalcForm::PLE_Save_ItemClick);
     connect(PLE_Print_Item, &QAction::triggered, this, &CalcForm::PLE_Print_ItemClick);
     connect(PLE_View_Item, &QAction::triggered, this, &CalcForm::PLE_View_ItemClick);
@@ -142,6 +195,7 @@ void CalcForm::BuildMenu() {
     connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
     connect(Rates_Item, &QAction::triggered, this, &CalcForm::Rates_ItemClick);
     connect(Info_Item, &QAction::triggered, this, &CalcForm::Info_ItemClick);
+    connect(UserGuide_Action, &QAction::triggered, this, &CalcForm::UserGuide_ActionClick);
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this,
             &CalcForm::Quadrel_PageControlChange);
 }
@@ -150,6 +204,7 @@ void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
     InitRead(settingsPath_, state_);
+    RestoreWindowSize();
     Vektor_TabSheet->ShowStoredValues();
     TabSheet2->ShowStoredValues();
     Matrix_TabSheet->ShowStoredValues();
@@ -191,17 +246,23 @@ void CalcForm::MainTextInit() {
     Quadrel_PageControl->setTabText(kCoordPage, Q(LangText(Txt::CoordPageCaption)));
     Quadrel_PageControl->setTabText(kMatrixPage, Q(LangText(Txt::MatrixPageCaption)));
     Quadrel_PageControl->setTabText(kComplexPage, Q(LangText(Txt::ComplexPageCaption)));
-    Rates_Item->setText(Q(LangText(Txt::RatesItem)));
-    File_Item->setTitle(Q(LangText(Txt::FileMenu)));
-    for (QAction* item : {PLE_Save_Item, V_Save_Item, Matrix_Save_Item})
-        item->setText(Q(LangText(Txt::SaveItem)));
-    for (QAction* item : {PLE_Print_Item, V_Print_Item, Matrix_Print_Item})
-        item->setText(Q(LangText(Txt::PrintItem)));
-    PrinterSetup_Item->setText(Q(LangText(Txt::PrinterSetupItem)));
-    Exit_Item->setText(Q(LangText(Txt::ExitItem)));
-    Options_Item->setText(Q(LangText(Txt::OptionsItem)));
-    Info_Item->setText(Q(LangText(Txt::InfoItem)));
-    PLE_View_Item->setText(Q(LangText(Txt::ViewTitle)));
+    // The menus' captions with mnemonics of the language, menu by menu.
+    SetMenuCaptions({{File_Item->menuAction(), Q(LangText(Txt::FileMenu))},
+                     {Options_Item, Q(LangText(Txt::OptionsItem))},
+                     {Tools_Item->menuAction(), QStringLiteral("Tools")},
+                     {Info_Item, Q(LangText(Txt::InfoItem))}});
+    const QString save = Q(LangText(Txt::SaveItem));
+    const QString print = Q(LangText(Txt::PrintItem));
+    SetMenuCaptions({{PLE_Save_Item, save},
+                     {V_Save_Item, save},
+                     {Matrix_Save_Item, save},
+                     {Matrix_Print_Item, print},
+                     {PLE_Print_Item, print},
+                     {PLE_View_Item, Q(LangText(Txt::ViewTitle))},
+                     {V_Print_Item, print},
+                     {PrinterSetup_Item, Q(LangText(Txt::PrinterSetupItem))},
+                     {Exit_Item, Q(LangText(Txt::ExitItem))}});
+    SetMenuCaptions({{Rates_Item, Q(LangText(Txt::RatesItem))}});
     Vektor_TabSheet->TextInit();
     Matrix_TabSheet->TextInit();
     K_TabSheet->TextInit();
@@ -220,13 +281,22 @@ void CalcForm::FormClose() {
     if (closed_) return;
     closed_ = true;
     if (View_Form) View_Form->close();
-    // A field that cannot be evaluated is reported and keeps its last value;
-    // the settings are written all the same, so the program can always end.
-    RunHandler(ui_, this, [this] { TabSheet2->ReadSphereInputs(); });
-    RunHandler(ui_, this, [this] { Vektor_TabSheet->ReadInputs(); });
-    RunHandler(ui_, this, [this] { Matrix_TabSheet->ReadInputs(); });
+    // A field that cannot be evaluated keeps its last value; the settings are
+    // written all the same, so the program can always end. However many
+    // fields fail, one box reports the first, after the writing; a failed
+    // writing adds its own message to that box.
+    std::optional<std::string> fieldError;
+    KeepFirstError(fieldError, [this] { TabSheet2->ReadSphereInputs(); });
+    KeepFirstError(fieldError, [this] { Vektor_TabSheet->ReadInputs(); });
+    KeepFirstError(fieldError, [this] { Matrix_TabSheet->ReadInputs(); });
     state_.main.TabsheetIndex = Quadrel_PageControl->currentIndex();
-    RunHandler(ui_, this, [this] { InitWrite(settingsPath_, state_); });
+    StoreWindowSize();
+    std::optional<std::string> writeError;
+    KeepFirstError(writeError, [this] { InitWrite(settingsPath_, state_); });
+    QStringList texts;
+    for (const std::optional<std::string>& error : {fieldError, writeError})
+        if (error) texts << ErrorBoxText(*error);
+    if (!texts.isEmpty()) ui_.ShowMessage(this, QStringLiteral("Quadrel"), texts.join('\n'));
 }
 
 void CalcForm::Quadrel_PageControlChange() {
@@ -329,4 +399,8 @@ void CalcForm::Rates_ItemClick() {
 
 void CalcForm::Info_ItemClick() {
     ui_.ShowModal(new AboutBox(state_.about, ui_, this), nullptr);
+}
+
+void CalcForm::UserGuide_ActionClick() {
+    RunHandler(ui_, this, [this] { OpenUserGuide(ui_); });
 }

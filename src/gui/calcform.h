@@ -56,6 +56,8 @@ private:
     void BuildPages();
     void BuildMenu();
     void FitWindowSize();
+    void RestoreWindowSize(); // the stored size, within the design size and the screen
+    void StoreWindowSize();
     void FormCreate();
     void FinishStartup();
     void FormClose();
@@ -75,6 +77,7 @@ private:
     void Options_ItemClick();
     void Rates_ItemClick();
     void Info_ItemClick();
+    void UserGuide_ActionClick();
 
     void SaveLines(const std::vector<std::string>& lines);
     void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
@@ -111,4 +114,5 @@ private:
     QMenu* Tools_Item;
     QAction* Rates_Item;
     QAction* Info_Item;
+    QAction* UserGuide_Action; // F1, in no menu
 };

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The flags' own colours, the same on every palette.
+const QColor kFlagWhite(0xFF, 0xFF, 0xFF);
+const QColor kFlagBlack(0x00, 0x00, 0x00);
+
 // Width over height of each flag.
 constexpr double kAspect[kFlagPictureCount] = {5.0 / 3.0, 2.0, 1.5, 1.5, 1.5};
 
@@ -36,7 +40,7 @@ void UnionFlag(QPainter& p, const QRectF& r) {
     p.save();
     p.setClipRect(r);
     const double h = r.height();
-    QPen pen(Qt::white, h / 5);
+    QPen pen(kFlagWhite, h / 5);
     p.setPen(pen);
     p.drawLine(r.topLeft(), r.bottomRight());
     p.drawLine(r.bottomLeft(), r.topRight());
@@ -46,8 +50,8 @@ void UnionFlag(QPainter& p, const QRectF& r) {
     p.drawLine(r.topLeft(), r.bottomRight());
     p.drawLine(r.bottomLeft(), r.topRight());
     const QPointF c = r.center();
-    p.fillRect(QRectF(r.left(), c.y() - h / 6, r.width(), h / 3), Qt::white);
-    p.fillRect(QRectF(c.x() - h / 6, r.top(), h / 3, h), Qt::white);
+    p.fillRect(QRectF(r.left(), c.y() - h / 6, r.width(), h / 3), kFlagWhite);
+    p.fillRect(QRectF(c.x() - h / 6, r.top(), h / 3, h), kFlagWhite);
     p.fillRect(QRectF(r.left(), c.y() - h / 10, r.width(), h / 5), QColor(0xC8, 0x10, 0x2E));
     p.fillRect(QRectF(c.x() - h / 10, r.top(), h / 5, h), QColor(0xC8, 0x10, 0x2E));
     p.restore();
@@ -65,14 +69,15 @@ void PortugueseFlag(QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xDA, 0x29, 0x1C));
     p.drawRect(shield);
-    p.setBrush(Qt::white);
+    p.setBrush(kFlagWhite);
     p.drawRect(shield.adjusted(h * 0.04, h * 0.04, -h * 0.04, -h * 0.04));
 }
 
 } // namespace
 
-QPixmap FlagPicture(int lang, QSize size) {
-    QPixmap pixmap(size);
+QPixmap FlagPicture(int lang, QSize size, const QColor& frame, qreal dpr) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     if (lang < 0 || lang >= kFlagPictureCount) return pixmap;
 
@@ -84,7 +89,7 @@ QPixmap FlagPicture(int lang, QSize size) {
     switch (lang) {
     case 0:
         HorizontalBands(p, r,
-                        {{1.0 / 3, Qt::black},
+                        {{1.0 / 3, kFlagBlack},
                          {1.0 / 3, QColor(0xDD, 0x00, 0x00)},
                          {1.0 / 3, QColor(0xFF, 0xCE, 0x00)}});
         break;
@@ -100,17 +105,16 @@ QPixmap FlagPicture(int lang, QSize size) {
     case 3:
         VerticalBands(p, r,
                       {{1.0 / 3, QColor(0x00, 0x92, 0x46)},
-                       {1.0 / 3, Qt::white},
+                       {1.0 / 3, kFlagWhite},
                        {1.0 / 3, QColor(0xCE, 0x2B, 0x37)}});
         break;
     default:
         PortugueseFlag(p, r);
         break;
     }
-    // A thin frame keeps the white parts apart from the window colour.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(0x80, 0x80, 0x80));
+    // A thin frame keeps the white and black parts apart from the window colour.
+    p.setPen(QPen(frame, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.toRect().adjusted(0, 0, -1, -1));
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     return pixmap;
 }

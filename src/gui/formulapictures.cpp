@@ -24,15 +24,22 @@ const char* const kFormulaHtml[kFormulaPictureCount] = {
 
 } // namespace
 
-QPixmap RenderHtml(const QString& html, QSize size, int pixelSize, QSize padding) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
+QPixmap BlankPicture(QSize size, qreal dpr) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPixmap RenderHtml(const QString& html, QSize size, int pixelSize, const QColor& ink, qreal dpr,
+                   QSize padding) {
+    QPixmap pixmap = BlankPicture(size, dpr);
     QTextDocument doc;
     QFont font;
     font.setPixelSize(pixelSize);
     doc.setDefaultFont(font);
     doc.setDocumentMargin(0);
-    doc.setHtml(QStringLiteral("<span style=\"color:#000000\">%1</span>").arg(html));
+    doc.setHtml(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(ink.name(), html));
     // Shrink until the formula fits the picture.
     while (pixelSize > 6 && (doc.size().width() > size.width() - padding.width() ||
                              doc.size().height() > size.height() - padding.height())) {
@@ -48,18 +55,13 @@ QPixmap RenderHtml(const QString& html, QSize size, int pixelSize, QSize padding
     return pixmap;
 }
 
-QPixmap FormulaPicture(int k, QSize size) {
-    if (k < 0 || k >= kFormulaPictureCount) {
-        QPixmap empty(size);
-        empty.fill(Qt::white);
-        return empty;
-    }
-    return RenderHtml(QString::fromUtf8(kFormulaHtml[k]), size, size.height() * 6 / 10);
+QPixmap FormulaPicture(int k, QSize size, const QColor& ink, qreal dpr) {
+    if (k < 0 || k >= kFormulaPictureCount) return BlankPicture(size, dpr);
+    return RenderHtml(QString::fromUtf8(kFormulaHtml[k]), size, size.height() * 6 / 10, ink, dpr);
 }
 
-QPixmap VectorLetterPicture(QChar letter, QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+QPixmap VectorLetterPicture(QChar letter, QSize size, const QColor& ink, qreal dpr) {
+    QPixmap pixmap = BlankPicture(size, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font;
@@ -71,13 +73,13 @@ QPixmap VectorLetterPicture(QChar letter, QSize size) {
     const int w = metrics.horizontalAdvance(letter);
     const int x = (size.width() - w) / 2;
     const int base = size.height() - metrics.descent() - 1;
-    painter.setPen(Qt::black);
+    painter.setPen(QPen(ink, 1));
     painter.drawText(x, base, QString(letter));
     // The arrow sits above the glyph's own top, so that it clears the
-    // ascenders of b and d.
-    const int y = qMax(3, base + glyph.top() - 3);
-    painter.drawLine(x, y, x + w + 1, y);
-    painter.drawLine(x + w + 1, y, x + w - 2, y - 2);
-    painter.drawLine(x + w + 1, y, x + w - 2, y + 2);
+    // ascenders of b and d; on the pixel grid at every scale.
+    const qreal y = qMax(3, base + glyph.top() - 3) + 0.5;
+    painter.drawLine(QPointF(x, y), QPointF(x + w + 1, y));
+    painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y - 2));
+    painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y + 2));
     return pixmap;
 }

@@ -9,10 +9,12 @@
 #include <QSignalBlocker>
 
 #include "core/fieldinput.h"
+#include "gui/enterclick.h"
 #include "gui/fieldtext.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
+#include "gui/pagegrowth.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
@@ -46,8 +48,8 @@ constexpr int kRadiusLeft = 184;
 constexpr QRect kRadioRect(8, 124, 190, 100);
 constexpr QRect kCalcRect(428, 128, 100, 25);
 constexpr QRect kClearRect(428, 160, 100, 25);
-constexpr int kMemoTop = 232;
 constexpr int kMargin = 8;
+constexpr QRect kMemoRect(kMargin, 232, kColumnLeft[1] + kColumnWidth - kMargin, 180);
 
 // Formula of each type code; vectors bold.
 const char* const kFormHtml[kPleSphereCode + 1] = {
@@ -67,14 +69,13 @@ QString Name(const char* stem, int object, const char* tail = "") {
 }
 
 // The formula picture of type code k; blank for another code.
-QPixmap FormPicture(int k, QSize size) {
-    if (k < 0 || k > kPleSphereCode) {
-        QPixmap blank(size);
-        blank.fill(Qt::white);
-        return blank;
-    }
-    return RenderHtml(QString::fromUtf8(kFormHtml[k]), size, 13, QSize(4, 2));
+QPixmap FormPicture(int k, QSize size, const QColor& ink, qreal dpr) {
+    if (k < 0 || k > kPleSphereCode) return BlankPicture(size, dpr);
+    return RenderHtml(QString::fromUtf8(kFormHtml[k]), size, 13, ink, dpr, QSize(4, 2));
 }
+
+// The letters of the field groups by picture: a, b, c and the centre m.
+constexpr char kGroupLetters[4] = {'a', 'b', 'c', 'm'};
 
 QStringList Entries(std::initializer_list<Txt> entries) {
     QStringList items;
@@ -118,16 +119,25 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
     PLE_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PLE_Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PLE_Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    PLE_Memo->setGeometry(kMargin, kMemoTop, kColumnLeft[1] + kColumnWidth - kMargin, 180);
+    PLE_Memo->setGeometry(kMemoRect);
 
     for (int object = 0; object < 2; ++object)
         ConnectFlags(object);
+    DrawPictures();
 
     const GeometryPageState& g = state_.geometry;
     ApplyLayout(SetPLELayout(PleObjectOfCode(g.objects[0].typeCode),
                              PleObjectOfCode(g.objects[1].typeCode), g.CurFormIndex));
     for (int object = 0; object < 2; ++object)
         ShowFormPicture(object, g.objects[object].typeCode);
+
+    // Enter in any field of the two objects calculates.
+    for (const ObjectControls& o : objects_) {
+        ClickOnEnter(PLE_Calc_Button, {o.type, o.radius});
+        for (const auto& group : o.vectors)
+            ClickOnEnter(PLE_Calc_Button, group);
+        ClickOnEnter(PLE_Calc_Button, o.coefficients);
+    }
 }
 
 void GeometryPage::BuildObject(int object, int left) {
@@ -153,7 +163,7 @@ void GeometryPage::BuildObject(int object, int left) {
     for (int g = 0; g < 3; ++g) {
         const QRect letter(left, kRowTop[g], kLetterWidth, kRowHeight);
         o.vectorImages[g] = Named(new QLabel(this), Name(stems[g], object, "_Image"), letter);
-        SetPicture(o.vectorImages[g], g, VectorLetterPicture(QChar('a' + g), letter.size()));
+        o.vectorImages[g]->setProperty(kPictureIndexProperty, g);
         for (int j = 0; j < 3; ++j) {
             o.vectors[g][j] =
                 Named(new QLineEdit(QStringLiteral("0"), this), Name(stems[g], object, axes[j]),
@@ -181,7 +191,7 @@ void GeometryPage::BuildObject(int object, int left) {
     // The sphere: the centre in the edits of a, the quantity below.
     const QRect centre(left, kRowTop[0], kLetterWidth, kRowHeight);
     o.centreImage = Named(new QLabel(this), Name("PLE_m", object, "_Image"), centre);
-    SetPicture(o.centreImage, 0, VectorLetterPicture(QChar('m'), centre.size()));
+    o.centreImage->setProperty(kPictureIndexProperty, 0);
     o.quantity = Named(new QComboBox(this), Name("PLE_Kug", object, "_ComboBox"),
                        QRect(left, kRowTop[1], kQuantityWidth, 22));
     o.quantity->installEventFilter(this);
@@ -272,7 +282,34 @@ void GeometryPage::ApplyLayout(const PleLayout& layout) {
 
 void GeometryPage::ShowFormPicture(int object, int code) {
     QLabel* image = objects_[object].form;
-    SetPicture(image, code, FormPicture(code, image->size() - QSize(4, 4)));
+    SetPicture(image, code,
+               FormPicture(code, image->size() - QSize(4, 4), palette().color(QPalette::WindowText),
+                           devicePixelRatioF()));
+}
+
+// The letters of the field groups and the form formulas, in the palette's
+// colours at the screen's scale.
+void GeometryPage::DrawPictures() {
+    const qreal dpr = devicePixelRatioF();
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int object = 0; object < 2; ++object) {
+        ObjectControls& o = objects_[object];
+        QLabel* const letters[4] = {o.vectorImages[0], o.vectorImages[1], o.vectorImages[2],
+                                    o.centreImage};
+        for (int i = 0; i < 4; ++i)
+            letters[i]->setPixmap(
+                VectorLetterPicture(QChar(kGroupLetters[i]), letters[i]->size(), text, dpr));
+        const QVariant shown = o.form->property(kPictureIndexProperty);
+        if (shown.isValid()) ShowFormPicture(object, shown.toInt());
+    }
+}
+
+void GeometryPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Not before the page is built.
+    if (PLE_Memo == nullptr) return;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        DrawPictures();
 }
 
 void GeometryPage::SetTypeText(QComboBox* combo, const QString& text) {
@@ -461,6 +498,6 @@ void GeometryPage::SetFormRadioIndices(const std::array<int, 2>& indices) {
 
 void GeometryPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PLE_Memo->setGeometry(kMargin, kMemoTop, width() - 2 * kMargin,
-                          qMax(40, height() - kMemoTop - kMargin));
+    if (PLE_Memo == nullptr) return;
+    GrowWithPage(PLE_Memo, kMemoRect, kMargin, Qt::Horizontal | Qt::Vertical);
 }

@@ -56,6 +56,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -97,6 +98,7 @@ private:
     void ApplyLayout(const PleLayout& layout);
     void ApplyWrites(const PleEditWrites& writes);
     void ShowFormPicture(int object, int code);
+    void DrawPictures(); // in the palette's colours
     void SetTypeText(QComboBox* combo, const QString& text);
     PleEditTexts EditTexts() const;
     int Precision() const;
@@ -110,5 +112,5 @@ private:
     RadioGroup* PLE_PPNK_RadioGroup;
     QPushButton* PLE_Calc_Button;
     QPushButton* PLE_Clear_Button;
-    ReportMemo* PLE_Memo; // shows state_.geometry.report
+    ReportMemo* PLE_Memo = nullptr; // shows state_.geometry.report
 };

@@ -5,13 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
+#include "gui/enterclick.h"
 #include "gui/fieldtext.h"
+#include "gui/focustoolbutton.h"
 #include "gui/handlerguard.h"
 #include "gui/matrixpictures.h"
 #include "gui/memofont.h"
 #include "gui/named.h"
+#include "gui/pagegrowth.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/reportmemo.h"
@@ -30,9 +32,8 @@ constexpr QRect kImageRect(kLeftA, 106, 162, 34);
 constexpr QSize kLetterSize(30, 25);
 constexpr int kButtonTop = 146;
 constexpr int kCalcTop = 178;
-constexpr int kMemoLeft = 104;
-constexpr int kMemoTop = 214;
 constexpr int kMargin = 6;
+constexpr QRect kMemoRect(104, 214, 430, 190);
 
 // The tool buttons from top to bottom; their image index is the operation.
 constexpr const char* kToolButtonNames[10] = {
@@ -77,6 +78,13 @@ MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
     Md_Label->move(kMBLeft - kMdCaptionOffset, kMdTop);
     DrawPictures();
     ApplyLayout(MatrixLayoutFor(state_.matrix.m_Status));
+
+    // Enter in any field calculates.
+    for (const auto& matrix : matrixEdits_)
+        ClickOnEnter(M_Calc_Button, matrix);
+    ClickOnEnter(M_Calc_Button, xEdits_);
+    ClickOnEnter(M_Calc_Button, bEdits_);
+    ClickOnEnter(M_Calc_Button, {Md_Edit});
 }
 
 // Mat_ToolBar: the ten operations from top to bottom.
@@ -86,7 +94,7 @@ void MatrixPage::BuildToolBar() {
               QRect(4, 8, kToolButtonSize.width() + 4, 10 * kToolButtonSize.height() + 4));
     for (int n = 0; n < 10; ++n) {
         const int k = kMOperations[n];
-        auto* button = Named(new QToolButton(Mat_ToolBar), kToolButtonNames[n]);
+        auto* button = Named(new FocusToolButton(Mat_ToolBar), kToolButtonNames[n]);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIconSize(kMatrixPictureSize);
@@ -201,7 +209,7 @@ void MatrixPage::BuildMemo() {
     Matrix_Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     Matrix_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Matrix_Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Matrix_Memo->setGeometry(kMemoLeft, kMemoTop, 430, 190);
+    Matrix_Memo->setGeometry(kMemoRect);
 }
 
 void MatrixPage::DrawPictures() {
@@ -229,8 +237,7 @@ void MatrixPage::changeEvent(QEvent* event) {
 void MatrixPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (Matrix_Memo == nullptr) return;
-    Matrix_Memo->setGeometry(kMemoLeft, kMemoTop, qMax(80, width() - kMemoLeft - kMargin),
-                             qMax(40, height() - kMemoTop - kMargin));
+    GrowWithPage(Matrix_Memo, kMemoRect, kMargin, Qt::Horizontal | Qt::Vertical);
 }
 
 // A matrix's fields at left, top, its caption and information button to the left.

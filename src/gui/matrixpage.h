@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+class FocusToolButton;
 class ReportMemo;
 struct AppState;
 class UiServices;
@@ -78,7 +78,7 @@ private:
     UiServices& ui_;
 
     // Tool bar and the picture of the operation.
-    std::array<QToolButton*, kMImageCount> toolButtons_{}; // by image index
+    std::array<FocusToolButton*, kMImageCount> toolButtons_{}; // by image index
     QLabel* Matrix_Image = nullptr;
     // Edits: the matrices by tab order, the vectors, the number.
     std::array<std::array<QLineEdit*, 9>, 3> matrixEdits_{}; // [matrix][3 * row + col]

@@ -2,7 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextDocument>
+
+#include "gui/formulapictures.h"
 
 namespace {
 
@@ -23,44 +24,18 @@ const char* const kOperationHtml[] = {
 };
 constexpr int kOperationCount = sizeof(kOperationHtml) / sizeof(kOperationHtml[0]);
 
-QPixmap Transparent(QSize size, qreal dpr) {
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 } // namespace
 
 QPixmap MatrixOperationPicture(int k, QSize size, const QColor& text, qreal dpr) {
-    QPixmap pixmap = Transparent(size, dpr);
-    if (k < 0 || k >= kOperationCount || kOperationHtml[k][0] == '\0') return pixmap;
-
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setHtml(QStringLiteral("<span style=\"color:%1\">%2</span>")
-                    .arg(text.name(), QString::fromUtf8(kOperationHtml[k])));
+    if (k < 0 || k >= kOperationCount || kOperationHtml[k][0] == '\0')
+        return BlankPicture(size, dpr);
     // As large as the height allows, smaller until the formula fits.
-    QFont font;
-    int pixelSize = size.height() * 6 / 10;
-    font.setPixelSize(pixelSize);
-    doc.setDefaultFont(font);
-    while (pixelSize > 6 &&
-           (doc.size().width() > size.width() - 4 || doc.size().height() > size.height())) {
-        font.setPixelSize(--pixelSize);
-        doc.setDefaultFont(font);
-    }
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const QSizeF textSize = doc.size();
-    painter.translate((size.width() - textSize.width()) / 2,
-                      (size.height() - textSize.height()) / 2);
-    doc.drawContents(&painter);
-    return pixmap;
+    return RenderHtml(QString::fromUtf8(kOperationHtml[k]), size, size.height() * 6 / 10, text, dpr,
+                      QSize(4, 0));
 }
 
 QPixmap MatrixLetterPicture(QChar letter, QSize size, const QColor& text, qreal dpr) {
-    QPixmap pixmap = Transparent(size, dpr);
+    QPixmap pixmap = BlankPicture(size, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font;

@@ -333,5 +333,8 @@ void OptionsForm::UpdateExample() {
 
 void OptionsForm::ShowFlag() {
     const int lang = LangOffset / 1000;
-    SetPicture(Flag_Image, lang, FlagPicture(lang));
+    // The frame in the window's text colour, half strong: a grey on every palette.
+    QColor frame = palette().color(QPalette::WindowText);
+    frame.setAlpha(128);
+    SetPicture(Flag_Image, lang, FlagPicture(lang, kFlagPictureSize, frame, devicePixelRatioF()));
 }

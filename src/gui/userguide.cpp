@@ -3,8 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+
+#include "core/error.h"
+#include "gui/qtext.h"
+#include "gui/uiservices.h"
 
 #include "gui/userguidedirs.h"
+#include "pages/about.h"
+#include "text/alltext.h"
 
 QString FindUserGuidePage(const QString& programDir, const QString& fileName) {
     const QString folders[] = {
@@ -21,4 +28,11 @@ QString FindUserGuidePage(const QString& programDir, const QString& fileName) {
 
 QString FindUserGuidePage(const QString& fileName) {
     return FindUserGuidePage(QCoreApplication::applicationDirPath(), fileName);
+}
+
+void OpenUserGuide(UiServices& ui) {
+    const std::string name = UserGuideFileName(LangOffset);
+    const QString page = FindUserGuidePage(Q(name));
+    if (page.isEmpty()) throw QuadrelError(FormatMessage(kMsgFileNotFound, name));
+    ui.OpenAddress(QUrl::fromLocalFile(page).toString());
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class UiServices;
+
 // The user guide pages shipped with the program (share/quadrel/help), one
 // HTML page per guide language.
 
@@ -12,3 +14,8 @@ QString FindUserGuidePage(const QString& programDir, const QString& fileName);
 
 // The same for the running program.
 QString FindUserGuidePage(const QString& fileName);
+
+// Opens the user guide page of the current language (the About box's
+// WWW_Button, F1 in the main window). Throws QuadrelError when the page is in
+// none of the folders.
+void OpenUserGuide(UiServices& ui);

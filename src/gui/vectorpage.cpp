@@ -1,17 +1,20 @@
 #include "gui/vectorpage.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 
 #include "core/fieldinput.h"
+#include "gui/enterclick.h"
 #include "gui/fieldtext.h"
+#include "gui/focustoolbutton.h"
 #include "gui/formulapictures.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
+#include "gui/pagegrowth.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "shell/appstate.h"
@@ -27,6 +30,8 @@ constexpr int kCaptionTop = 56;
 constexpr int kButtonTop = 164;
 constexpr int kMemoryTop = 216;
 constexpr int kStatTop = 248;
+constexpr QRect kMemoryListRect(kVColumnLeft, kStatTop, kVEditWidth, 160);
+constexpr int kMargin = 8;
 constexpr QSize kImage1Size(201, 40);
 constexpr QSize kLetterSize(65, 22);
 
@@ -67,7 +72,9 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     BuildButtons();
     BuildMemory();
     BuildStatistics();
+    DrawPictures();
     ApplyLayout(VectorLayoutFor(state_.vector.V_Status));
+    ClickOnEnter(V_Calc_Button, edits_);
 }
 
 // The tool bar: the twelve buttons from top to bottom.
@@ -78,10 +85,9 @@ void VectorPage::BuildToolBar() {
               QRect(8, 8, buttonSize.width() + 4, 12 * buttonSize.height() + 4));
     int buttonTop = 2;
     for (const ToolButtonEntry& entry : kToolButtons) {
-        auto* button = Named(new QToolButton(Methode_ToolBar), entry.name);
+        auto* button = Named(new FocusToolButton(Methode_ToolBar), entry.name);
         button->setCheckable(true);
         button->setAutoRaise(true);
-        button->setIcon(QIcon(FormulaPicture(entry.imageIndex)));
         button->setIconSize(kFormulaPictureSize);
         button->setGeometry(QRect(QPoint(2, buttonTop), buttonSize));
         buttonTop += buttonSize.height();
@@ -104,19 +110,17 @@ void VectorPage::BuildPictures() {
 
     const char* const letterNames[3] = {"V_a_Image", "V_b_Image", "V_c_Image"};
     const int letterLefts[3] = {kVColumnLeft, kVColumnMiddle, kVColumnC};
-    std::array<QLabel*, 3> letters{};
     for (int i = 0; i < 3; ++i) {
-        letters[i] = Named(new QLabel(this), letterNames[i],
-                           QRect(QPoint(letterLefts[i] + 16, kCaptionTop), kLetterSize));
-        SetPicture(letters[i], i, VectorLetterPicture(QChar('a' + i), kLetterSize));
+        letters_[i] = Named(new QLabel(this), letterNames[i],
+                            QRect(QPoint(letterLefts[i] + 16, kCaptionTop), kLetterSize));
+        letters_[i]->setProperty(kPictureIndexProperty, i);
     }
-    V_a_Image = letters[0];
-    V_b_Image = letters[1];
-    V_c_Image = letters[2];
+    V_a_Image = letters_[0];
+    V_b_Image = letters_[1];
+    V_c_Image = letters_[2];
     // The d column carries the letter as well, as a plain caption.
-    auto* dCaption = Named(new QLabel(this), "V_d_Image",
-                           QRect(QPoint(kVColumnD + 16, kCaptionTop), kLetterSize));
-    dCaption->setPixmap(VectorLetterPicture(QChar('d'), kLetterSize));
+    letters_[3] = Named(new QLabel(this), "V_d_Image",
+                        QRect(QPoint(kVColumnD + 16, kCaptionTop), kLetterSize));
 
     V_c_Label = Named(new QLabel(QStringLiteral("c"), this), "V_c_Label",
                       QRect(kVColumnLeft + 40, kCaptionTop, 17, kLetterSize.height()));
@@ -179,8 +183,42 @@ void VectorPage::BuildMemory() {
     connect(MPlus_Button, &QPushButton::clicked, this, &VectorPage::MPlus_ButtonClick);
     connect(MC_Button, &QPushButton::clicked, this, &VectorPage::MC_ButtonClick);
 
-    Memory_ListBox = Named(new QListWidget(this), "Memory_ListBox",
-                           QRect(kVColumnLeft, kStatTop, kVEditWidth, 160));
+    Memory_ListBox = Named(new QListWidget(this), "Memory_ListBox", kMemoryListRect);
+}
+
+// The tool buttons' formulas, the letters over the columns and the formula
+// of the operation, in the palette's colours at the screen's scale.
+void VectorPage::DrawPictures() {
+    const qreal dpr = devicePixelRatioF();
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    for (int k = 0; k < kFormulaPictureCount; ++k)
+        toolButtons_[k]->setIcon(QIcon(FormulaPicture(k, kFormulaPictureSize, buttonText, dpr)));
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int i = 0; i < 4; ++i)
+        letters_[i]->setPixmap(VectorLetterPicture(QChar('a' + i), kLetterSize, text, dpr));
+    const QVariant shown = Image1->property(kPictureIndexProperty);
+    if (shown.isValid()) DrawFormula(shown.toInt());
+}
+
+void VectorPage::DrawFormula(int image) {
+    SetPicture(Image1, image,
+               FormulaPicture(image, kImage1Size - QSize(4, 4),
+                              palette().color(QPalette::WindowText), devicePixelRatioF()));
+}
+
+void VectorPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Not before the page is built.
+    if (Memory_ListBox == nullptr) return;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        DrawPictures();
+}
+
+// The memory list grows downwards; the statistics beside it keep their place.
+void VectorPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (Memory_ListBox == nullptr) return;
+    GrowWithPage(Memory_ListBox, kMemoryListRect, kMargin, Qt::Vertical);
 }
 
 // Statistics of the memory: sum, mean and standard deviation, one column
@@ -292,7 +330,7 @@ void VectorPage::ApplySelection(const VectorSelection& selection) {
 }
 
 void VectorPage::ApplyLayout(const VectorLayout& layout) {
-    SetPicture(Image1, layout.image, FormulaPicture(layout.image, kImage1Size - QSize(4, 4)));
+    DrawFormula(layout.image);
     for (int k = 0; k < kVOperationCount; ++k)
         toolButtons_[k]->setChecked(layout.down[k]);
     VAngle_Label->setVisible(layout.angleShown);

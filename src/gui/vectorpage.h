@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QToolButton;
+class FocusToolButton;
 struct AppState;
 class UiServices;
 
@@ -34,6 +34,10 @@ public:
     // The lines of Memory_ListBox (the memory's lines), for saving and printing.
     std::vector<std::string> MemoryLines() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The widgets by group, each built by its function.
     void BuildToolBar();
@@ -42,6 +46,8 @@ private:
     void BuildButtons();
     void BuildMemory();
     void BuildStatistics();
+    void DrawPictures();         // in the palette's colours
+    void DrawFormula(int image); // Image1
 
     void V_ToolButtonChanged(int imageIndex);
     void V_EditChanged(int position);
@@ -62,9 +68,10 @@ private:
     UiServices& ui_;
 
     // Tool bar.
-    std::array<QToolButton*, 12> toolButtons_{}; // by image index
+    std::array<FocusToolButton*, 12> toolButtons_{}; // by image index
     // Pictures.
-    QLabel* Image1;
+    QLabel* Image1 = nullptr;
+    std::array<QLabel*, 4> letters_{}; // V_a_Image, V_b_Image, V_c_Image, V_d_Image
     QLabel* V_a_Image;
     QLabel* V_b_Image;
     QLabel* V_c_Image;
@@ -80,7 +87,7 @@ private:
     QPushButton* MS_Button;
     QPushButton* MPlus_Button;
     QPushButton* MC_Button;
-    QListWidget* Memory_ListBox;
+    QListWidget* Memory_ListBox = nullptr;
     // Statistics.
     QLabel* MemCounter_Label;
     std::array<QLabel*, 3> sumLabels_{};

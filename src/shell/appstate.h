@@ -31,6 +31,12 @@ struct AboutState {
     std::string MailAddress;
 };
 
+// The main window's size as the user left it; 0: the design size.
+struct WindowState {
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+};
+
 // The whole working state that survives a restart. The language is LangOffset.
 struct AppState {
     MainState main;
@@ -42,4 +48,5 @@ struct AppState {
     MatrixPageState matrix;
     ComplexPageState complex;
     AboutState about;
+    WindowState window;
 };

@@ -27,6 +27,7 @@ inline constexpr const char* kPleValue = "PLE-Value";
 inline constexpr const char* kMatrix = "Matrix";
 inline constexpr const char* kComplex = "Complex";
 inline constexpr const char* kAbout = "About";
+inline constexpr const char* kWindow = "Window";
 } // namespace settings_sections
 
 // The three keys NAME.x, NAME.y, NAME.z of a vector.
@@ -172,6 +173,14 @@ template <class About, class Keys> void AboutKeys(About& a, Keys& keys) {
     keys(TextKey(kAbout, "MailAddress", ""), a.MailAddress);
 }
 
+// Section Window, the program's own: the main window's size (the start
+// keeps it within the design size and the screen).
+template <class Window, class Keys> void WindowKeys(Window& w, Keys& keys) {
+    using namespace settings_sections;
+    keys(IntKey(kWindow, "WindowWidth", 0), w.WindowWidth);
+    keys(IntKey(kWindow, "WindowHeight", 0), w.WindowHeight);
+}
+
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
@@ -189,4 +198,5 @@ template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     MatrixPageKeys(s.matrix, keys);
     ComplexPageKeys(s.complex, keys);
     AboutKeys(s.about, keys);
+    WindowKeys(s.window, keys);
 }

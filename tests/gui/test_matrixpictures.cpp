@@ -3,35 +3,13 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 
 #include "gui/matrixpictures.h"
 #include "gui/memofont.h"
 #include "pages/matrixpage.h"
+#include "pictureink.h"
 
 namespace {
-
-struct Ink {
-    int opaque = 0;  // pixels with alpha above half
-    int foreign = 0; // of those, pixels of another colour than the text's
-};
-
-Ink InkOf(const QPixmap& pixmap, const QColor& text) {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    Ink ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() <= 127) continue;
-            ++ink.opaque;
-            if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green()) +
-                    qAbs(c.blue() - text.blue()) >
-                24)
-                ++ink.foreign;
-        }
-    }
-    return ink;
-}
 
 // Every picture is drawn in the palette's text colour on a transparent
 // ground, at the device pixel ratio; the unused indices are empty.

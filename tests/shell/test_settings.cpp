@@ -437,7 +437,8 @@ TEST_F(Settings, FreshFileBytes) {
     for (const char* z : {"Cz1", "Cz2", "Cz3"})
         for (const char* part : {"Re", "Im", "r", "phi"})
             want += std::string(z) + "." + part + "=0\n";
-    want += "[About]\nMailAddress=\n";
+    want += "[About]\nMailAddress=\n"
+            "[Window]\nWindowWidth=0\nWindowHeight=0\n";
     EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
 }
 
@@ -594,8 +595,9 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     };
     const AppState state;
     SettingsTable(state, collect);
-    // The 108 keys that are read, matrix C, and the About box's MailAddress.
-    EXPECT_EQ(seen.size(), 118u);
+    // The 108 keys that are read, matrix C, the About box's MailAddress and
+    // the window's size.
+    EXPECT_EQ(seen.size(), 120u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

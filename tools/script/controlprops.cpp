@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "gui/mnemonics.h"
 #include "gui/picture.h"
 #include "gui/radiogroup.h"
 #include "scripterror.h"
@@ -50,8 +52,9 @@ QStringList ListItems(const QListWidget* list) {
 }
 
 QStringList Text(QObject* o) {
-    if (auto* a = qobject_cast<QAction*>(o)) return {a->text()};
-    if (auto* m = qobject_cast<QMenu*>(o)) return {m->title()};
+    // A menu caption as shown, without its mnemonic marker.
+    if (auto* a = qobject_cast<QAction*>(o)) return {WithoutMnemonic(a->text())};
+    if (auto* m = qobject_cast<QMenu*>(o)) return {WithoutMnemonic(m->title())};
     if (auto* e = qobject_cast<QLineEdit*>(o)) return {e->text()};
     if (auto* c = qobject_cast<QComboBox*>(o)) return {c->currentText()};
     if (auto* l = qobject_cast<QLabel*>(o)) return {l->text()};
@@ -112,6 +115,11 @@ QStringList ControlProperty(QObject* o, const QString& property) {
         if (property == QLatin1String("visible")) return {Bool(action->isVisible())};
         if (property == QLatin1String("enabled")) return {Bool(action->isEnabled())};
         if (property == QLatin1String("checked")) return {Bool(action->isChecked())};
+        // The key of the item ("Ctrl+S"), and of its mnemonic ("Alt+D").
+        if (property == QLatin1String("shortcut"))
+            return {action->shortcut().toString(QKeySequence::PortableText)};
+        if (property == QLatin1String("mnemonic"))
+            return {QKeySequence::mnemonic(action->text()).toString(QKeySequence::PortableText)};
         Lacks(o, property);
     }
     auto* w = qobject_cast<QWidget*>(o);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/separator.h"
+#include "darkpalette.h"
 #include "gui/calcform.h"
 #include "scriptrunner.h"
 #include "scriptui.h"
@@ -17,7 +18,7 @@ namespace {
 int Usage(const std::string& problem) {
     std::cerr << "quadrel-script: " << problem << '\n'
               << "usage: quadrel-script [--ini FILE] [--decimal-separator C] "
-                 "[--now YYYY-MM-DDTHH:MM] [SCRIPT]\n";
+                 "[--now YYYY-MM-DDTHH:MM] [--dark] [SCRIPT]\n";
     return 2;
 }
 
@@ -25,6 +26,7 @@ int Usage(const std::string& problem) {
 
 int main(int argc, char* argv[]) {
     std::string ini, separator, now, scriptPath;
+    bool dark = false; // the Fusion style with a dark palette
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& target) {
@@ -39,6 +41,8 @@ int main(int argc, char* argv[]) {
                 return Usage("--decimal-separator must be . or ,");
         } else if (arg == "--now") {
             if (!value(now)) return Usage("--now needs a date and time");
+        } else if (arg == "--dark") {
+            dark = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Usage("unknown option " + arg);
         } else if (scriptPath.empty()) {
@@ -66,6 +70,10 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quadrel"));
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+    }
 
     if (!separator.empty()) OverrideDecimalSeparator(separator[0]);
 

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <array>
 
 #include "controlprops.h"
@@ -89,12 +91,37 @@ void SendMouse(QWidget* w, QEvent::Type type, const QPoint& at) {
     QApplication::sendEvent(w, &event);
 }
 
+// A key with modifiers or a function key ("Ctrl+S", "F1"): pressed as the
+// keyboard would, so the window's shortcuts see it before the control does.
+// Returns false for a key that is no such combination.
+bool PressCombination(QWidget* w, const std::string& key) {
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText);
+    if (sequence.count() != 1) return false;
+    const QKeyCombination combination = sequence[0];
+    const Qt::Key code = combination.key();
+    if (code == Qt::Key_unknown) return false;
+    const bool functionKey = code >= Qt::Key_F1 && code <= Qt::Key_F35;
+    if (combination.keyboardModifiers() == Qt::NoModifier && !functionKey) return false;
+    // The user types into the window in front: after a closed dialog the
+    // window manager gives the main window the keyboard again.
+    w->window()->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w, code, combination.keyboardModifiers());
+    return true;
+}
+
 void SendKey(QWidget* w, const std::string& key) {
     int code = 0;
     QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     if (key == "Enter") {
         code = Qt::Key_Return;
         text = QStringLiteral("\r");
+    } else if (key == "KeypadEnter") {
+        code = Qt::Key_Enter;
+        text = QStringLiteral("\r");
+        modifiers = Qt::KeypadModifier;
     } else if (key == "Escape") {
         code = Qt::Key_Escape;
         text = QString(QChar(0x1b));
@@ -103,6 +130,8 @@ void SendKey(QWidget* w, const std::string& key) {
         text = QStringLiteral("\t");
     } else if (key == "Home") {
         code = Qt::Key_Home;
+    } else if (key.size() > 1 && PressCombination(w, key)) {
+        return;
     } else {
         text = QString::fromStdString(key);
         if (text.size() != 1 && !(text.size() == 2 && text[0].isHighSurrogate()))
@@ -110,10 +139,19 @@ void SendKey(QWidget* w, const std::string& key) {
         const QChar c = text[0];
         code = c.isLetter() && c.unicode() < 128 ? c.toUpper().unicode() : c.unicode();
     }
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
     QApplication::sendEvent(w, &release);
+}
+
+// "W H": a size in pixels.
+QSize ParseSize(const std::string& text) {
+    std::string rest;
+    const int w = ParseIndex(NextWord(text, rest));
+    const std::string h = rest;
+    if (h.empty() || h.find(' ') != std::string::npos) throw ScriptError("resize needs W H");
+    return {w, ParseIndex(h)};
 }
 
 } // namespace
@@ -173,6 +211,17 @@ void ScriptRunner::CloseMainWindow() {
     ProcessEvents();
 }
 
+// The commands. Beyond those of DESIGN.md:
+//   drag NAME X1 Y1 X2 Y2  a left-button drag in the control's coordinates
+//   key NAME KEY           KEY may also be KeypadEnter (the keypad's Enter), or
+//                          a key with modifiers or a function key ("Ctrl+S",
+//                          "F1"): pressed as the keyboard would in the
+//                          control's window, made the active one: the window's
+//                          shortcuts first, then the control
+//   resize NAME W H        resizes a window (a user's dragging of its border;
+//                          its minimum size holds)
+//   grab NAME FILE         writes a PNG picture of a control or window, as the
+//                          screen shows it at its scale, to FILE
 const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) {
     static const Command kCommands[] = {
         {"close", false, &ScriptRunner::Close},  {"answer", false, &ScriptRunner::Answer},
@@ -180,6 +229,7 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) 
         {"type", true, &ScriptRunner::Type},     {"click", true, &ScriptRunner::Click},
         {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
         {"key", true, &ScriptRunner::Key},       {"drag", true, &ScriptRunner::Drag},
+        {"resize", true, &ScriptRunner::Resize}, {"grab", true, &ScriptRunner::Grab},
     };
     for (const Command& c : kCommands)
         if (word == c.word) return &c;
@@ -320,5 +370,20 @@ bool ScriptRunner::Drag(const CommandLine& c) {
     const std::array<int, 4> v = ParseDrag(c.rest);
     SendMouse(widget, QEvent::MouseButtonPress, {v[0], v[1]});
     SendMouse(widget, QEvent::MouseButtonRelease, {v[2], v[3]});
+    return true;
+}
+
+bool ScriptRunner::Resize(const CommandLine& c) {
+    QWidget* widget = WidgetOf(c.control, c.name);
+    if (!widget->isWindow()) throw ScriptError(c.name + " is not a window");
+    widget->resize(ParseSize(c.rest));
+    return true;
+}
+
+bool ScriptRunner::Grab(const CommandLine& c) {
+    QWidget* widget = WidgetOf(c.control, c.name);
+    if (c.rest.empty()) throw ScriptError("grab needs a file");
+    if (!widget->grab().save(QString::fromStdString(c.rest), "PNG"))
+        throw ScriptError("cannot write " + c.rest);
     return true;
 }

@@ -52,6 +52,8 @@ private:
     bool Focus(const CommandLine& c);
     bool Key(const CommandLine& c);
     bool Drag(const CommandLine& c);
+    bool Resize(const CommandLine& c);
+    bool Grab(const CommandLine& c);
 
     CalcForm& form_;
     ScriptUiServices& ui_;

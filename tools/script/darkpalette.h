@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPalette>
+
+// A dark palette of the kind dark desktop themes give, to look at the
+// windows as on a dark desktop (`quadrel-script --dark`, with the Fusion
+// style). The program itself takes the desktop's palette.
+QPalette DarkPalette();
