@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "gui/coordpictures.h"
+#include "gui/enterclick.h"
 #include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
@@ -87,6 +88,9 @@ void CoordPage::BuildSystems() {
     }
     for (int position = 1; position < kKFieldCount; ++position)
         setTabOrder(edits_[position - 1], edits_[position]);
+    // Enter converts from the system of the field.
+    for (int i = 0; i < 3; ++i)
+        ClickOnEnter(buttons[i], {edits_[3 * i], edits_[3 * i + 1], edits_[3 * i + 2]});
 }
 
 // The letters before the fields; the angles are pictures.
