@@ -74,9 +74,12 @@ const CodeCase kCodeCases[] = {
     {"pippo", "w"},
     {"2*x+1", "#1#x#2#*+"},
     {"xy", "x"},
-    {"1e-5", "#5##1e#-"},
-    {"2e+3", "#3##2e#+"},
-    {"abc(2)", "#2#a"},
+    {"1e-5", "#1e-5#"},
+    {"2E+3", "#2e+3#"},
+    {"1e-5-1", "#1##1e-5#-"},
+    {"-1.5e-3*2", "#-1##2##1.5e-3#**"},
+    {"1e-x", "x#1e#-"},
+    {"x1e-5", "#5#x-"},
     {"sqrt(sqr(x))", "xst"},
     {"exp(1)", "#1#m"},
     {" 2 * 3 ", "#3##2#*"},
@@ -133,10 +136,7 @@ const ValueCase kValueCases[] = {
     {"frac(-2.5)", -0.5L, 0},
     {"sqr(-2)", 4, 0},
     {"abs(-3)", 3, 0},
-    {"abc(2)", 2, 0},
     {"1e5", 100000, 0},
-    {"1e-5", -4, 0},
-    {"2e+3", 5, 0},
     {"1e", 1, 0},
     {".", 0, 0},
     {"2 * 3", 6, 0},
@@ -156,6 +156,18 @@ const ValueCase kValueCases[] = {
     {"cot(pi/4)", 1, 1e-18L},
     {"1e500/1e499", 10, 1e-18L},
     {"exp(-20000)", 0, 0},
+    // A number text with an exponent and its sign is one number.
+    {"1e-5", 1e-5L, 0},
+    {"2E+3", 2000, 0},
+    {"1.0842E-19", 1.0842E-19L, 0},
+    {"-1e-5", -1e-5L, 0},
+    {".5e-1", 0.05L, 0},
+    {"2*1e-3", 2 * 1e-3L, 0},
+    {"1e-5-1", 1e-5L - 1, 0},
+    {"1e+2+1e+2", 200, 0},
+    {"sqrt(4e-6)", std::sqrt(4e-6L), 0},
+    {"1e-x", 0, 0},   // 1e minus x
+    {"x1e-5", -4, 0}, // x (first letter) minus 5
     // Values that exist although the derivative fails there.
     {"sqrt(0)", 0, 0},
     {"sqrt(x-1)", 0, 0},
@@ -239,6 +251,11 @@ const ErrorCase kErrorCases[] = {
     // A derivative that failed does not hide a later error.
     {"sqrt(x-1)/0", kMsgInvalidOp},
     {"ln(0)+sqrt(x-1)", kMsgDivByZero},
+    // Exponents: only a digit sequence, "e", a sign and digits are one number.
+    {"1e-5.5", Msg(kMsgNotAFloat, "1e-5.5")},
+    {"2^-1", Msg(kMsgMissingOperand, "2^")},
+    {"3*-2", Msg(kMsgMissingOperand, "3*")},
+    {"1e-", Msg(kMsgMissingOperand, "1e-")},
     {"1e4000*1e4000", kMsgOverflow},
     // Number texts.
     {"2x", Msg(kMsgNotAFloat, "2x")},
@@ -262,20 +279,17 @@ const ErrorCase kErrorCases[] = {
     {"()", Msg(kMsgEmptyParentheses, "()")},
     {"2*()", Msg(kMsgEmptyParentheses, "()")},
     {"((()))", Msg(kMsgEmptyParentheses, "()")},
-    {"e", Msg(kMsgMissingArgument, "e")},
+    {"e", Msg(kMsgNotAFormula, "e")},
     {"exp()", Msg(kMsgMissingArgument, "exp()")},
     {"ln", Msg(kMsgMissingArgument, "ln")},
     {"sin()+1", Msg(kMsgMissingArgument, "sin()")},
     {"y", Msg(kMsgNotAFormula, "y")},
     {"tanx", Msg(kMsgNotAFormula, "tanx")},
     {"(2)(3)", Msg(kMsgNotAFormula, "(2)(3)")},
-    {"Sinus(1)", Msg(kMsgNotAFormula, "sinus(1)")},
-    {"arccosh(2)", Msg(kMsgUnbalanced, "arccosh(2)")},
     {"(2+3", Msg(kMsgUnbalanced, "(2+3")},
     {"2+3)", Msg(kMsgUnbalanced, "2+3)")},
     {")(", Msg(kMsgUnbalanced, ")(")},
     {"sin(1)(2)", Msg(kMsgUnbalanced, "sin(1)(2)")},
-    {"exp1(2)", Msg(kMsgUnbalanced, "exp1(2)")},
     {"1#2", Msg(kMsgHashSign, "1#2")},
     {"#1#", Msg(kMsgHashSign, "#1#")},
     {Repeat("1+", 30) + "1", kMsgStackFull},
@@ -286,11 +300,45 @@ TEST_F(Parser, Errors) {
         EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
 }
 
+// Function names are recognised exactly, in any letter case; Pi and x by
+// their first letter.
+TEST_F(Parser, FunctionNames) {
+    const std::string longName(100, 'a');
+    const std::string shownName = std::string(57, 'a') + "...";
+    const ErrorCase cases[] = {
+        {"lg(100)", "'lg(100)' ist keine gültige Formel: unbekannte Funktion 'lg'"},
+        {"LG(100)", "'lg(100)' ist keine gültige Formel: unbekannte Funktion 'lg'"},
+        {"2*log(100)+1", "'log(100)' ist keine gültige Formel: unbekannte Funktion 'log'"},
+        {"abc(2)", "'abc(2)' ist keine gültige Formel: unbekannte Funktion 'abc'"},
+        {"Sinus(1)", "'sinus(1)' ist keine gültige Formel: unbekannte Funktion 'sinus'"},
+        {"arccosh(2)", "'arccosh(2)' ist keine gültige Formel: unbekannte Funktion 'arccosh'"},
+        {"exp1(2)", "'exp1(2)' ist keine gültige Formel: unbekannte Funktion 'exp1'"},
+        {"si(1)", "'si(1)' ist keine gültige Formel: unbekannte Funktion 'si'"},
+        {"%s(1)", Msg(kMsgNotAFormula, "%s(1)")},
+        {longName + "(1)",
+         "'" + shownName + "' ist keine gültige Formel: unbekannte Funktion '" + shownName + "'"},
+        {"sin", Msg(kMsgMissingArgument, "sin")},
+        {"tanx", Msg(kMsgNotAFormula, "tanx")},
+        {"sin(1)(2)", Msg(kMsgUnbalanced, "sin(1)(2)")},
+        {"lg(1)(2)", "'lg(1)(2)' ist keine gültige Formel: unbekannte Funktion 'lg'"},
+    };
+    for (const ErrorCase& c : cases)
+        EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
+    const ValueCase values[] = {
+        {"SIN(0)", 0, 0},       {"Cos(0)", 1, 0},  {"sInH(0)", 0, 0},
+        {"ARCCOS(1)", 0, 0},    {"Sqrt(4)", 2, 0}, {"sqr(3)", 9, 0},
+        {"SQRT(SQR(3))", 3, 0}, {"pi", kPi, 0},    {"PI", kPi, 0},
+        {"p", kPi, 0},          {"X", 1, 0},       {"Frac(-2.5)", -0.5L, 0}};
+    for (const ValueCase& c : values)
+        EXPECT_EQ(Value(c.text), c.value) << c.text;
+}
+
 TEST_F(Parser, CommaAsDecimalSeparator) {
     OverrideDecimalSeparator(',');
     EXPECT_EQ(Value("0,5"), 0.5L);
     EXPECT_EQ(Value(",5"), 0.5L);
     EXPECT_EQ(Value("1,5*2"), 3);
+    EXPECT_EQ(Value("2,5E-3"), 2.5e-3L);
     EXPECT_EQ(ErrorOf("0.5"), Msg(kMsgNotAFloat, "0.5"));
 }
 
