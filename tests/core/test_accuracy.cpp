@@ -483,9 +483,14 @@ const Property kProperties[] = {
     {"cot x = cos x / sin x", [](Random& g) { return Mixed(g, 10, -40, 16383); },
      [](Extended x, Random&) { return UlpsApart(Of(DualCot, x), Cos(x) / Sin(x)); }},
     {"sinh x = (e^x - e^-x) / 2",
-     [](Random& g) { return WithSignOf(Uniform(g, -1, 1), Uniform(g, 1, 11000)); },
+     // |x| >= 1, where the difference does not cancel; mostly below 30, where
+     // e^-x still counts.
+     [](Random& g) {
+         return WithSignOf(Uniform(g, -1, 1),
+                           (g() & 1) != 0 ? Uniform(g, 1, 30) : Uniform(g, 30, 11000));
+     },
      [](Extended x, Random&) { return UlpsApart(Sinh(x), (Exp(x) - Exp(-x)) / 2); }},
-    {"cosh x = (e^x + e^-x) / 2", [](Random& g) { return Uniform(g, -11000, 11000); },
+    {"cosh x = (e^x + e^-x) / 2", [](Random& g) { return Mixed(g, 30, -40, 13); },
      [](Extended x, Random&) { return UlpsApart(Cosh(x), (Exp(x) + Exp(-x)) / 2); }},
     {"tanh x = sinh x / cosh x", [](Random& g) { return Mixed(g, 25, -40, 5); },
      [](Extended x, Random&) { return UlpsApart(Tanh(x), Sinh(x) / Cosh(x)); }},
