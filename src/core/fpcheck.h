@@ -5,8 +5,8 @@
 // Floating-point status as errors: invalid operation, division by zero and
 // overflow raise a QuadrelError; underflow, denormals and inexact do not.
 //
-// Clearing reloads the FPU environment and is expensive: clear once per
-// evaluation (or per handler), then test after each step that may fail.
+// Clear once per evaluation (or per handler), then test after each step that
+// may fail.
 
 void ClearFloatFlags();
 
@@ -16,11 +16,27 @@ void ClearFloatFlags();
 // operation invalid. Does nothing when none of the three is set.
 void RaiseFloatError(int flags);
 
+// The error flags (FE_DIVBYZERO, FE_OVERFLOW, FE_INVALID) now set. Cheap:
+// two status reads (on x86 the x87 status word and MXCSR, whose flag bits
+// are those of <cfenv>).
+inline int ErrorFlags() {
+    constexpr int kErrors = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned short status = 0;
+    unsigned int control = 0;
+    asm volatile("fnstsw %0" : "=am"(status));
+    asm volatile("stmxcsr %0" : "=m"(control));
+    return static_cast<int>((status | control) & kErrors);
+#else
+    return std::fetestexcept(kErrors);
+#endif
+}
+
 // Throws QuadrelError with kMsgDivByZero, kMsgOverflow or kMsgInvalidOp when
 // one of those flags is set (in that order of precedence); otherwise does
-// nothing. Cheap: two status reads.
+// nothing.
 inline void CheckFloatFlags() {
-    const int flags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    const int flags = ErrorFlags();
     if (flags != 0) RaiseFloatError(flags);
 }
 

@@ -1,6 +1,9 @@
 #include "core/parser.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "core/error.h"
@@ -40,43 +43,44 @@ enum class Known {
     NoOperator, // an atom
 };
 
-bool IsNumberStart(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-// One row of the recognition table: the first letter, further tests as
-// pairs of position (counted from 1) and character, the code letter and the
-// position where the argument starts.
-struct FunctionRow {
-    char first;
-    const char* tests;
-    char code;
-    int argStart;
-};
+bool IsNumberStart(char c) {
+    return IsDigit(c) || c == '.' || c == ',';
+}
 
-constexpr FunctionRow kFunctionRows[] = {
-    {'a', "2b", 'a', 5},       // abs
-    {'a', "2r3c4c6s", 'b', 8}, // arccos
-    {'a', "2r3c4c6t", 'c', 8}, // arccot
-    {'a', "2r3c4o", 'd', 8},   // arcosh
-    {'a', "2r3c4s", 'e', 8},   // arcsin
-    {'a', "2r3c4t", 'f', 8},   // arctan
-    {'a', "2r3s", 'g', 8},     // arsinh
-    {'a', "2r3t", 'h', 8},     // artanh
-    {'c', "3s4(", 'i', 5},     // cos
-    {'c', "3s4h", 'j', 6},     // cosh
-    {'c', "3t4(", 'k', 5},     // cot
-    {'c', "3t4h", 'l', 6},     // coth
-    {'e', "", 'm', 5},         // exp
-    {'f', "", 'n', 6},         // frac
-    {'i', "", 'o', 5},         // int
-    {'l', "", 'p', 4},         // ln
-    {'s', "2i4(", 'q', 5},     // sin
-    {'s', "2i4h", 'r', 6},     // sinh
-    {'s', "2q4(", 's', 5},     // sqr
-    {'s', "2q4t", 't', 6},     // sqrt
-    {'t', "4(", 'u', 5},       // tan
-    {'t', "4h", 'v', 6},       // tanh
+bool IsLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The code letter of an exact function name ('a' + its index), or 0.
+char FunctionCode(const char* name, std::size_t n) {
+    const std::string_view wanted(name, n);
+    const auto* const end = std::end(FunctionNames);
+    const auto* const it =
+        std::lower_bound(std::begin(FunctionNames), end, wanted,
+                         [](const char* a, std::string_view b) { return std::string_view(a) < b; });
+    return it != end && wanted == *it ? static_cast<char>('a' + (it - std::begin(FunctionNames)))
+                                      : '\0';
+}
+
+// The pattern with its two '%s' replaced by a and b in turn.
+std::string FillPattern(const char* pattern, const std::string& a, const std::string& b) {
+    std::string message(pattern);
+    const std::size_t first = message.find("%s");
+    if (first == std::string::npos) return message;
+    message.replace(first, 2, a);
+    const std::size_t second = message.find("%s", first + a.size());
+    if (second != std::string::npos) message.replace(second, 2, b);
+    return message;
+}
+
+// A function call found by Atom: its code letter and where its argument starts.
+struct Call {
+    char code = 0;
+    int argStart = 0;
 };
 
 class Translator {
@@ -101,17 +105,11 @@ public:
             }
             const int b = known == Known::NoOperator ? -1 : SplitPosition(lo, hi, known);
             if (b < 0) {
-                const FunctionRow* row = Atom(lo, hi);
-                if (row == nullptr) break;
-                // The argument runs from the row's start position to the
-                // second-last character; the last one is taken to be the
-                // closing parenthesis.
-                const int a = lo + row->argStart - 1;
-                if (a >= hi - 1) Fail(kMsgMissingArgument, lo, hi);
-                CheckArgumentBalance(lo, hi, a);
+                const Call call = Atom(lo, hi);
+                if (call.code == 0) break;
                 Deeper(depth);
-                pending += row->code;
-                lo = a;
+                pending += call.code;
+                lo = call.argStart;
                 --hi;
                 known = Known::Nothing;
                 continue;
@@ -174,7 +172,7 @@ private:
                 break;
             case '+':
             case '-':
-                if (known == Known::Nothing) return i;
+                if (known == Known::Nothing && !IsExponentSign(lo, hi, i)) return i;
                 break;
             case '*':
             case '/':
@@ -191,44 +189,49 @@ private:
         return lastProduct >= 0 ? lastProduct : firstPower;
     }
 
-    char At(int lo, int hi, int position) const {
-        const int i = lo + position - 1;
-        return i < hi ? s_[i] : '\0';
+    // The sign at i belongs to a number text such as 1e-5 or 2.5E+3: "e"
+    // before it, a digit after it, and before the "e" digits (with
+    // separators) that do not follow a letter.
+    bool IsExponentSign(int lo, int hi, int i) const {
+        if (i - 2 < lo || i + 1 >= hi || s_[i - 1] != 'e' || !IsDigit(s_[i + 1])) return false;
+        bool digit = false;
+        int j = i - 2;
+        for (; j >= lo && IsNumberStart(s_[j]); --j)
+            digit = digit || IsDigit(s_[j]);
+        return digit && (j < lo || !IsLetter(s_[j]));
     }
 
-    bool Passes(int lo, int hi, const char* tests) const {
-        for (const char* t = tests; *t != '\0'; t += 2)
-            if (At(lo, hi, t[0] - '0') != t[1]) return false;
-        return true;
-    }
-
-    // Appends the code of a number, x or Pi and returns nullptr; for a
-    // function call returns its row.
-    const FunctionRow* Atom(int lo, int hi) {
+    // Appends the code of a number, x or Pi and returns no call; for a
+    // function call returns its code letter and the start of its argument,
+    // which runs to the closing parenthesis at hi - 1.
+    Call Atom(int lo, int hi) {
         const char c = s_[lo];
         if (IsNumberStart(c)) {
             out_ += '#';
             out_.append(s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo));
             out_ += '#';
-            return nullptr;
+            return {};
         }
+        // x and Pi are recognised by their first letter alone.
         if (c == 'x' || c == 'p') {
             out_ += c == 'x' ? 'x' : 'w';
-            return nullptr;
+            return {};
         }
-        for (const FunctionRow& row : kFunctionRows)
-            if (row.first == c && Passes(lo, hi, row.tests)) return &row;
-        Fail(kMsgNotAFormula, lo, hi);
-    }
-
-    // The call s_[lo, hi) is balanced; its argument s_[a, hi - 1) is too
-    // unless a parenthesis before it or the last character pairs with one
-    // inside it.
-    void CheckArgumentBalance(int lo, int hi, int a) const {
-        const int b = hi - 1;
-        for (int i = lo; i < a; ++i)
-            if (s_[i] == '(' && match_[i] >= a && match_[i] < b) Fail(kMsgUnbalanced, lo, hi);
-        if (s_[b] == ')' && match_[b] >= a) Fail(kMsgUnbalanced, lo, hi);
+        if (!IsLetter(c)) Fail(kMsgNotAFormula, lo, hi);
+        int open = lo;
+        while (open < hi && s_[open] != '(')
+            ++open;
+        const std::size_t nameLength = static_cast<std::size_t>(open - lo);
+        const char code = FunctionCode(s_.data() + lo, nameLength);
+        if (open == hi) Fail(code != 0 ? kMsgMissingArgument : kMsgNotAFormula, lo, hi);
+        if (code == 0) {
+            throw QuadrelError(FillPattern(
+                kMsgUnknownFunction, Shortened(s_.data() + lo, static_cast<std::size_t>(hi - lo)),
+                Shortened(s_.data() + lo, nameLength)));
+        }
+        if (match_[open] != hi - 1) Fail(kMsgUnbalanced, lo, hi);
+        if (open + 1 == hi - 1) Fail(kMsgMissingArgument, lo, hi);
+        return {code, open + 1};
     }
 
     static void Deeper(int& depth) {

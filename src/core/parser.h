@@ -24,6 +24,9 @@ inline constexpr const char* kMsgMissingArgument =
     "'%s' ist keine gültige Formel: das Argument der Funktion fehlt";
 inline constexpr const char* kMsgUnbalanced =
     "'%s' ist keine gültige Formel: die Klammern passen nicht zusammen";
+// First '%s' the call, second its name.
+inline constexpr const char* kMsgUnknownFunction =
+    "'%s' ist keine gültige Formel: unbekannte Funktion '%s'";
 inline constexpr const char* kMsgHashSign =
     "'%s' ist keine gültige Formel: das Zeichen '#' ist nicht erlaubt";
 inline constexpr const char* kMsgTooLong = "Die Formel ist zu lang (mehr als 100000 Zeichen)";

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/extended.h"
+#include "core/hyperbolic.h"
+#include "core/trigfuncs.h"
 
-// Real functions with the conventions the dual operations and pages rely on.
-// None of them tests the floating-point flags: the caller does.
+// Real functions with the conventions the dual operations and pages rely on,
+// accurate to one ulp where the value exists. None of them tests the
+// floating-point flags: the caller does.
 
 // Pi = 3.1415926535897932385 (exponent word 4000h, mantissa C90FDAA22168C235h).
 inline constexpr Extended kPi = 3.14159265358979323851280895940618620443274267017841339111328125L;
@@ -15,7 +18,7 @@ inline constexpr Extended kPi = 3.1415926535897932385128089594061862044327426701
 Extended ArTanhLimit();
 
 Extended Sgn(Extended x);    // -1, 0 or 1
-Extended Coth(Extended x);   // cosh x / sinh x
+Extended Coth(Extended x);   // cosh x / sinh x; 0 divides by zero
 Extended ArcCot(Extended x); // arctan(1/x), 0 for x = 0
 Extended ArSinh(Extended x);
 Extended ArCosh(Extended x); // 0 for x <= 1
@@ -28,12 +31,3 @@ inline Extended RootOfSquareDifference(Extended a, Extended b) {
     const Extended t = a * a - b * b;
     return t < 0 ? 0 : std::sqrt(t);
 }
-
-// sinh and cosh from t = e^x / 2: cosh = t + 0.25/t, sinh = t - 0.25/t.
-void SinhCosh(Extended x, Extended& sh, Extended& ch);
-
-// The processor's sine, cosine and partial tangent; 0 for |x| >= 2^63
-// (outside the range the processor reduces).
-Extended SinX87(Extended x);
-Extended CosX87(Extended x);
-Extended TanX87(Extended x);

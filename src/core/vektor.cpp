@@ -52,19 +52,8 @@ TVektor VUnit(TVektor v) {
 
 namespace {
 
-// 1 - c^2 can come out below 0 only when |c| exceeds 1 by rounding (a
-// squared component that underflowed); the root is then 0 instead of an
-// invalid operation. 1 * 1 is exact, so this is 1 - c * c.
-Extended RootOneMinusSquare(Extended c) {
-    return RootOfSquareDifference(1, c);
-}
-
-Extended ArcCos(Extended c) {
-    return std::atan2(RootOneMinusSquare(c), c);
-}
-
-Extended ArcSin(Extended c) {
-    return std::atan2(c, RootOneMinusSquare(c));
+Extended DistanceToZAxis(TVektor v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
 // The angle in the xy plane; the y axis (and so the z axis) gets +-Pi/2.
@@ -75,14 +64,11 @@ Extended Phi(Extended x, Extended y) {
 
 } // namespace
 
+// atan2 of sine and cosine parts is accurate at every angle, where the
+// arccosine of the normalised dot product loses digits near 0 and Pi.
 Extended VAngle(TVektor a, TVektor b) {
-    const Extended la = VLength(a);
-    const Extended lb = VLength(b);
-    if (la == 0 || lb == 0) return 0;
-    const Extended c = VDot(a, b) / (la * lb);
-    if (c > 1) return 0;
-    if (c < -1) return kPi;
-    return ArcCos(c);
+    if (VLength(a) == 0 || VLength(b) == 0) return 0;
+    return std::atan2(VLength(VCross(a, b)), VDot(a, b));
 }
 
 bool VEqual(TVektor a, TVektor b) {
@@ -93,35 +79,38 @@ bool VIsZero(TVektor v) {
     return v.x == 0 && v.y == 0 && v.z == 0;
 }
 
+// theta from the distances to the axis and to the plane, as for VAngle: the
+// arccosine or arcsine of z / r would lose digits near the poles and the
+// equator.
 TVektor CartToSphZ(TVektor v) {
     const Extended r = VLength(v);
-    const Extended theta = r != 0 ? ArcCos(v.z / r) : 0;
+    const Extended theta = r != 0 ? std::atan2(DistanceToZAxis(v), v.z) : 0;
     return {r, theta, Phi(v.x, v.y)};
 }
 
 TVektor CartToSphXY(TVektor v) {
     const Extended r = VLength(v);
-    const Extended theta = r != 0 ? ArcSin(v.z / r) : 0;
+    const Extended theta = r != 0 ? std::atan2(v.z, DistanceToZAxis(v)) : 0;
     return {r, theta, Phi(v.x, v.y)};
 }
 
 TVektor CartToCyl(TVektor v) {
-    return {std::sqrt(v.x * v.x + v.y * v.y), Phi(v.x, v.y), v.z};
+    return {DistanceToZAxis(v), Phi(v.x, v.y), v.z};
 }
 
 TVektor SphZToCart(TVektor s) {
     const Extended r = s.x, theta = s.y, phi = s.z;
-    return {r * SinX87(theta) * CosX87(phi), r * SinX87(theta) * SinX87(phi), r * CosX87(theta)};
+    return {r * Sine(theta) * Cosine(phi), r * Sine(theta) * Sine(phi), r * Cosine(theta)};
 }
 
 TVektor SphXYToCart(TVektor s) {
     const Extended r = s.x, theta = s.y, phi = s.z;
-    return {r * CosX87(theta) * CosX87(phi), r * CosX87(theta) * SinX87(phi), r * SinX87(theta)};
+    return {r * Cosine(theta) * Cosine(phi), r * Cosine(theta) * Sine(phi), r * Sine(theta)};
 }
 
 TVektor CylToCart(TVektor c) {
     const Extended rho = c.x, phi = c.y;
-    return {rho * CosX87(phi), rho * SinX87(phi), c.z};
+    return {rho * Cosine(phi), rho * Sine(phi), c.z};
 }
 
 TVektor SphZToCyl(TVektor s) {

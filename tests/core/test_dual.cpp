@@ -79,15 +79,9 @@ const RealCase kRealCases[] = {
     {"ArTanh(0)", ArTanh, 0, 0, 0},
     {"ArTanh(0.5)", ArTanh, 0.5L, 0.549306144334054845700L, 1e-18L},
     {"ArTanh(-0.5)", ArTanh, -0.5L, -0.549306144334054845700L, 1e-18L},
+    {"ArcCot(1)", ArcCot, 1, kPi / 4, 0},
+    {"ArcCot(-1)", ArcCot, -1, -kPi / 4, 0},
     {"Coth(1)", Coth, 1, 1.31303528549933130364L, 1e-18L},
-    {"SinX87(0.5)", SinX87, 0.5L, 0.479425538604203000273L, 1e-18L},
-    {"CosX87(0.5)", CosX87, 0.5L, 0.877582561890372716116L, 1e-18L},
-    {"TanX87(0.5)", TanX87, 0.5L, 0.546302489843790513255L, 1e-18L},
-    {"SinX87(1e19)", SinX87, 1e19L, 0, 0},
-    {"CosX87(1e19)", CosX87, 1e19L, 0, 0},
-    {"SinX87(-2^63)", SinX87, -9223372036854775808.0L, 0, 0},
-    {"CosX87(2^63)", CosX87, 9223372036854775808.0L, 0, 0},
-    {"TanX87(1e19)", TanX87, 1e19L, 0, 0},
 };
 
 TEST(RealFunctions, Values) {
@@ -95,15 +89,6 @@ TEST(RealFunctions, Values) {
         const Extended r = c.f(c.x);
         EXPECT_TRUE(Near(r, c.expected, c.tolerance)) << c.name << " = " << Show(r);
     }
-}
-
-TEST(RealFunctions, ProcessorSineIsUsedBelowTwoTo63) {
-    // Just below the limit the processor still reduces: a proper sine value.
-    const Extended x = 9223372036854775807.0L - 1024; // representable, < 2^63
-    const Extended s = SinX87(x);
-    const Extended c = CosX87(x);
-    EXPECT_NE(s, 0);
-    EXPECT_NEAR(static_cast<double>(s * s + c * c), 1.0, 1e-15);
 }
 
 using Unary = void (*)(const TDual&, TDual&);
@@ -140,8 +125,6 @@ const UnaryCase kUnaryCases[] = {
     {"Int(x=2.5)", DualInt, DualVariable(2.5L), 2, 0, 0},
     {"Frac(-2.5)", DualFrac, DualConstant(-2.5L), -0.5L, 0, 0},
     {"Frac(x=2.25)", DualFrac, DualVariable(2.25L), 0.25L, 1, 0},
-    {"Sin(1e19)", DualSin, DualConstant(1e19L), 0, 0, 0},
-    {"Cos(1e19)", DualCos, DualConstant(1e19L), 0, 0, 0},
     {"Tan(x=0)", DualTan, DualVariable(0), 0, 1, 0},
     {"Tan(x=pi/4)", DualTan, DualVariable(kPi / 4), 1, 2, kS},
     {"Cot(x=pi/4)", DualCot, DualVariable(kPi / 4), 1, -2, kS},
@@ -229,55 +212,92 @@ struct FailCase {
     const char* message;
 };
 
+// Outside the domain, at a pole or beyond the range; arguments whose value
+// exists only by convention fail where the derivative formula fails.
 const FailCase kFailCases[] = {
-    {"Sqrt(0)", DualSqrt, nullptr, DualConstant(0), {}, kMsgInvalidOp},
     {"Sqrt(-1)", DualSqrt, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
-    {"Abs(0)", DualAbs, nullptr, DualConstant(0), {}, kMsgInvalidOp},
     {"Ln(0)", DualLn, nullptr, DualConstant(0), {}, kMsgDivByZero},
     {"Ln(-1)", DualLn, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
     {"Exp(20000)", DualExp, nullptr, DualConstant(20000), {}, kMsgOverflow},
+    {"Exp(11357)", DualExp, nullptr, DualConstant(11357), {}, kMsgOverflow},
     {"Cot(0)", DualCot, nullptr, DualConstant(0), {}, kMsgDivByZero},
     {"Coth(0)", DualCoth, nullptr, DualConstant(0), {}, kMsgDivByZero},
-    {"ArcCot(1)", DualArcCot, nullptr, DualConstant(1), {}, kMsgDivByZero},
-    {"ArcCot(-1)", DualArcCot, nullptr, DualConstant(-1), {}, kMsgDivByZero},
-    {"ArcCos(1)", DualArcCos, nullptr, DualConstant(1), {}, kMsgInvalidOp},
+    {"Coth(1e-4940)", DualCoth, nullptr, DualConstant(1e-4940L), {}, kMsgOverflow},
     {"ArcCos(2)", DualArcCos, nullptr, DualConstant(2), {}, kMsgInvalidOp},
-    {"ArcSin(-1)", DualArcSin, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
-    {"ArCosh(1)", DualArCosh, nullptr, DualConstant(1), {}, kMsgInvalidOp},
+    {"ArcSin(-1.5)", DualArcSin, nullptr, DualConstant(-1.5L), {}, kMsgInvalidOp},
+    {"ArcSin(1e3000)", DualArcSin, nullptr, DualConstant(1e3000L), {}, kMsgOverflow},
     {"ArCosh(0.5)", DualArCosh, nullptr, DualConstant(0.5L), {}, kMsgInvalidOp},
+    {"ArCosh(-1)", DualArCosh, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
+    {"ArCosh(x=-1)", DualArCosh, nullptr, DualVariable(-1), {}, kMsgDivByZero},
     {"ArTanh(1)", DualArTanh, nullptr, DualConstant(1), {}, kMsgInvalidOp},
     {"ArTanh(-1)", DualArTanh, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
-    {"Tanh(6000)", DualTanh, nullptr, DualConstant(6000), {}, kMsgOverflow},
+    {"ArTanh(x=1)", DualArTanh, nullptr, DualVariable(1), {}, kMsgDivByZero},
+    {"ArTanh(1e3000)", DualArTanh, nullptr, DualConstant(1e3000L), {}, kMsgOverflow},
     {"Cosh(12000)", DualCosh, nullptr, DualConstant(12000), {}, kMsgOverflow},
-    {"Sinh(-12000)", DualSinh, nullptr, DualConstant(-12000), {}, kMsgDivByZero},
+    {"Cosh(-12000)", DualCosh, nullptr, DualConstant(-12000), {}, kMsgOverflow},
+    {"Sinh(-12000)", DualSinh, nullptr, DualConstant(-12000), {}, kMsgOverflow},
     {"Sqr(1e3000)", DualSqr, nullptr, DualConstant(1e3000L), {}, kMsgOverflow},
     {"Div 1/0", nullptr, DualDiv, DualConstant(1), DualConstant(0), kMsgDivByZero},
     {"Div 0/0", nullptr, DualDiv, DualConstant(0), DualConstant(0), kMsgInvalidOp},
-    {"Power 0^2", nullptr, DualPower, DualConstant(0), DualConstant(2), kMsgDivByZero},
-    {"Power (-2)^2", nullptr, DualPower, DualConstant(-2), DualConstant(2), kMsgInvalidOp},
+    {"Power 0^-1", nullptr, DualPower, DualConstant(0), DualConstant(-1), kMsgDivByZero},
+    {"Power 0^-0.5", nullptr, DualPower, DualConstant(0), DualConstant(-0.5L), kMsgDivByZero},
+    {"Power (-2)^0.5", nullptr, DualPower, DualConstant(-2), DualConstant(0.5L), kMsgInvalidOp},
+    {"Power (-8)^(1/3)", nullptr, DualPower, DualConstant(-8), DualConstant(1.0L / 3),
+     kMsgInvalidOp},
+    {"Power 10^5000", nullptr, DualPower, DualConstant(10), DualConstant(5000), kMsgOverflow},
     {"Mul overflow", nullptr, DualMul, DualConstant(1e3000L), DualConstant(1e3000L), kMsgOverflow},
     {"Add overflow", nullptr, DualAdd, DualConstant(1e4932L), DualConstant(1e4932L), kMsgOverflow},
 };
 
-// The value part of arcsin and arccos is atan2 with sqrt(1 - x*x), bit for bit.
-TEST(DualOperations, ArcSinArcCosValuesAreTheirAtanForms) {
-    const Extended xs[] = {0,     0.5L,     -0.5L, 0.1L,     -0.9999999999L,
-                           0.75L, 1e-3000L, -0.3L, 0.99999L, 0x1p-40L};
-    for (const Extended x : xs) {
-        const Extended root = std::sqrt(1 - x * x);
+// Values that exist although the derivative fails there (the closed ends of
+// a domain, powers of 0 and of negative bases, results beyond which only
+// the derivative overflows): no error, the flags are left clear.
+struct ValueCase {
+    Unary unary;
+    Binary binary;
+    TDual a;
+    TDual b;
+    Extended value;
+};
+
+const ValueCase kExistingValues[] = {
+    {DualSqrt, nullptr, DualConstant(0), {}, 0},
+    {DualSqrt, nullptr, DualVariable(0), {}, 0},
+    {DualAbs, nullptr, DualVariable(0), {}, 0},
+    {DualArcSin, nullptr, DualVariable(1), {}, kPi / 2},
+    {DualArcSin, nullptr, DualConstant(-1), {}, -kPi / 2},
+    {DualArcCos, nullptr, DualVariable(1), {}, 0},
+    {DualArcCos, nullptr, DualConstant(-1), {}, kPi},
+    {DualArCosh, nullptr, DualVariable(1), {}, 0},
+    {DualTanh, nullptr, DualVariable(6000), {}, 1},
+    {DualTanh, nullptr, DualConstant(-6000), {}, -1},
+    {DualArCosh, nullptr, DualVariable(1e2500L), {}, 0xb3e93f3dd691748ep-51L},
+    {DualArcCot, nullptr, DualVariable(1), {}, kPi / 4},
+    {DualArcCot, nullptr, DualConstant(-1), {}, -kPi / 4},
+    {nullptr, DualPower, DualConstant(0), DualConstant(2), 0},
+    {nullptr, DualPower, DualVariable(0), DualConstant(2), 0},
+    {nullptr, DualPower, DualConstant(0), DualVariable(0.5L), 0},
+    {nullptr, DualPower, DualVariable(0), DualConstant(0), 1},
+    {nullptr, DualPower, DualConstant(-2), DualConstant(2), 4},
+    {nullptr, DualPower, DualVariable(-2), DualConstant(3), -8},
+    {nullptr, DualPower, DualConstant(-2), DualConstant(-1), -0.5L},
+    {nullptr, DualPower, DualConstant(-2), DualVariable(0), 1},
+};
+
+TEST(DualOperations, ExistingValuesAreNotRefused) {
+    for (const ValueCase& c : kExistingValues) {
         ClearFloatFlags();
-        TDual s;
-        TDual c;
-        DualArcSin(DualVariable(x), s);
-        DualArcCos(DualVariable(x), c);
-        const Bits gotS = BitsOf(s.v[0]);
-        const Bits wantS = BitsOf(std::atan2(x, root));
-        const Bits gotC = BitsOf(c.v[0]);
-        const Bits wantC = BitsOf(std::atan2(root, x));
-        EXPECT_EQ(gotS.exponent, wantS.exponent) << Show(x);
-        EXPECT_EQ(gotS.mantissa, wantS.mantissa) << Show(x);
-        EXPECT_EQ(gotC.exponent, wantC.exponent) << Show(x);
-        EXPECT_EQ(gotC.mantissa, wantC.mantissa) << Show(x);
+        TDual r;
+        try {
+            if (c.unary != nullptr)
+                c.unary(c.a, r);
+            else
+                c.binary(c.a, c.b, r);
+            EXPECT_EQ(r.v[0], c.value) << Show(c.a.v[0]) << " " << Show(c.b.v[0]);
+            EXPECT_NO_THROW(CheckFloatFlags()) << Show(c.a.v[0]) << " " << Show(c.b.v[0]);
+        } catch (const QuadrelError& e) {
+            ADD_FAILURE() << Show(c.a.v[0]) << " " << Show(c.b.v[0]) << ": " << e.what();
+        }
     }
 }
 

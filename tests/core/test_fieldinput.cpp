@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
+#include "core/numconv.h"
 #include "core/separator.h"
 #include "support/separatorguard.h"
 
@@ -150,3 +151,31 @@ TEST(WriteTexts, CommaSeparatorBothWays) {
 }
 
 } // namespace
+
+// A result written with an exponent reads back as the number it shows, also
+// with a negative exponent (once split at its sign: 1/3000000 came back as
+// 3.3333E - 7 = -3.6667).
+TEST(WriteTexts, ExponentTextsReadBack) {
+    const Extended values[] = {1.0L / 3000000, -2.5e-7L, 1.0842e-19L,
+                               6.02214076e23L, 1e-4000L, -1.0L / 7e300L};
+    for (const char separator : {'.', ','}) {
+        const SeparatorGuard guard(separator);
+        for (const Extended v : values) {
+            for (const int precision : {5, 12, 18}) {
+                const std::string text = ValueInputText(v, precision);
+                ASSERT_NE(text.find('E'), std::string::npos) << text;
+                Extended shown = 0;
+                ASSERT_TRUE(TextToExtended(text, separator, shown)) << text;
+                TValueInput field{true, 0};
+                ReadValueInput(text, field);
+                EXPECT_EQ(field.value, shown) << text;
+                TVektorInput a{true, false, false, {0, 2, 3}};
+                ReadVektorInput(text, "", "", a);
+                EXPECT_EQ(a.value.x, shown) << text;
+            }
+        }
+    }
+    const SeparatorGuard point('.');
+    EXPECT_EQ(ValueInputText(1.0L / 3000000, 5), "3.3333E-7");
+    EXPECT_EQ(FormulaValue("3.3333E-7"), 3.3333e-7L);
+}

@@ -74,9 +74,12 @@ const CodeCase kCodeCases[] = {
     {"pippo", "w"},
     {"2*x+1", "#1#x#2#*+"},
     {"xy", "x"},
-    {"1e-5", "#5##1e#-"},
-    {"2e+3", "#3##2e#+"},
-    {"abc(2)", "#2#a"},
+    {"1e-5", "#1e-5#"},
+    {"2E+3", "#2e+3#"},
+    {"1e-5-1", "#1##1e-5#-"},
+    {"-1.5e-3*2", "#-1##2##1.5e-3#**"},
+    {"1e-x", "x#1e#-"},
+    {"x1e-5", "#5#x-"},
     {"sqrt(sqr(x))", "xst"},
     {"exp(1)", "#1#m"},
     {" 2 * 3 ", "#3##2#*"},
@@ -133,10 +136,7 @@ const ValueCase kValueCases[] = {
     {"frac(-2.5)", -0.5L, 0},
     {"sqr(-2)", 4, 0},
     {"abs(-3)", 3, 0},
-    {"abc(2)", 2, 0},
     {"1e5", 100000, 0},
-    {"1e-5", -4, 0},
-    {"2e+3", 5, 0},
     {"1e", 1, 0},
     {".", 0, 0},
     {"2 * 3", 6, 0},
@@ -144,8 +144,6 @@ const ValueCase kValueCases[] = {
     {"artanh(2)", 1.1e4932L, 1e-18L},
     {"arcosh(-2)", 0, 0},
     {"arccot(2)", 0.463647609000806116214L, 1e-18L},
-    {"sin(1e19)", 0, 0},
-    {"cos(1e19)", 0, 0},
     {"1/3", 1.0L / 3, 0},
     {"ln(exp(2))", 2, 1e-18L},
     {"tan(pi/4)", 1, 1e-18L},
@@ -158,6 +156,41 @@ const ValueCase kValueCases[] = {
     {"cot(pi/4)", 1, 1e-18L},
     {"1e500/1e499", 10, 1e-18L},
     {"exp(-20000)", 0, 0},
+    // A number text with an exponent and its sign is one number.
+    {"1e-5", 1e-5L, 0},
+    {"2E+3", 2000, 0},
+    {"1.0842E-19", 1.0842E-19L, 0},
+    {"-1e-5", -1e-5L, 0},
+    {".5e-1", 0.05L, 0},
+    {"2*1e-3", 2 * 1e-3L, 0},
+    {"1e-5-1", 1e-5L - 1, 0},
+    {"1e+2+1e+2", 200, 0},
+    {"sqrt(4e-6)", std::sqrt(4e-6L), 0},
+    {"1e-x", 0, 0},   // 1e minus x
+    {"x1e-5", -4, 0}, // x (first letter) minus 5
+    // Values that exist although the derivative fails there.
+    {"sqrt(0)", 0, 0},
+    {"sqrt(x-1)", 0, 0},
+    {"abs(0)", 0, 0},
+    {"abs(x-1)", 0, 0},
+    {"arcsin(1)", kPi / 2, 0},
+    {"arcsin(-1)", -kPi / 2, 0},
+    {"arccos(x)", 0, 0},
+    {"arccos(-1)", kPi, 0},
+    {"arcosh(1)", 0, 0},
+    {"arcosh(1e2500)", 0xb3e93f3dd691748ep-51L, 0},
+    {"tanh(6000)", 1, 0},
+    {"tanh(-6000)", -1, 0},
+    {"arccot(1)", kPi / 4, 0},
+    {"arccot(-x)", -kPi / 4, 0},
+    {"0^2", 0, 0},
+    {"0^0", 1, 0},
+    {"(x-1)^2", 0, 0},
+    {"(-2)^2", 4, 0},
+    {"(-2)^3", -8, 0},
+    {"(-2)^(-1)", -0.5L, 0},
+    {"(-x)^x", -1, 0},
+    {"sqrt(x-1)*0+1", 1, 0},
 };
 
 TEST_F(Parser, Values) {
@@ -201,21 +234,28 @@ const ErrorCase kErrorCases[] = {
     {"exp(20000)", kMsgOverflow},
     {"exp(20000)*0", kMsgOverflow},
     {"sqrt(-1)", kMsgInvalidOp},
-    {"sqrt(0)", kMsgInvalidOp},
-    {"abs(0)", kMsgInvalidOp},
-    {"abs(x-1)", kMsgInvalidOp},
-    {"arccos(1)", kMsgInvalidOp},
-    {"arccos(-1)", kMsgInvalidOp},
-    {"arcsin(1)", kMsgInvalidOp},
     {"arcsin(2)", kMsgInvalidOp},
-    {"arcosh(1)", kMsgInvalidOp},
     {"arcosh(0.5)", kMsgInvalidOp},
     {"artanh(1)", kMsgInvalidOp},
     {"artanh(-1)", kMsgInvalidOp},
-    {"arccot(1)", kMsgDivByZero},
-    {"0^2", kMsgDivByZero},
-    {"(-2)^2", kMsgInvalidOp},
     {"(-8)^(1/3)", kMsgInvalidOp},
+    {"(-2)^0.5", kMsgInvalidOp},
+    {"0^(-1)", kMsgDivByZero},
+    {"10^5000", kMsgOverflow},
+    {"arccos(-1.5)", kMsgInvalidOp},
+    {"arcsin(1e3000)", kMsgOverflow},
+    {"arcosh(-1)", kMsgInvalidOp},
+    {"artanh(x)", kMsgDivByZero},
+    {"sinh(-12000)", kMsgOverflow},
+    {"cosh(-12000)", kMsgOverflow},
+    // A derivative that failed does not hide a later error.
+    {"sqrt(x-1)/0", kMsgInvalidOp},
+    {"ln(0)+sqrt(x-1)", kMsgDivByZero},
+    // Exponents: only a digit sequence, "e", a sign and digits are one number.
+    {"1e-5.5", Msg(kMsgNotAFloat, "1e-5.5")},
+    {"2^-1", Msg(kMsgMissingOperand, "2^")},
+    {"3*-2", Msg(kMsgMissingOperand, "3*")},
+    {"1e-", Msg(kMsgMissingOperand, "1e-")},
     {"1e4000*1e4000", kMsgOverflow},
     // Number texts.
     {"2x", Msg(kMsgNotAFloat, "2x")},
@@ -239,20 +279,17 @@ const ErrorCase kErrorCases[] = {
     {"()", Msg(kMsgEmptyParentheses, "()")},
     {"2*()", Msg(kMsgEmptyParentheses, "()")},
     {"((()))", Msg(kMsgEmptyParentheses, "()")},
-    {"e", Msg(kMsgMissingArgument, "e")},
+    {"e", Msg(kMsgNotAFormula, "e")},
     {"exp()", Msg(kMsgMissingArgument, "exp()")},
     {"ln", Msg(kMsgMissingArgument, "ln")},
     {"sin()+1", Msg(kMsgMissingArgument, "sin()")},
     {"y", Msg(kMsgNotAFormula, "y")},
     {"tanx", Msg(kMsgNotAFormula, "tanx")},
     {"(2)(3)", Msg(kMsgNotAFormula, "(2)(3)")},
-    {"Sinus(1)", Msg(kMsgNotAFormula, "sinus(1)")},
-    {"arccosh(2)", Msg(kMsgUnbalanced, "arccosh(2)")},
     {"(2+3", Msg(kMsgUnbalanced, "(2+3")},
     {"2+3)", Msg(kMsgUnbalanced, "2+3)")},
     {")(", Msg(kMsgUnbalanced, ")(")},
     {"sin(1)(2)", Msg(kMsgUnbalanced, "sin(1)(2)")},
-    {"exp1(2)", Msg(kMsgUnbalanced, "exp1(2)")},
     {"1#2", Msg(kMsgHashSign, "1#2")},
     {"#1#", Msg(kMsgHashSign, "#1#")},
     {Repeat("1+", 30) + "1", kMsgStackFull},
@@ -263,11 +300,45 @@ TEST_F(Parser, Errors) {
         EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
 }
 
+// Function names are recognised exactly, in any letter case; Pi and x by
+// their first letter.
+TEST_F(Parser, FunctionNames) {
+    const std::string longName(100, 'a');
+    const std::string shownName = std::string(57, 'a') + "...";
+    const ErrorCase cases[] = {
+        {"lg(100)", "'lg(100)' ist keine gültige Formel: unbekannte Funktion 'lg'"},
+        {"LG(100)", "'lg(100)' ist keine gültige Formel: unbekannte Funktion 'lg'"},
+        {"2*log(100)+1", "'log(100)' ist keine gültige Formel: unbekannte Funktion 'log'"},
+        {"abc(2)", "'abc(2)' ist keine gültige Formel: unbekannte Funktion 'abc'"},
+        {"Sinus(1)", "'sinus(1)' ist keine gültige Formel: unbekannte Funktion 'sinus'"},
+        {"arccosh(2)", "'arccosh(2)' ist keine gültige Formel: unbekannte Funktion 'arccosh'"},
+        {"exp1(2)", "'exp1(2)' ist keine gültige Formel: unbekannte Funktion 'exp1'"},
+        {"si(1)", "'si(1)' ist keine gültige Formel: unbekannte Funktion 'si'"},
+        {"%s(1)", Msg(kMsgNotAFormula, "%s(1)")},
+        {longName + "(1)",
+         "'" + shownName + "' ist keine gültige Formel: unbekannte Funktion '" + shownName + "'"},
+        {"sin", Msg(kMsgMissingArgument, "sin")},
+        {"tanx", Msg(kMsgNotAFormula, "tanx")},
+        {"sin(1)(2)", Msg(kMsgUnbalanced, "sin(1)(2)")},
+        {"lg(1)(2)", "'lg(1)(2)' ist keine gültige Formel: unbekannte Funktion 'lg'"},
+    };
+    for (const ErrorCase& c : cases)
+        EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
+    const ValueCase values[] = {
+        {"SIN(0)", 0, 0},       {"Cos(0)", 1, 0},  {"sInH(0)", 0, 0},
+        {"ARCCOS(1)", 0, 0},    {"Sqrt(4)", 2, 0}, {"sqr(3)", 9, 0},
+        {"SQRT(SQR(3))", 3, 0}, {"pi", kPi, 0},    {"PI", kPi, 0},
+        {"p", kPi, 0},          {"X", 1, 0},       {"Frac(-2.5)", -0.5L, 0}};
+    for (const ValueCase& c : values)
+        EXPECT_EQ(Value(c.text), c.value) << c.text;
+}
+
 TEST_F(Parser, CommaAsDecimalSeparator) {
     OverrideDecimalSeparator(',');
     EXPECT_EQ(Value("0,5"), 0.5L);
     EXPECT_EQ(Value(",5"), 0.5L);
     EXPECT_EQ(Value("1,5*2"), 3);
+    EXPECT_EQ(Value("2,5E-3"), 2.5e-3L);
     EXPECT_EQ(ErrorOf("0.5"), Msg(kMsgNotAFloat, "0.5"));
 }
 

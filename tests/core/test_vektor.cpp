@@ -41,7 +41,6 @@ TEST(Vektor, Operations) {
 }
 
 TEST(Vektor, Scalars) {
-    const Extended kC45 = 1 / (1 * sqrtl(2));
     struct Case {
         const char* what;
         Extended got;
@@ -57,7 +56,12 @@ TEST(Vektor, Scalars) {
         {"VAngle parallel", VAngle({1, 1, 0}, {2, 2, 0}), 0},
         {"VAngle zero", VAngle({1, 2, 3}, ZeroVektor), 0},
         {"VAngle zero first", VAngle(ZeroVektor, {1, 2, 3}), 0},
-        {"VAngle 45", VAngle({1, 0, 0}, {1, 1, 0}), atan2l(sqrtl(1 - kC45 * kC45), kC45)},
+        {"VAngle 45", VAngle({1, 0, 0}, {1, 1, 0}), atan2l(1, 1)},
+        {"VAngle exactly opposite", VAngle({-300, -200, 100}, {900, 600, -300}), kPi},
+        // Near 0 and Pi the angle keeps its digits (the arccosine of the
+        // normalised dot product gave 0 and Pi).
+        {"VAngle nearly parallel", VAngle({1, 0, 0}, {1, 1e-10L, 0}), atan2l(1e-10L, 1)},
+        {"VAngle nearly opposite", VAngle({2, 0, 0}, {-1, 1e-10L, 0}), atan2l(2e-10L, -2)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want) << c.what;
@@ -107,12 +111,19 @@ TEST(Vektor, Conversions) {
         // Products in the order written: (r * sin theta) * cos phi.
         {"SphZToCart order",
          SphZToCart({3, 0.7L, 1.1L}),
-         {3 * SinX87(0.7L) * CosX87(1.1L), 3 * SinX87(0.7L) * SinX87(1.1L), 3 * CosX87(0.7L)}},
+         {3 * Sine(0.7L) * Cosine(1.1L), 3 * Sine(0.7L) * Sine(1.1L), 3 * Cosine(0.7L)}},
         {"SphXYToCart order",
          SphXYToCart({3, 0.7L, 1.1L}),
-         {3 * CosX87(0.7L) * CosX87(1.1L), 3 * CosX87(0.7L) * SinX87(1.1L), 3 * SinX87(0.7L)}},
-        // The processor's sine and cosine, as in formulas: 0 beyond 2^63.
-        {"CylToCart huge angle", CylToCart({1, 1e19L, 5}), {0, 0, 5}},
+         {3 * Cosine(0.7L) * Cosine(1.1L), 3 * Cosine(0.7L) * Sine(1.1L), 3 * Sine(0.7L)}},
+        // The accurate sine and cosine, as in formulas, also beyond 2^63.
+        {"CylToCart huge angle", CylToCart({1, 1e19L, 5}), {Cosine(1e19L), Sine(1e19L), 5}},
+        // theta from atan2: near the poles it keeps its digits.
+        {"CartToSphZ near pole",
+         CartToSphZ({1e-10L, 0, 1}),
+         {VLength({1e-10L, 0, 1}), atan2l(1e-10L, 1), 0}},
+        {"CartToSphXY near pole",
+         CartToSphXY({0, -1e-10L, 1}),
+         {VLength({0, -1e-10L, 1}), atan2l(1, 1e-10L), -kPi / 2}},
         {"SphZToCyl", SphZToCyl({2, 0.3L, -1}), CartToCyl(SphZToCart({2, 0.3L, -1}))},
         {"SphXYToCyl", SphXYToCyl({2, 0.3L, -1}), CartToCyl(SphXYToCart({2, 0.3L, -1}))},
         {"CylToSphZ", CylToSphZ({2, 0.3L, -1}), CartToSphZ(CylToCart({2, 0.3L, -1}))},

@@ -121,7 +121,7 @@ TEST(MatrixAlgebra, MinorsSkipOneRowAndColumn) {
 }
 
 TEST(MatrixAlgebra, Rotation) {
-    const Extended c = CosX87(kPi / 2);
+    const Extended c = Cosine(kPi / 2);
     ASSERT_NE(c, 0);
     ExpectSame(MatRotation(TVektor{0, 0, 2}, kPi / 2), Rows(c, 1, 0, -1, c, 0, 0, 0, 1),
                "about z by Pi/2");
@@ -129,7 +129,7 @@ TEST(MatrixAlgebra, Rotation) {
     const TVektor ex = MatVecMul(MatRotation(TVektor{0, 0, 1}, kPi / 2), TVektor{1, 0, 0});
     EXPECT_EQ(ex.y, -1);
     for (Extended alpha : {0.5L, -2.0L, 4.0L}) {
-        ExpectSame(MatRotation(ZeroVektor, alpha), MatScale(UnitMatrix, CosX87(alpha)),
+        ExpectSame(MatRotation(ZeroVektor, alpha), MatScale(UnitMatrix, Cosine(alpha)),
                    "zero axis");
     }
     ExpectSame(MatRotation(TVektor{1, 2, 3}, 0), UnitMatrix, "angle 0");
