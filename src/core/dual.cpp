@@ -13,10 +13,10 @@
 // derivative comes after all value steps, from operands the compiler cannot
 // move ahead of those tests (Later), and is tested once (Derivative): an
 // error that only the derivative raises does not fail the formula, the
-// derivative is then not a number. Out-of-domain arguments whose value exists
-// only by convention (arcosh below 1, artanh from 1 on) keep the failing
-// steps of the derivative formulas. Operands are copied first because r may
-// be one of them.
+// derivative is then not a number. Out-of-domain arguments (arcosh below 1,
+// artanh from 1 on) are errors: the failing steps of the derivative formulas
+// where they fail, the invalid operation where they would not. Operands are copied first because r
+// may be one of them.
 
 namespace {
 
@@ -339,10 +339,12 @@ void DualArCosh(const TDual& u, TDual& r) {
     const TDual x = u;
     const Extended x0 = x.v[0];
     if (x0 < 1) {
-        // Outside the domain the value is 0 by convention; the steps of
-        // u' / sqrt(u^2 - 1) decide whether that is an error.
+        // Outside the domain there is no value. The steps of
+        // u' / sqrt(u^2 - 1) give the message where they fail; below -1
+        // they do not, and the root of x - 1 < 0 is the invalid operation.
         const Extended g = Value(std::sqrt(Value(Value(x0 * x0) - 1)));
-        r.v[1] = Value(x.v[1] / g);
+        Value(x.v[1] / g);
+        Value(std::sqrt(Value(x0 - 1)));
         r.v[0] = 0;
         return;
     }
@@ -357,10 +359,12 @@ void DualArTanh(const TDual& u, TDual& r) {
     const TDual x = u;
     const Extended x0 = x.v[0];
     if (!(std::fabs(x0) < 1)) {
-        // Outside the domain the value is +-ArTanhLimit() by convention; the
-        // steps of u' / (1 - u^2) decide whether that is an error.
+        // Outside the domain there is no value. The steps of u' / (1 - u^2)
+        // give the message where they fail (at +-1, or x^2 overflowing);
+        // elsewhere the root of 1 - |x| < 0 is the invalid operation.
         const Extended g = Value(1 - Value(x0 * x0));
-        r.v[1] = Value(x.v[1] / g);
+        Value(x.v[1] / g);
+        Value(std::sqrt(Value(1 - std::fabs(x0))));
         r.v[0] = ArTanh(x0);
         return;
     }

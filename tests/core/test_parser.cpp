@@ -141,8 +141,6 @@ const ValueCase kValueCases[] = {
     {".", 0, 0},
     {"2 * 3", 6, 0},
     {"2*(-3)", -6, 0},
-    {"artanh(2)", 1.1e4932L, 1e-18L},
-    {"arcosh(-2)", 0, 0},
     {"arccot(2)", 0.463647609000806116214L, 1e-18L},
     {"1/3", 1.0L / 3, 0},
     {"ln(exp(2))", 2, 1e-18L},
@@ -246,6 +244,9 @@ const ErrorCase kErrorCases[] = {
     {"arcsin(1e3000)", kMsgOverflow},
     {"arcosh(-1)", kMsgInvalidOp},
     {"artanh(x)", kMsgDivByZero},
+    {"artanh(2)", kMsgInvalidOp},
+    {"artanh(x-3)", kMsgInvalidOp},
+    {"arcosh(-2)", kMsgInvalidOp},
     {"sinh(-12000)", kMsgOverflow},
     {"cosh(-12000)", kMsgOverflow},
     // A derivative that failed does not hide a later error.
