@@ -1,6 +1,5 @@
 // The evaluator on arbitrary code strings (the postfix form the translator
-// writes): a code either gets a QuadrelError or a finite value and derivative.
-#include <cmath>
+// writes): a code either gets a QuadrelError or a finite value (FuzzExpectResult).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Extended x : kXs) {
             try {
                 const TDual d = EvaluateCode(code, x);
-                FuzzExpect(std::isfinite(d.v[0]) && std::isfinite(d.v[1]),
-                           "a value that is not finite", code);
+                FuzzExpectResult(d, code);
             } catch (const QuadrelError& e) {
                 FuzzExpectMessage(e, code);
             }

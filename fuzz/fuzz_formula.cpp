@@ -1,8 +1,7 @@
 // The formula parser on arbitrary bytes, as a field's text: translated, then
 // evaluated at several x with either decimal separator. A text either gets a
-// QuadrelError or a finite value and derivative; any other exception, a
+// QuadrelError or a finite value (FuzzExpectResult); any other exception, a
 // sanitizer report, a hang or a leak is a finding.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Extended x : kXs) {
             try {
                 const TDual d = EvaluateCode(code, x);
-                FuzzExpect(std::isfinite(d.v[0]) && std::isfinite(d.v[1]),
-                           "a value that is not finite", text);
+                FuzzExpectResult(d, text);
             } catch (const QuadrelError& e) {
                 CheckMessage(e, text);
             }

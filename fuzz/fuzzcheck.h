@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "core/dual.h"
 #include "core/error.h"
 
 // A broken invariant stops the run like a crash, so that libFuzzer keeps the
@@ -25,4 +27,11 @@ inline void FuzzExpect(bool ok, const char* what, const std::string& detail) {
 // An error of the program's own kind must have a message to show.
 inline void FuzzExpectMessage(const QuadrelError& e, const std::string& input) {
     FuzzExpect(e.what()[0] != '\0', "an error without a message", input);
+}
+
+// A formula's result: a finite value, and a finite derivative or NaN (the
+// derivative is not a number where only its own steps failed).
+inline void FuzzExpectResult(const TDual& d, const std::string& input) {
+    FuzzExpect(std::isfinite(d.v[0]), "a value that is not finite", input);
+    FuzzExpect(std::isfinite(d.v[1]) || std::isnan(d.v[1]), "an infinite derivative", input);
 }
