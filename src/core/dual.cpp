@@ -62,7 +62,7 @@ inline Extended Derivative(Extended v) {
 // always made them.
 [[noreturn]] void FailRootOfOneMinusSquare(Extended x) {
     Value(std::sqrt(Value(1 - Value(x * x))));
-    throw QuadrelError(kMsgInvalidOp); // not reached: the root has failed
+    throw QuadrelError(ErrorId::InvalidOp, kMsgInvalidOp); // not reached: the root has failed
 }
 
 } // namespace

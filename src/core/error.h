@@ -2,14 +2,75 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
-// The one error type of the system: its message (UTF-8) is what the user sees.
+// Which message an error carries, so that the user interface can show it in
+// its language (text/errortext.h). None: a text that is shown as it stands.
+enum class ErrorId : int {
+    None,
+    // the run-time library's messages (below)
+    InvalidOp,
+    DivByZero,
+    Overflow,
+    NotAFloat,
+    NotAnInteger,
+    NotADate,
+    CannotWrite,
+    FileNotFound,
+    PrinterError,
+    // the formula parser's (core/parser.h)
+    EmptyFormula,
+    NotAFormula,
+    MissingOperand,
+    EmptyParentheses,
+    MissingArgument,
+    Unbalanced,
+    UnknownFunction,
+    HashSign,
+    TooLong,
+    TooDeep,
+    StackFull,
+    BadCode,
+    // the vector page's (pages/vectorpage.h)
+    VectorMemoryFull,
+    Count // the number of ids; no message
+};
+
+// The pattern with each '%s' replaced by the next of `args` in turn; a '%s'
+// that an argument brings is left as it is.
+inline std::string FillMessage(const char* pattern, const std::vector<std::string>& args) {
+    std::string message(pattern);
+    std::size_t from = 0;
+    for (const std::string& arg : args) {
+        const std::size_t at = message.find("%s", from);
+        if (at == std::string::npos) break;
+        message.replace(at, 2, arg);
+        from = at + arg.size();
+    }
+    return message;
+}
+
+// The one error type of the system: its message (UTF-8) is what the user
+// sees. what() is the German message; an error with an identity also keeps
+// the arguments of its pattern, so that it can be told in another language.
 class QuadrelError : public std::runtime_error {
 public:
     explicit QuadrelError(const std::string& message) : std::runtime_error(message) {}
+    // The message `pattern` (German) filled with `args` (FillMessage).
+    QuadrelError(ErrorId id, const char* pattern, std::vector<std::string> args = {})
+        : std::runtime_error(FillMessage(pattern, args)), id_(id), args_(std::move(args)) {}
+
+    ErrorId Id() const { return id_; }
+    const std::vector<std::string>& Args() const { return args_; }
+
+private:
+    ErrorId id_ = ErrorId::None;
+    std::vector<std::string> args_;
 };
 
-// The run-time library's messages; German in every user-interface language.
+// The run-time library's messages, in German; the other languages have
+// their own texts in the text table.
 inline constexpr const char* kMsgInvalidOp = "Ungültige Gleitkommaoperation";
 inline constexpr const char* kMsgDivByZero = "Gleitkommadivision durch Null";
 inline constexpr const char* kMsgOverflow = "Gleitkommaüberlauf";

@@ -16,7 +16,7 @@ void ClearFloatFlags() {
 }
 
 void RaiseFloatError(int flags) {
-    if ((flags & FE_DIVBYZERO) != 0) throw QuadrelError(kMsgDivByZero);
-    if ((flags & FE_OVERFLOW) != 0) throw QuadrelError(kMsgOverflow);
-    if ((flags & FE_INVALID) != 0) throw QuadrelError(kMsgInvalidOp);
+    if ((flags & FE_DIVBYZERO) != 0) throw QuadrelError(ErrorId::DivByZero, kMsgDivByZero);
+    if ((flags & FE_OVERFLOW) != 0) throw QuadrelError(ErrorId::Overflow, kMsgOverflow);
+    if ((flags & FE_INVALID) != 0) throw QuadrelError(ErrorId::InvalidOp, kMsgInvalidOp);
 }

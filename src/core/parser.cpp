@@ -29,8 +29,8 @@ std::string Shortened(const char* p, std::size_t n) {
     return std::string(p, cut) + "...";
 }
 
-[[noreturn]] void Fail(const char* pattern, const char* p, std::size_t n) {
-    throw QuadrelError(FormatMessage(pattern, Shortened(p, n)));
+[[noreturn]] void Fail(ErrorId id, const char* pattern, const char* p, std::size_t n) {
+    throw QuadrelError(id, pattern, {Shortened(p, n)});
 }
 
 // What is already known about the operators at depth 0 of a range; it lets
@@ -66,17 +66,6 @@ char FunctionCode(const char* name, std::size_t n) {
                                       : '\0';
 }
 
-// The pattern with its two '%s' replaced by a and b in turn.
-std::string FillPattern(const char* pattern, const std::string& a, const std::string& b) {
-    std::string message(pattern);
-    const std::size_t first = message.find("%s");
-    if (first == std::string::npos) return message;
-    message.replace(first, 2, a);
-    const std::size_t second = message.find("%s", first + a.size());
-    if (second != std::string::npos) message.replace(second, 2, b);
-    return message;
-}
-
 // A function call found by Atom: its code letter and where its argument starts.
 struct Call {
     char code = 0;
@@ -93,11 +82,11 @@ public:
     // the operand of a sign and the argument of a function continue in the
     // loop, their operator characters waiting in `pending` (in reverse order).
     void Expression(int lo, int hi, Known known, int depth) {
-        if (depth > kMaxFormulaDepth) throw QuadrelError(kMsgTooDeep);
+        if (depth > kMaxFormulaDepth) throw QuadrelError(ErrorId::TooDeep, kMsgTooDeep);
         std::string pending;
         for (;;) {
             while (s_[lo] == '(' && match_[lo] == hi - 1) {
-                if (hi - lo == 2) Fail(kMsgEmptyParentheses, lo, hi);
+                if (hi - lo == 2) Fail(ErrorId::EmptyParentheses, kMsgEmptyParentheses, lo, hi);
                 Deeper(depth);
                 ++lo;
                 --hi;
@@ -117,7 +106,7 @@ public:
             const char op = s_[b];
             if (b == lo && (op == '+' || op == '-')) {
                 // A sign applies to the rest, which has no "+" or "-" at depth 0.
-                if (hi - lo == 1) Fail(kMsgMissingOperand, lo, hi);
+                if (hi - lo == 1) Fail(ErrorId::MissingOperand, kMsgMissingOperand, lo, hi);
                 Deeper(depth);
                 if (op == '-') {
                     out_ += "#-1#";
@@ -127,7 +116,7 @@ public:
                 known = Known::NoAddition;
                 continue;
             }
-            if (b == lo || b == hi - 1) Fail(kMsgMissingOperand, lo, hi);
+            if (b == lo || b == hi - 1) Fail(ErrorId::MissingOperand, kMsgMissingOperand, lo, hi);
             Known right = Known::OnlyPower;
             if (op == '+' || op == '-') {
                 right = Known::NoAddition;
@@ -145,8 +134,8 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const char* pattern, int lo, int hi) const {
-        ::Fail(pattern, s_.data() + lo, static_cast<std::size_t>(hi - lo));
+    [[noreturn]] void Fail(ErrorId id, const char* pattern, int lo, int hi) const {
+        ::Fail(id, pattern, s_.data() + lo, static_cast<std::size_t>(hi - lo));
     }
 
     // The last "+" or "-" at depth 0, else the last "*" or "/", else the
@@ -217,25 +206,28 @@ private:
             out_ += c == 'x' ? 'x' : 'w';
             return {};
         }
-        if (!IsLetter(c)) Fail(kMsgNotAFormula, lo, hi);
+        if (!IsLetter(c)) Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
         int open = lo;
         while (open < hi && s_[open] != '(')
             ++open;
         const std::size_t nameLength = static_cast<std::size_t>(open - lo);
         const char code = FunctionCode(s_.data() + lo, nameLength);
-        if (open == hi) Fail(code != 0 ? kMsgMissingArgument : kMsgNotAFormula, lo, hi);
-        if (code == 0) {
-            throw QuadrelError(FillPattern(
-                kMsgUnknownFunction, Shortened(s_.data() + lo, static_cast<std::size_t>(hi - lo)),
-                Shortened(s_.data() + lo, nameLength)));
+        if (open == hi) {
+            if (code != 0) Fail(ErrorId::MissingArgument, kMsgMissingArgument, lo, hi);
+            Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
         }
-        if (match_[open] != hi - 1) Fail(kMsgUnbalanced, lo, hi);
-        if (open + 1 == hi - 1) Fail(kMsgMissingArgument, lo, hi);
+        if (code == 0) {
+            throw QuadrelError(ErrorId::UnknownFunction, kMsgUnknownFunction,
+                               {Shortened(s_.data() + lo, static_cast<std::size_t>(hi - lo)),
+                                Shortened(s_.data() + lo, nameLength)});
+        }
+        if (match_[open] != hi - 1) Fail(ErrorId::Unbalanced, kMsgUnbalanced, lo, hi);
+        if (open + 1 == hi - 1) Fail(ErrorId::MissingArgument, kMsgMissingArgument, lo, hi);
         return {code, open + 1};
     }
 
     static void Deeper(int& depth) {
-        if (++depth > kMaxFormulaDepth) throw QuadrelError(kMsgTooDeep);
+        if (++depth > kMaxFormulaDepth) throw QuadrelError(ErrorId::TooDeep, kMsgTooDeep);
     }
 
     const std::string& s_;
@@ -290,16 +282,17 @@ constexpr UnaryOp kUnaryOps[22] = {
     DualSin, DualSinh,   DualSqr,    DualSqrt,   DualTan,    DualTanh};
 
 [[noreturn]] void BadCode(const std::string& code) {
-    Fail(kMsgBadCode, code.data(), code.size());
+    Fail(ErrorId::BadCode, kMsgBadCode, code.data(), code.size());
 }
 
 } // namespace
 
 std::string TranslateFormula(const std::string& text) {
-    if (text.size() > static_cast<std::size_t>(kMaxFormulaLength)) throw QuadrelError(kMsgTooLong);
+    if (text.size() > static_cast<std::size_t>(kMaxFormulaLength))
+        throw QuadrelError(ErrorId::TooLong, kMsgTooLong);
     const std::string s = Normalised(text);
-    if (s.find('#') != std::string::npos) Fail(kMsgHashSign, s.data(), s.size());
-    if (s.empty()) throw QuadrelError(kMsgEmptyFormula);
+    if (s.find('#') != std::string::npos) Fail(ErrorId::HashSign, kMsgHashSign, s.data(), s.size());
+    if (s.empty()) throw QuadrelError(ErrorId::EmptyFormula, kMsgEmptyFormula);
 
     // Short formulas, the common case, need no allocation for the pairing.
     constexpr std::size_t kSmall = 128;
@@ -310,7 +303,7 @@ std::string TranslateFormula(const std::string& text) {
         largeMatch.resize(s.size());
         match = largeMatch.data();
     }
-    if (!MatchParentheses(s, match)) Fail(kMsgUnbalanced, s.data(), s.size());
+    if (!MatchParentheses(s, match)) Fail(ErrorId::Unbalanced, kMsgUnbalanced, s.data(), s.size());
 
     std::string code;
     code.reserve(2 * s.size() + 8);
@@ -329,7 +322,8 @@ TDual EvaluateCode(const std::string& code, Extended x) {
     for (const char* p = begin; p != end;) {
         const char c = *p;
         if (c == '#' || c == 'w' || c == 'x') {
-            if (count == kEvaluationStackSize) throw QuadrelError(kMsgStackFull);
+            if (count == kEvaluationStackSize)
+                throw QuadrelError(ErrorId::StackFull, kMsgStackFull);
             if (c == '#') {
                 const char* close = static_cast<const char*>(
                     std::memchr(p + 1, '#', static_cast<std::size_t>(end - p - 1)));
@@ -338,7 +332,7 @@ TDual EvaluateCode(const std::string& code, Extended x) {
                 Extended value = 0;
                 const std::size_t n = static_cast<std::size_t>(close - p - 1);
                 if (!TextToExtended(p + 1, n, sep, value))
-                    throw QuadrelError(FormatMessage(kMsgNotAFloat, std::string(p + 1, n)));
+                    throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {std::string(p + 1, n)});
                 stack[count++] = DualConstant(value);
                 p = close + 1;
                 continue;

@@ -13,7 +13,8 @@ inline constexpr int kMaxFormulaDepth = 1000;    // nested sub-expressions and p
 inline constexpr int kEvaluationStackSize = 30;
 
 // Messages of texts that are not a formula; '%s' is the text concerned (as
-// normalised: blanks removed, lower case), shortened when it is long.
+// normalised: blanks removed, lower case), shortened when it is long. German;
+// each is raised with its ErrorId (core/error.h) for the other languages.
 inline constexpr const char* kMsgEmptyFormula = "Die Formel ist leer";
 inline constexpr const char* kMsgNotAFormula = "'%s' ist keine gültige Formel";
 inline constexpr const char* kMsgMissingOperand =

@@ -12,8 +12,8 @@ Extended Checked(Extended x) {
     SettleValue(x);
     CheckFloatFlags();
     // A NaN or infinity that came in without raising a flag is still an error.
-    if (std::isnan(x)) throw QuadrelError(kMsgInvalidOp);
-    if (std::isinf(x)) throw QuadrelError(kMsgOverflow);
+    if (std::isnan(x)) throw QuadrelError(ErrorId::InvalidOp, kMsgInvalidOp);
+    if (std::isinf(x)) throw QuadrelError(ErrorId::Overflow, kMsgOverflow);
     return x;
 }
 

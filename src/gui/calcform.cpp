@@ -66,7 +66,7 @@ template <class F> void KeepFirstError(std::optional<std::string>& first, F&& st
     try {
         step();
     } catch (const std::exception& e) {
-        if (!first) first = e.what();
+        if (!first) first = ShownMessage(e);
     }
 }
 
@@ -239,6 +239,7 @@ void CalcForm::FinishStartup() {
 }
 
 void CalcForm::MainTextInit() {
+    UseQtTranslations();
     TabSheet2->TextInit();
     setWindowTitle(Q(LangText(Txt::ProgramName)));
     Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(Txt::VectorPageCaption)));
@@ -314,6 +315,10 @@ void CalcForm::Quadrel_PageControlChange() {
     N2_Item->setVisible(anySave);
 }
 
+void CalcForm::UseQtTranslations() {
+    qtTranslations_.Use(ValidLangOffset(LangOffset) / 1000);
+}
+
 QPrinter& CalcForm::Printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
@@ -384,7 +389,10 @@ void CalcForm::Options_ItemClick() {
     // Re-texting refills the form radio groups from the stored form indices;
     // the indices shown now are given back afterwards.
     const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
-    ui_.ShowModal(new OptionsForm(state_, this), [this, oldLangOffset, formIndices] {
+    auto* form = new OptionsForm(state_, this);
+    // Qt's own texts follow a language choice at once, as the dialog's do.
+    connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
+    ui_.ShowModal(form, [this, oldLangOffset, formIndices] {
         // The precision and the mirror images of the report may have changed.
         RefreshView();
         if (LangOffset == oldLangOffset) return;

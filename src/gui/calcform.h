@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qttranslations.h"
 #include "shell/appstate.h"
 
 class QAction;
@@ -82,6 +83,7 @@ private:
     void SaveLines(const std::vector<std::string>& lines);
     void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
     QPrinter& Printer();
+    void UseQtTranslations(); // for the current LangOffset
 
     UiServices& ui_;
     std::string settingsPath_;
@@ -89,7 +91,8 @@ private:
     bool startupDone_ = false;
     bool closed_ = false;
     std::unique_ptr<QPrinter> printer_;
-    QPointer<ViewForm> View_Form; // built when first opened, then kept
+    QPointer<ViewForm> View_Form;   // built when first opened, then kept
+    QtTranslations qtTranslations_; // Qt's own texts in the current language
 
     QTabWidget* Quadrel_PageControl;
     VectorPage* Vektor_TabSheet;

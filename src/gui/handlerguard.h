@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// The message of an error as the user reads it: a QuadrelError in the current
+// language (LocalMessage), any other error as what() says.
+std::string ShownMessage(const std::exception& error);
+
 // The error box text: the message, with a full stop appended when its last
 // character sorts after ".".
 QString ErrorBoxText(const std::string& message);
@@ -23,7 +27,7 @@ template <class F> bool RunHandler(UiServices& ui, QWidget* parent, F&& handler)
         handler();
         return true;
     } catch (const std::exception& e) { // QuadrelError among them
-        ShowErrorBox(ui, parent, e.what());
+        ShowErrorBox(ui, parent, ShownMessage(e));
     }
     return false;
 }

@@ -296,7 +296,11 @@ void OptionsForm::Language_ComboBoxChange() {
     const int old = LangOffset;
     LangOffset = LangOffsetFromName(S(Language_ComboBox->currentText()));
     ShowFlag();
-    if (LangOffset != old) OptionTextInit();
+    if (LangOffset == old) return;
+    OptionTextInit();
+    // The caption follows at once, not only when the dialog is next activated.
+    FormActivate();
+    emit LanguageChanged();
 }
 
 void OptionsForm::OK_ButtonClick() {

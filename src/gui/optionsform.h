@@ -23,6 +23,10 @@ public:
     // Texts the dialog for the current LangOffset.
     void OptionTextInit();
 
+signals:
+    // A language was chosen: LangOffset holds it.
+    void LanguageChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;

@@ -20,12 +20,12 @@ void SaveTextLines(const std::string& path, const std::vector<std::string>& line
     file.setDirectWriteFallback(false);
     if (path.empty() || QFileInfo(QString::fromStdString(path)).isDir() ||
         !file.open(QIODevice::WriteOnly)) {
-        throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
+        throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {path});
     }
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
+        throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {path});
     }
 }
 
@@ -33,9 +33,9 @@ void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            throw QuadrelError(
-                FormatMessage(kMsgCannotWrite, printer.outputFileName().toStdString()));
-        throw QuadrelError(kMsgPrinterError);
+            throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite,
+                               {printer.outputFileName().toStdString()});
+        throw QuadrelError(ErrorId::PrinterError, kMsgPrinterError);
     }
     QFont printFont(font, painter.device());
     painter.setFont(printFont);
@@ -59,12 +59,12 @@ void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
         layout.endLayout();
         for (QTextLine& row : rows) {
             if (y + lineHeight > pageHeight && y > 0) {
-                if (!printer.newPage()) throw QuadrelError(kMsgPrinterError);
+                if (!printer.newPage()) throw QuadrelError(ErrorId::PrinterError, kMsgPrinterError);
                 y = 0;
             }
             row.draw(&painter, QPointF(-row.position().x(), y - row.position().y()));
             y += lineHeight;
         }
     }
-    if (!painter.end()) throw QuadrelError(kMsgPrinterError);
+    if (!painter.end()) throw QuadrelError(ErrorId::PrinterError, kMsgPrinterError);
 }

@@ -33,6 +33,6 @@ QString FindUserGuidePage(const QString& fileName) {
 void OpenUserGuide(UiServices& ui) {
     const std::string name = UserGuideFileName(LangOffset);
     const QString page = FindUserGuidePage(Q(name));
-    if (page.isEmpty()) throw QuadrelError(FormatMessage(kMsgFileNotFound, name));
+    if (page.isEmpty()) throw QuadrelError(ErrorId::FileNotFound, kMsgFileNotFound, {name});
     ui.OpenAddress(QUrl::fromLocalFile(page).toString());
 }

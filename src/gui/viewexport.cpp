@@ -13,7 +13,7 @@
 namespace {
 
 [[noreturn]] void CannotWrite(const QString& path) {
-    throw QuadrelError(FormatMessage(kMsgCannotWrite, S(path)));
+    throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {S(path)});
 }
 
 bool WriteSvg(ViewCanvas& canvas, QSaveFile& file) {

@@ -32,17 +32,18 @@ int TextToInteger(const std::string& text) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == n) throw QuadrelError(FormatMessage(kMsgNotAnInteger, text));
+    if (i == n) throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
     // Accumulated as a negative number, which also holds INT_MIN.
     long long value = 0;
     for (; i < n; ++i) {
         const char ch = text[i];
-        if (ch < '0' || ch > '9') throw QuadrelError(FormatMessage(kMsgNotAnInteger, text));
+        if (ch < '0' || ch > '9')
+            throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
         value = value * 10 - (ch - '0');
-        if (value < INT_MIN) throw QuadrelError(FormatMessage(kMsgNotAnInteger, text));
+        if (value < INT_MIN) throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
     }
     if (!negative) {
-        if (-value > INT_MAX) throw QuadrelError(FormatMessage(kMsgNotAnInteger, text));
+        if (-value > INT_MAX) throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
         return static_cast<int>(-value);
     }
     return static_cast<int>(value);
@@ -58,7 +59,7 @@ bool IsPastDayStart(const CalendarDate& date, const LocalDateTime& now) {
 EasterLine EasterLineFor(const std::string& yearText, const LocalDateTime& now) {
     const int year = TextToInteger(yearText);
     if (year < kFirstYear || year > kLastYear)
-        throw QuadrelError(FormatMessage(kMsgNotADate, std::to_string(year)));
+        throw QuadrelError(ErrorId::NotADate, kMsgNotADate, {std::to_string(year)});
     EasterLine line;
     line.date = EasterSunday(year);
     line.prefixEntry = IsPastDayStart(line.date, now) ? Txt::EasterWasOn : Txt::EasterIsOn;

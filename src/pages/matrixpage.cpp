@@ -45,7 +45,7 @@ MatrixValues ValuesOf(const MatrixPageState& s) {
 Extended PlainNumber(const std::string& text) {
     Extended v = 0;
     if (!TextToExtended(text, DecimalSeparator(), v))
-        throw QuadrelError(FormatMessage(kMsgNotAFloat, text));
+        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {text});
     return v;
 }
 

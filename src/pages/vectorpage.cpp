@@ -238,7 +238,7 @@ VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int preci
 
 VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision) {
     if (s.memory.size() >= static_cast<size_t>(kVectorMemoryCapacity))
-        throw QuadrelError(kMsgVectorMemoryFull);
+        throw QuadrelError(ErrorId::VectorMemoryFull, kMsgVectorMemoryFull);
     V_ReadInputs(s, t);
     const TVektor a = s.Va.value;
 

@@ -22,7 +22,7 @@
 
 // At most this many vectors fit in the memory.
 inline constexpr int kVectorMemoryCapacity = 1001;
-// German in every language, like the other messages of the number core.
+// The German pattern of ErrorId::VectorMemoryFull (text/errortext.h).
 inline constexpr const char* kMsgVectorMemoryFull =
     "Der Vektorspeicher ist voll (höchstens 1001 Vektoren)";
 

@@ -308,7 +308,7 @@ ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
 }
 
 void SaveProfileFile(const std::string& path, const ProfileDocument& doc) {
-    const QuadrelError failure(FormatMessage(kMsgCannotWrite, path));
+    const QuadrelError failure(ErrorId::CannotWrite, kMsgCannotWrite, {path});
     if (path.empty()) throw failure;
 
     // Through a symbolic link, replace the file it points to, not the link.

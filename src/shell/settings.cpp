@@ -204,7 +204,7 @@ void InitWrite(const std::string& path, const AppState& state) {
     // A file that is there but cannot be read is not replaced: its other
     // sections would be lost.
     if (LoadProfileFile(path, doc) == ProfileLoad::Unreadable)
-        throw QuadrelError(FormatMessage(kMsgCannotWrite, path));
+        throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {path});
     KeyWriter writer(doc);
     SettingsTable(state, writer);
     SaveProfileFile(path, doc);

@@ -214,4 +214,30 @@ enum class Txt : int {
     ViewSaveButton = 771,
     ViewCanvasHint = 772, // how to turn, zoom and reset the picture
     ViewUnreadable = 773, // a pending edit cannot be read
+
+    // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
+    // kept for them. The German entries are the patterns of core/error.h,
+    // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.
+    MsgInvalidOp = 800,
+    MsgDivByZero = 801,
+    MsgOverflow = 802,
+    MsgNotAFloat = 803,
+    MsgNotAnInteger = 804,
+    MsgNotADate = 805,
+    MsgCannotWrite = 806,
+    MsgFileNotFound = 807,
+    MsgPrinterError = 808,
+    MsgEmptyFormula = 810,
+    MsgNotAFormula = 811,
+    MsgMissingOperand = 812,
+    MsgEmptyParentheses = 813,
+    MsgMissingArgument = 814,
+    MsgUnbalanced = 815,
+    MsgUnknownFunction = 816, // first '%s' the call, second the name
+    MsgHashSign = 817,
+    MsgTooLong = 818,
+    MsgTooDeep = 819,
+    MsgStackFull = 820,
+    MsgBadCode = 821,
+    MsgVectorMemoryFull = 830,
 };

@@ -7,6 +7,8 @@
 
 #include "core/error.h"
 #include "core/separator.h"
+#include "text/alltext.h"
+#include "text/errortext.h"
 
 namespace {
 
@@ -405,11 +407,16 @@ TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
 
     p.t.a = {"5", "5", "5"};
     V_FieldChanged(p.s, 0);
+    AllTextInit();
     try {
         V_MPlus(p.s, p.t, 5);
         FAIL() << "no error";
     } catch (const QuadrelError& e) {
         EXPECT_STREQ(e.what(), "Der Vektorspeicher ist voll (höchstens 1001 Vektoren)");
+        EXPECT_EQ(LocalMessage(e), e.what());
+        LangOffset = 1000;
+        EXPECT_EQ(LocalMessage(e), "The vector memory is full (at most 1001 vectors)");
+        LangOffset = 0;
     }
     EXPECT_EQ(p.s.memory.size(), 1001u);
     EXPECT_EQ(p.s.MemLines.size(), 1001u);
