@@ -68,8 +68,8 @@ enum class ProfileLoad {
 // Reads the file at path; the document is empty unless the result is Loaded.
 ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc);
 
-// Replaces the file at path with the document, atomically: a temporary file
-// in the same folder is written and synced, then renamed over the old one,
-// so a failure leaves the old file as it was. Missing folders are created.
-// Throws QuadrelError "nach <path> kann nicht geschrieben werden".
+// Replaces the file at path with the document through ReplaceFile
+// (shell/filereplace.h): a failure leaves the old file as it was; a link is
+// written through, a read-only or non-regular file refused. Missing folders
+// are created. Throws QuadrelError "nach <path> kann nicht geschrieben werden".
 void SaveProfileFile(const std::string& path, const ProfileDocument& doc);
