@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "gui/editlength.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -49,6 +50,8 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       ui_(ui), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("CalcForm"));
+    // For every window of the program, before its first edit is built.
+    LetEditsHoldLongTexts();
     QFont windowFont = font();
     windowFont.setPixelSize(kFontPixelSize);
     setFont(windowFont);

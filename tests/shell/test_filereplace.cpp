@@ -221,8 +221,10 @@ TEST_F(FileReplace, FullDiskKeepsTheOldFile) {
     for (const rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t{4999}}) {
         SCOPED_TRACE(limit);
         const std::string path = At("old.txt");
-        EXPECT_TRUE(
-            WithFileSizeLimit(limit, [&] { return ReplaceError(path, bigger) == Refused(path); }));
+        {
+            const ScopedFileSizeLimit full(limit);
+            EXPECT_EQ(ReplaceError(path, bigger), Refused(path));
+        }
         EXPECT_EQ(ReadBytes(dir_ / "old.txt"), old);
         ExpectOnly({"old.txt"});
     }

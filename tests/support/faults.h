@@ -2,12 +2,10 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <functional>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/files.h"
@@ -16,21 +14,29 @@
 // tmpfs) where the system lets a test mount one, and everywhere as a file
 // size limit, which makes a write fail as a full disk does, for root too.
 
-// Runs f in a child process in which a file may grow to `bytes` at most (a
-// write beyond fails with EFBIG, as one on a full disk fails with ENOSPC);
-// the limit stays in the child. True when f returned true there.
-inline bool WithFileSizeLimit(rlim_t bytes, const std::function<bool()>& f) {
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, bytes};
+// While it lives, a file may grow to `bytes` at most in this process: a
+// write beyond fails with EFBIG, as one on a full disk fails with ENOSPC
+// (SIGXFSZ is ignored meanwhile). Only the soft limit is lowered, so the old
+// one comes back at the end.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, old_.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(f() ? 0 : 1);
     }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
 
 // Mounts a tmpfs of `bytes` on the folder dir, seen by this process only: it
 // enters a mount namespace of its own first (as root; otherwise inside a user
