@@ -88,8 +88,10 @@ ProfileDocument::Line ProfileDocument::MakeLine(std::string_view bytes) {
     Line line;
     if (IsUtf8BeyondAscii(bytes)) {
         line.text = std::string(bytes);
-        // Written back in Windows-1252 when it fits; otherwise kept as it came.
-        if (!Utf8ToCp1252Exact(bytes, line.bytes)) line.bytes = std::string(bytes);
+        // Written back in Windows-1252 when it fits and those bytes are not
+        // read as UTF-8 again; otherwise kept as it came.
+        if (!Utf8ToCp1252Exact(bytes, line.bytes) || IsUtf8BeyondAscii(line.bytes))
+            line.bytes = std::string(bytes);
     } else {
         line.bytes = std::string(bytes);
         line.text = Cp1252ToUtf8(bytes);
@@ -101,6 +103,9 @@ ProfileDocument::Line ProfileDocument::MakeLineFromText(std::string text) {
     Line line;
     line.bytes = Utf8ToCp1252(text);
     line.text = Cp1252ToUtf8(line.bytes); // what a reader of the file will see
+    // Windows-1252 bytes that are UTF-8 beyond ASCII ("Ã¤" gives the bytes of
+    // "ä") would be read as UTF-8: such a line is written in UTF-8.
+    if (IsUtf8BeyondAscii(line.bytes)) line.bytes = line.text;
     return line;
 }
 

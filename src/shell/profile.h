@@ -16,7 +16,9 @@
 // On disk the text is Windows-1252 with CR LF line ends; LF alone is read as
 // well. A line that is valid UTF-8 with characters beyond ASCII (as an
 // editor may save it) is read as UTF-8 and written back in Windows-1252 when
-// every character has a byte there. Lines that nobody sets are written back
+// every character has a byte there, unless those bytes would read as UTF-8
+// again ("Ã¤" in Windows-1252 is "ä" in UTF-8): such a line, and a line set
+// whose Windows-1252 form would, is written in UTF-8. Lines that nobody sets are written back
 // with their bytes unchanged (only their line end becomes CR LF). All names
 // and values passed in and out are UTF-8.
 class ProfileDocument {
