@@ -81,6 +81,14 @@ int RunScript(const std::string& input) {
 
 } // namespace
 
+// The one leak of a library below Qt, here rather than in scripts/lsan.supp
+// so that a replay by hand sees it too: a font pattern that fontconfig makes
+// while Qt 6.4 looks up the window font is never freed (288 bytes, once).
+// The test suite does not see it: it checks for leaks only at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
