@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,4 +95,30 @@ inline std::string FormatMessage(const char* pattern, const std::string& text) {
     const std::size_t at = message.find("%s");
     if (at != std::string::npos) message.replace(at, 2, text);
     return message;
+}
+
+// Texts that messages quote are cut to this many bytes, "..." included.
+inline constexpr std::size_t kQuotedTextBytes = 60;
+
+// The part [begin, end) of text as a message quotes it: a bound that falls
+// inside a UTF-8 character is moved out to include the whole character, and
+// a part longer than kQuotedTextBytes keeps its start, cut before a
+// character, followed by "...". Bytes that are not UTF-8 are taken as they
+// are (at most three are looked at beyond a bound).
+inline std::string ShortenedForMessage(std::string_view text, std::size_t begin = 0,
+                                       std::size_t end = std::string_view::npos) {
+    const auto continuation = [&text](std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    end = end < text.size() ? end : text.size();
+    begin = begin < end ? begin : end;
+    for (int k = 0; k < 3 && begin > 0 && continuation(begin); ++k)
+        --begin;
+    for (int k = 0; k < 3 && continuation(end); ++k)
+        ++end;
+    if (end - begin <= kQuotedTextBytes) return std::string(text.substr(begin, end - begin));
+    std::size_t cut = begin + kQuotedTextBytes - 3;
+    for (int k = 0; k < 3 && continuation(cut); ++k)
+        --cut;
+    return std::string(text.substr(begin, cut - begin)) + "...";
 }

@@ -16,6 +16,7 @@
 #include "gui/aboutbox.h"
 #include "gui/complexpage.h"
 #include "gui/coordpage.h"
+#include "gui/editlength.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -78,6 +79,8 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       ui_(ui), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("CalcForm"));
+    // For every window of the program, before its first edit is built.
+    LetEditsHoldLongTexts();
     QFont windowFont = font();
     windowFont.setPixelSize(kFontPixelSize);
     setFont(windowFont);

@@ -1,35 +1,16 @@
 #include "gui/textoutput.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include "core/error.h"
+#include "gui/safefile.h"
 #include "text/cp1252.h"
 
-void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += Utf8ToCp1252(line);
-        bytes += "\r\n";
-    }
-    QSaveFile file(QString::fromStdString(path));
-    // Never write in place: the old file stays until the new one is complete.
-    file.setDirectWriteFallback(false);
-    if (path.empty() || QFileInfo(QString::fromStdString(path)).isDir() ||
-        !file.open(QIODevice::WriteOnly)) {
-        throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {path});
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {path});
-    }
-}
+namespace {
 
-void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font) {
+void PaintLines(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
@@ -67,4 +48,19 @@ void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
         }
     }
     if (!painter.end()) throw QuadrelError(ErrorId::PrinterError, kMsgPrinterError);
+}
+
+} // namespace
+
+void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += Utf8ToCp1252(line);
+        bytes += "\r\n";
+    }
+    SaveFileSafely(path, bytes);
+}
+
+void PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font) {
+    PrintSafely(printer, [&] { PaintLines(printer, lines, font); });
 }

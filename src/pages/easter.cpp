@@ -5,6 +5,14 @@
 
 #include "core/error.h"
 
+namespace {
+
+[[noreturn]] void NotAnInteger(const std::string& text) {
+    throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {ShortenedForMessage(text)});
+}
+
+} // namespace
+
 CalendarDate EasterSunday(int year) {
     const int y = year;
     const int a = y % 19, b = y / 100, c = y % 100;
@@ -32,18 +40,17 @@ int TextToInteger(const std::string& text) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == n) throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
+    if (i == n) NotAnInteger(text);
     // Accumulated as a negative number, which also holds INT_MIN.
     long long value = 0;
     for (; i < n; ++i) {
         const char ch = text[i];
-        if (ch < '0' || ch > '9')
-            throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
+        if (ch < '0' || ch > '9') NotAnInteger(text);
         value = value * 10 - (ch - '0');
-        if (value < INT_MIN) throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
+        if (value < INT_MIN) NotAnInteger(text);
     }
     if (!negative) {
-        if (-value > INT_MAX) throw QuadrelError(ErrorId::NotAnInteger, kMsgNotAnInteger, {text});
+        if (-value > INT_MAX) NotAnInteger(text);
         return static_cast<int>(-value);
     }
     return static_cast<int>(value);

@@ -17,7 +17,7 @@ constexpr int kRatesPrecision = 6;
 double ReadAmount(const std::string& text) {
     Extended v = 0;
     if (!TextToExtended(text, DecimalSeparator(), v))
-        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {text});
+        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {ShortenedForMessage(text)});
     // A number beyond the double range overflows here, before the next text
     // is read.
     return CheckedResult([v] { return static_cast<double>(v); });

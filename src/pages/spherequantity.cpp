@@ -39,7 +39,7 @@ void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorTe
     ClearFloatFlags();
     Extended v = 0;
     if (!TextToExtended(radiusText, DecimalSeparator(), v))
-        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {radiusText});
+        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {ShortenedForMessage(radiusText)});
     o.r.value = RadiusOfQuantity(v, o.kugEnterText, object);
     o.r.changed = false;
 }

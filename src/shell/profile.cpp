@@ -1,12 +1,12 @@
 #include "shell/profile.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/error.h"
+#include "shell/filedescriptor.h"
+#include "shell/filereplace.h"
 #include "text/cp1252.h"
 
 namespace {
@@ -88,8 +88,10 @@ ProfileDocument::Line ProfileDocument::MakeLine(std::string_view bytes) {
     Line line;
     if (IsUtf8BeyondAscii(bytes)) {
         line.text = std::string(bytes);
-        // Written back in Windows-1252 when it fits; otherwise kept as it came.
-        if (!Utf8ToCp1252Exact(bytes, line.bytes)) line.bytes = std::string(bytes);
+        // Written back in Windows-1252 when it fits and those bytes are not
+        // read as UTF-8 again; otherwise kept as it came.
+        if (!Utf8ToCp1252Exact(bytes, line.bytes) || IsUtf8BeyondAscii(line.bytes))
+            line.bytes = std::string(bytes);
     } else {
         line.bytes = std::string(bytes);
         line.text = Cp1252ToUtf8(bytes);
@@ -101,6 +103,9 @@ ProfileDocument::Line ProfileDocument::MakeLineFromText(std::string text) {
     Line line;
     line.bytes = Utf8ToCp1252(text);
     line.text = Cp1252ToUtf8(line.bytes); // what a reader of the file will see
+    // Windows-1252 bytes that are UTF-8 beyond ASCII ("Ã¤" gives the bytes of
+    // "ä") would be read as UTF-8: such a line is written in UTF-8.
+    if (IsUtf8BeyondAscii(line.bytes)) line.bytes = line.text;
     return line;
 }
 
@@ -200,89 +205,6 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     sec.keys.emplace(foldedKey, at);
 }
 
-namespace {
-
-// Closes on scope exit; the one owner of a descriptor.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-std::string ParentFolder(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// mkdir -p; new folders are private to the user, as configuration folders should be.
-bool MakeFolders(const std::string& folder) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    if (errno != ENOENT) return false;
-    const std::string parent = ParentFolder(folder);
-    if (parent != folder && !MakeFolders(parent)) return false;
-    if (::mkdir(folder.c_str(), 0700) == 0) return true;
-    return errno == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Writes the temporary file completely; false on any failure (the file is removed).
-bool WriteTemporary(const std::string& target, const struct stat* old, std::string_view data,
-                    std::string& tempPath) {
-    const std::string folder = ParentFolder(target);
-    const std::size_t slash = target.find_last_of('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/." + base + "." + std::to_string(::getpid()) + "." +
-                   std::to_string(attempt) + ".tmp";
-        FileDescriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.get() < 0) {
-            if (errno == EEXIST) continue;
-            return false;
-        }
-        bool ok = (old == nullptr || ::fchmod(fd.get(), old->st_mode & 07777) == 0) &&
-                  WriteAll(fd.get(), data) && ::fsync(fd.get()) == 0;
-        ok = fd.Close() && ok;
-        if (!ok) ::unlink(tempPath.c_str());
-        return ok;
-    }
-    return false;
-}
-
-void SyncFolder(const std::string& folder) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get()); // the rename is done; this only hardens it
-}
-
-} // namespace
-
 ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
     doc = ProfileDocument();
     // Non-blocking, so that a FIFO in the file's place cannot hang the start.
@@ -308,29 +230,5 @@ ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
 }
 
 void SaveProfileFile(const std::string& path, const ProfileDocument& doc) {
-    const QuadrelError failure(ErrorId::CannotWrite, kMsgCannotWrite, {path});
-    if (path.empty()) throw failure;
-
-    // Through a symbolic link, replace the file it points to, not the link.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) throw failure;
-    if (!exists && errno != ENOENT) throw failure;
-
-    const std::string folder = ParentFolder(target);
-    if (!MakeFolders(folder)) throw failure;
-    std::string tempPath;
-    if (!WriteTemporary(target, exists ? &st : nullptr, doc.Serialize(), tempPath)) throw failure;
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        throw failure;
-    }
-    SyncFolder(folder);
+    ReplaceFile(path, doc.Serialize(), /*createFolders=*/true);
 }

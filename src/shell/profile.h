@@ -16,7 +16,9 @@
 // On disk the text is Windows-1252 with CR LF line ends; LF alone is read as
 // well. A line that is valid UTF-8 with characters beyond ASCII (as an
 // editor may save it) is read as UTF-8 and written back in Windows-1252 when
-// every character has a byte there. Lines that nobody sets are written back
+// every character has a byte there, unless those bytes would read as UTF-8
+// again ("Ã¤" in Windows-1252 is "ä" in UTF-8): such a line, and a line set
+// whose Windows-1252 form would, is written in UTF-8. Lines that nobody sets are written back
 // with their bytes unchanged (only their line end becomes CR LF). All names
 // and values passed in and out are UTF-8.
 class ProfileDocument {
@@ -68,8 +70,8 @@ enum class ProfileLoad {
 // Reads the file at path; the document is empty unless the result is Loaded.
 ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc);
 
-// Replaces the file at path with the document, atomically: a temporary file
-// in the same folder is written and synced, then renamed over the old one,
-// so a failure leaves the old file as it was. Missing folders are created.
-// Throws QuadrelError "nach <path> kann nicht geschrieben werden".
+// Replaces the file at path with the document through ReplaceFile
+// (shell/filereplace.h): a failure leaves the old file as it was; a link is
+// written through, a read-only or non-regular file refused. Missing folders
+// are created. Throws QuadrelError "nach <path> kann nicht geschrieben werden".
 void SaveProfileFile(const std::string& path, const ProfileDocument& doc);

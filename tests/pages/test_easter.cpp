@@ -72,6 +72,14 @@ TEST(Easter, TextToInteger) {
                       std::string("'") + text + "' ist kein gültiger Integerwert");
         }
     }
+    // A long text is quoted by its start.
+    try {
+        TextToInteger(std::string(5000, '9'));
+        ADD_FAILURE() << "accepted 5000 digits";
+    } catch (const QuadrelError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(57, '9') + "...' ist kein gültiger Integerwert");
+    }
 }
 
 LocalDateTime At(int year, int month, int day, int hour, int minute, int second = 0,

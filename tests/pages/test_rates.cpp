@@ -109,6 +109,12 @@ TEST(Rates, WindowConversionErrors) {
          "'z' ist kein gültiger Gleitkommawert",
          "'z' ist kein gültiger Gleitkommawert"},
         {{"1e400", "1e308", "1", "EUR", "ITL"}, "Gleitkommaüberlauf", "5.16457E304"},
+        // a long text is quoted by its start
+        {{"1", "1", std::string(5000, '9'), "DEM", "EUR"},
+         "'999999999999999999999999999999999999999999999999999999999...' ist kein gültiger "
+         "Gleitkommawert",
+         "'999999999999999999999999999999999999999999999999999999999...' ist kein gültiger "
+         "Gleitkommawert"},
         {{"1", "1", "1e-320", "none", "EUR"}, "9.99989E-321", "Gleitkommaüberlauf"},
     };
     SeparatorGuard guard('.');

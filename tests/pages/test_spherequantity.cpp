@@ -48,11 +48,14 @@ TEST_F(PleInput, SelectorEnterReadsPlainNumber) {
 TEST_F(PleInput, SelectorEnterErrorsKeepRadius) {
     struct Case {
         Txt entry;
-        const char* text;
+        std::string text;
         std::string message;
     };
     const Case cases[] = {
         {Txt::Volume1, "2*pi", "'2*pi' ist kein gültiger Gleitkommawert"},
+        // a long text is quoted by its start
+        {Txt::Radius1, std::string(5000, '9'),
+         "'" + std::string(57, '9') + "...' ist kein gültiger Gleitkommawert"},
         {Txt::Radius1, "", "'' ist kein gültiger Gleitkommawert"},
         {Txt::Volume1, "-1", kMsgInvalidOp},
         {Txt::Surface1, "-4", kMsgInvalidOp},

@@ -5,6 +5,7 @@
 #                        its output follows that of the first run
 #   NAME.ini             copied to WORKDIR/Quadrel.ini and used as the settings file
 #   NAME.error           the run must fail with exit code 2 and this text on stderr
+#   NAME.setup.cmake     included before the first run, with WORKDIR set, to make files
 #   NAME.check.cmake     included afterwards, with WORKDIR set, to check written files
 # TIMEOUT (seconds) bounds each run of the driver.
 file(REMOVE_RECURSE ${WORKDIR})
@@ -21,6 +22,9 @@ endif()
 set(scripts ${SCRIPT})
 if(EXISTS ${base}.ini)
     configure_file(${base}.ini ${WORKDIR}/Quadrel.ini COPYONLY)
+endif()
+if(EXISTS ${base}.setup.cmake)
+    include(${base}.setup.cmake)
 endif()
 if(EXISTS ${base}.ini OR EXISTS ${base}.restart.script)
     list(APPEND args --ini ${WORKDIR}/Quadrel.ini)
@@ -89,6 +93,18 @@ if(EXISTS ${base}.check.cmake)
     function(expect_absent file)
         if(EXISTS ${WORKDIR}/${file})
             message(FATAL_ERROR "${file} was created")
+        endif()
+    endfunction()
+    function(expect_kind file test) # test(1) holds for the file: -f, -d, -p, -c, -L
+        execute_process(COMMAND test ${test} ${WORKDIR}/${file} RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "${file}: test ${test} fails")
+        endif()
+    endfunction()
+    function(expect_no_temporary_files) # no writer left its temporary file behind
+        file(GLOB_RECURSE left LIST_DIRECTORIES false ${WORKDIR}/.*.tmp)
+        if(left)
+            message(FATAL_ERROR "temporary files left: ${left}")
         endif()
     endfunction()
     include(${base}.check.cmake)

@@ -61,6 +61,21 @@ TEST(Profile, Utf8SectionFromAnEditorIsReadAndWrittenBackInCp1252) {
     EXPECT_EQ(doc.Serialize(), "[Main]\r\n[W\xE4hrung]\r\nWLinks=\x80\r\nNote=\xE2\x86\x92\r\n");
 }
 
+// Found by fuzz_settings ("[Währung]\r\nWLinks=Ã¤\r\n" saved in UTF-8): "Ã¤"
+// in Windows-1252 is the UTF-8 of "ä", so a line written that way read back
+// as another text. Such lines stay UTF-8, read or set.
+TEST(Profile, TextsWhoseCp1252BytesAreUtf8StayUtf8) {
+    const std::string text = "\xC3\x83\xC2\xA4"; // Ã¤
+    ProfileDocument doc = ProfileDocument::Parse("[W\xC3\xA4hrung]\r\nWLinks=" + text + "\r\n");
+    doc.Set("Währung", "WRechts", text);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(doc.Get("Währung", "WLinks").value_or("-"), text);
+        EXPECT_EQ(doc.Get("Währung", "WRechts").value_or("-"), text);
+        doc = ProfileDocument::Parse(doc.Serialize());
+    }
+    EXPECT_EQ(doc.Serialize(), "[W\xE4hrung]\r\nWLinks=" + text + "\r\nWRechts=" + text + "\r\n");
+}
+
 TEST(Profile, FirstOccurrenceWins) {
     ProfileDocument doc =
         ProfileDocument::Parse("[Main]\r\nCounter=7\r\nCounter=8\r\n[MAIN]\r\nCounter=9\r\n");

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "shell/profile.h"
 #include "shell/settings.h"
 #include "shell/settingstable.h"
+#include "support/faults.h"
 #include "support/files.h"
 #include "text/alltext.h"
 
@@ -583,6 +585,54 @@ TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
     ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
     // Nothing but the old file and the blocker remains: no temporary file.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
+// A settings file the user may not write is not replaced at close, for root
+// too (by its mode bits); the message names it.
+TEST_F(Settings, ReadOnlyFileIsNotReplaced) {
+    const std::string old = "[Main]\r\nCounter=41\r\n";
+    WriteBytes(ini_, old);
+    ASSERT_EQ(::chmod(ini_.c_str(), 0444), 0);
+    AppState state;
+    InitRead(ini_, state);
+    EXPECT_EQ(state.main.Counter, 41);
+    EXPECT_EQ(WriteError(ini_), "nach " + ini_ + " kann nicht geschrieben werden");
+    EXPECT_EQ(ReadBytes(ini_), old);
+    struct stat st {};
+    ASSERT_EQ(::stat(ini_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+// A dangling link as the settings file: the file it names is created, and
+// the link stays.
+TEST_F(Settings, DanglingLinkCreatesItsTarget) {
+    fs::create_directory(dir_ / "dotfiles");
+    fs::create_symlink("dotfiles/Quadrel.ini", ini_);
+    AppState state;
+    InitRead(ini_, state); // a first start
+    EXPECT_EQ(WriteError(ini_), "no error");
+    EXPECT_TRUE(fs::is_symlink(ini_));
+    AppState read;
+    InitRead(ini_, read);
+    EXPECT_EQ(read.main.FirstStart, false);
+    EXPECT_FALSE(ReadBytes(dir_ / "dotfiles" / "Quadrel.ini").empty());
+}
+
+// A full disk, for real, where the test may mount a small tmpfs.
+TEST_F(Settings, FullTmpfsKeepsTheOldFile) {
+    const fs::path disk = dir_ / "disk";
+    fs::create_directory(disk);
+    if (!MountPrivateTmpfs(disk.string(), 64 * 1024))
+        GTEST_SKIP() << "no tmpfs can be mounted here; FailedWriteGivesTheErrorAndKeepsTheOldFile "
+                        "covers it";
+    const std::string ini = (disk / "Quadrel.ini").string();
+    const std::string old = "[Main]\r\nCounter=41\r\n";
+    WriteBytes(ini, old);
+    FillFileSystem(disk.string());
+    EXPECT_EQ(WriteError(ini), "nach " + ini + " kann nicht geschrieben werden");
+    EXPECT_EQ(ReadBytes(ini), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), {}), 2); // and the filler
+    ::umount2(disk.c_str(), MNT_DETACH);
 }
 
 // Each key is declared once: a second row of the same key (names match

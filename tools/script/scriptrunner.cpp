@@ -230,6 +230,7 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) 
         {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
         {"key", true, &ScriptRunner::Key},       {"drag", true, &ScriptRunner::Drag},
         {"resize", true, &ScriptRunner::Resize}, {"grab", true, &ScriptRunner::Grab},
+        {"disk", false, &ScriptRunner::Disk},
     };
     for (const Command& c : kCommands)
         if (word == c.word) return &c;
@@ -258,13 +259,23 @@ bool ScriptRunner::Answer(const CommandLine& c) {
     std::string file;
     const std::string kind = NextWord(c.args, file);
     if (file.empty()) throw ScriptError("answer needs a file or cancel");
-    const QString answer = file == "cancel" ? QString() : QString::fromStdString(file);
+    const QString answer = file == "cancel" ? QString() : ui_.FileAnswer(file);
     if (kind == "save")
         ui_.AnswerSave(answer);
     else if (kind == "print")
         ui_.AnswerPrint(answer);
     else
         throw ScriptError("unknown answer '" + kind + "'");
+    return true;
+}
+
+bool ScriptRunner::Disk(const CommandLine& c) {
+    if (c.args == "full")
+        disk_.Full();
+    else if (c.args == "free")
+        disk_.Free();
+    else
+        throw ScriptError("disk needs full or free");
     return true;
 }
 

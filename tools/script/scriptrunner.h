@@ -5,11 +5,16 @@
 #include <ostream>
 #include <string>
 
+#include "diskfault.h"
+
 class CalcForm;
 class QObject;
 class ScriptUiServices;
 
 // Executes the driver's commands on the real main window, one per line.
+// Beyond those of DESIGN.md: `disk full` makes every file write of the
+// program fail from then on, as on a full disk (DiskFault; the settings file
+// written at the end too), `disk free` ends that.
 class ScriptRunner {
 public:
     ScriptRunner(CalcForm& form, ScriptUiServices& ui, std::ostream& out, std::ostream& err);
@@ -44,6 +49,7 @@ private:
 
     bool Close(const CommandLine& c);
     bool Answer(const CommandLine& c);
+    bool Disk(const CommandLine& c);
     bool Print(const CommandLine& c);
     bool Set(const CommandLine& c);
     bool Type(const CommandLine& c);
@@ -60,4 +66,5 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool closed_ = false;
+    DiskFault disk_; // `disk full` lasts until `disk free` or the runner's end
 };

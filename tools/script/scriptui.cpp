@@ -7,12 +7,23 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "scripterror.h"
+
 ScriptUiServices::ScriptUiServices(std::ostream& out, QDateTime now)
     : out_(out), now_(std::move(now)) {}
 
 void ScriptUiServices::ShowMessage(QWidget*, const QString& title, const QString& text) {
     out_ << "message: " << title.toStdString() << ": " << text.toStdString() << '\n';
     out_.flush();
+}
+
+QString ScriptUiServices::FileAnswer(const std::string& file) const {
+    const QString name = QString::fromStdString(file);
+    if (fileFolder_.isEmpty()) return name;
+    if (name.startsWith(QLatin1Char('/')) ||
+        name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        throw ScriptError("file answer outside " + fileFolder_.toStdString());
+    return fileFolder_ + QLatin1Char('/') + name;
 }
 
 std::optional<QString> ScriptUiServices::AskSaveFileName(QWidget*) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "gui/uiservices.h"
@@ -33,6 +34,13 @@ public:
     void AnswerSave(const QString& file) { saveAnswers_.push_back(file); }
     void AnswerPrint(const QString& file) { printAnswers_.push_back(file); }
 
+    // The file an answer names: as given, or inside the folder set by
+    // ConfineFilesTo. There an absolute name or one with a ".." part is a
+    // ScriptError, so that no script can write outside the folder.
+    QString FileAnswer(const std::string& file) const;
+    // For the fuzz target: file answers stay inside folder.
+    void ConfineFilesTo(const QString& folder) { fileFolder_ = folder; }
+
     // The modal window the script talks to, or nullptr.
     QDialog* ActiveModal() const;
     // Closes every open modal window, the newest first, as its close box does.
@@ -45,5 +53,6 @@ private:
     QDateTime now_;
     std::deque<QString> saveAnswers_;
     std::deque<QString> printAnswers_;
+    QString fileFolder_; // empty: file answers as given
     std::vector<QPointer<QDialog>> modals_;
 };

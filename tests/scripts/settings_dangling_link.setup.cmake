@@ -1,0 +1,2 @@
+file(MAKE_DIRECTORY ${WORKDIR}/dotfiles)
+file(CREATE_LINK dotfiles/Quadrel.ini ${WORKDIR}/Quadrel.ini SYMBOLIC)

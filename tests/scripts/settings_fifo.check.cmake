@@ -1,0 +1,2 @@
+expect_kind(fifo.ini -p)
+expect_no_temporary_files()

@@ -1,0 +1,1 @@
+execute_process(COMMAND mkfifo ${WORKDIR}/fifo.ini COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,1 @@
+file(WRITE ${WORKDIR}/full.ini "[Main]\r\nFirstStart=0\r\nCounter=41\r\n[Mine]\r\nkeep=1\r\n")
