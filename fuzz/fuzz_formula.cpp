@@ -18,15 +18,11 @@ namespace {
 // range (2^63) and a subnormal.
 constexpr Extended kXs[] = {1, 0, -2.5L, 0x1p70L, 0x1p-16400L};
 
-// The messages of a UTF-8 text should quote whole characters. Off for now:
-// a function name's fixed argument start can fall inside a character
-// ("abc\xC3\xA9xy" quotes "\xA9x"); switch it on once the parser keeps them.
-constexpr bool kCheckUtf8Messages = false;
-
+// The messages of a UTF-8 text quote whole characters (a function name's
+// argument once started inside one: "abc\xC3\xA9xy" quoted "\xA9x").
 void CheckMessage(const QuadrelError& e, const std::string& text) {
     FuzzExpectMessage(e, text);
-    if (kCheckUtf8Messages && IsUtf8(text))
-        FuzzExpect(IsUtf8(e.what()), "a message that is not UTF-8", text);
+    if (IsUtf8(text)) FuzzExpect(IsUtf8(e.what()), "a message that is not UTF-8", text);
 }
 
 } // namespace

@@ -19,18 +19,15 @@ const char* const FunctionNames[22] = {"abs",    "arccos", "arccot", "arcosh", "
 
 namespace {
 
-// Long texts are shortened in messages, without cutting a UTF-8 sequence.
-std::string Shortened(const char* p, std::size_t n) {
-    constexpr std::size_t kShown = 60;
-    if (n <= kShown) return std::string(p, n);
-    std::size_t cut = kShown - 3;
-    while (cut > 0 && (static_cast<unsigned char>(p[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(p, cut) + "...";
+// A message quotes the part [begin, end) of text, shortened and with whole
+// UTF-8 characters (ShortenedForMessage).
+[[noreturn]] void Fail(ErrorId id, const char* pattern, std::string_view text, std::size_t begin,
+                       std::size_t end) {
+    throw QuadrelError(id, pattern, {ShortenedForMessage(text, begin, end)});
 }
 
-[[noreturn]] void Fail(ErrorId id, const char* pattern, const char* p, std::size_t n) {
-    throw QuadrelError(id, pattern, {Shortened(p, n)});
+[[noreturn]] void Fail(ErrorId id, const char* pattern, std::string_view text) {
+    Fail(id, pattern, text, 0, text.size());
 }
 
 // What is already known about the operators at depth 0 of a range; it lets
@@ -135,7 +132,7 @@ public:
 
 private:
     [[noreturn]] void Fail(ErrorId id, const char* pattern, int lo, int hi) const {
-        ::Fail(id, pattern, s_.data() + lo, static_cast<std::size_t>(hi - lo));
+        ::Fail(id, pattern, s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi));
     }
 
     // The last "+" or "-" at depth 0, else the last "*" or "/", else the
@@ -217,9 +214,9 @@ private:
             Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
         }
         if (code == 0) {
-            throw QuadrelError(ErrorId::UnknownFunction, kMsgUnknownFunction,
-                               {Shortened(s_.data() + lo, static_cast<std::size_t>(hi - lo)),
-                                Shortened(s_.data() + lo, nameLength)});
+            throw QuadrelError(
+                ErrorId::UnknownFunction, kMsgUnknownFunction,
+                {ShortenedForMessage(s_, lo, hi), ShortenedForMessage(s_, lo, lo + nameLength)});
         }
         if (match_[open] != hi - 1) Fail(ErrorId::Unbalanced, kMsgUnbalanced, lo, hi);
         if (open + 1 == hi - 1) Fail(ErrorId::MissingArgument, kMsgMissingArgument, lo, hi);
@@ -282,7 +279,7 @@ constexpr UnaryOp kUnaryOps[22] = {
     DualSin, DualSinh,   DualSqr,    DualSqrt,   DualTan,    DualTanh};
 
 [[noreturn]] void BadCode(const std::string& code) {
-    Fail(ErrorId::BadCode, kMsgBadCode, code.data(), code.size());
+    Fail(ErrorId::BadCode, kMsgBadCode, code);
 }
 
 } // namespace
@@ -291,7 +288,7 @@ std::string TranslateFormula(const std::string& text) {
     if (text.size() > static_cast<std::size_t>(kMaxFormulaLength))
         throw QuadrelError(ErrorId::TooLong, kMsgTooLong);
     const std::string s = Normalised(text);
-    if (s.find('#') != std::string::npos) Fail(ErrorId::HashSign, kMsgHashSign, s.data(), s.size());
+    if (s.find('#') != std::string::npos) Fail(ErrorId::HashSign, kMsgHashSign, s);
     if (s.empty()) throw QuadrelError(ErrorId::EmptyFormula, kMsgEmptyFormula);
 
     // Short formulas, the common case, need no allocation for the pairing.
@@ -303,7 +300,7 @@ std::string TranslateFormula(const std::string& text) {
         largeMatch.resize(s.size());
         match = largeMatch.data();
     }
-    if (!MatchParentheses(s, match)) Fail(ErrorId::Unbalanced, kMsgUnbalanced, s.data(), s.size());
+    if (!MatchParentheses(s, match)) Fail(ErrorId::Unbalanced, kMsgUnbalanced, s);
 
     std::string code;
     code.reserve(2 * s.size() + 8);
@@ -332,7 +329,8 @@ TDual EvaluateCode(const std::string& code, Extended x) {
                 Extended value = 0;
                 const std::size_t n = static_cast<std::size_t>(close - p - 1);
                 if (!TextToExtended(p + 1, n, sep, value))
-                    throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {std::string(p + 1, n)});
+                    throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat,
+                                       {ShortenedForMessage({p + 1, n})});
                 stack[count++] = DualConstant(value);
                 p = close + 1;
                 continue;

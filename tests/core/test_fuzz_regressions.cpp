@@ -11,10 +11,10 @@
 namespace {
 
 // The parser quotes a part of the text in its messages; for a UTF-8 text that
-// part must be whole characters. Disabled until the parser is fixed: the
-// argument of a function name starts at a fixed offset, which may fall inside
-// a character ("abc" + "é" + "xy" quotes "\xA9x").
-TEST(FuzzRegressions, DISABLED_ParserMessagesQuoteWholeCharacters) {
+// part must be whole characters. The argument of a function name starts at
+// a fixed offset, which may fall inside a character ("abc" + "é" + "xy"
+// quoted "\xA9x").
+TEST(FuzzRegressions, ParserMessagesQuoteWholeCharacters) {
     const SeparatorGuard point('.');
     const std::string texts[] = {
         "abc\xC3\xA9xy", // minimal form

@@ -268,6 +268,8 @@ const ErrorCase kErrorCases[] = {
     {"1e4999", Msg(kMsgNotAFloat, "1e4999")},
     {"1e5000", Msg(kMsgNotAFloat, "1e5000")},
     {"1/0+2y", Msg(kMsgNotAFloat, "2y")}, // numbers are read before they are used
+    // A long number is quoted by its start, as the other messages quote.
+    {"1" + Repeat("0", 5000) + "x", Msg(kMsgNotAFloat, "1" + Repeat("0", 56) + "...")},
     // Texts that are not a formula.
     {"", kMsgEmptyFormula},
     {"   ", kMsgEmptyFormula},
