@@ -58,6 +58,9 @@ private:
     static void Take(KeyValue& v, const SlotAxis<const TVektorInput>& m) {
         TakeReal(v, Component(m.input.value, m.axis));
     }
+    static void Take(KeyValue& v, const SlotElement<const TMatrixInput>& m) {
+        TakeReal(v, m.input.value.m[m.row][m.col]);
+    }
     static void TakeReal(KeyValue& v, Extended m) {
         v.real = m;
         v.isReal = true;
