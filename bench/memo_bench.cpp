@@ -32,7 +32,9 @@ public:
         ++messages;
         std::fprintf(stderr, "message: %s\n", text.toStdString().c_str());
     }
-    std::optional<QString> AskSaveFileName(QWidget*) override { return std::nullopt; }
+    std::optional<QString> AskSaveFileName(QWidget*, const SaveProposal&) override {
+        return std::nullopt;
+    }
     bool AskPrint(QWidget*, QPrinter&) override { return false; }
     void AskPrinterSetup(QWidget*, QPrinter&) override {}
     void ShowModal(QDialog* dialog, std::function<void()>) override { delete dialog; }

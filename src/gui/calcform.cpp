@@ -27,6 +27,7 @@
 #include "gui/placeholderpage.h"
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
+#include "gui/savedialog.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
@@ -327,10 +328,9 @@ QPrinter& CalcForm::Printer() {
     return *printer_;
 }
 
-void CalcForm::SaveLines(const std::vector<std::string>& lines) {
-    const std::optional<QString> name = ui_.AskSaveFileName(this);
-    if (!name) return;
-    RunHandler(ui_, this, [&] { SaveTextLines(name->toStdString(), lines); });
+void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
+    SaveThroughDialog(ui_, this, state_.files, name, SavedFile::Text,
+                      [&](const QString& file) { SaveTextLines(S(file), lines); });
 }
 
 void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& font) {
@@ -339,7 +339,7 @@ void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& fo
 }
 
 void CalcForm::PLE_Save_ItemClick() {
-    SaveLines(state_.geometry.report.lines);
+    SaveLines(state_.geometry.report.lines, Txt::SaveNameGeometry);
 }
 
 void CalcForm::PLE_Print_ItemClick() {
@@ -348,7 +348,7 @@ void CalcForm::PLE_Print_ItemClick() {
 
 void CalcForm::PLE_View_ItemClick() {
     if (!View_Form) {
-        View_Form = new ViewForm(ui_, this);
+        View_Form = new ViewForm(ui_, state_.files, this);
         View_Form->PlaceBeside(*this);
     }
     View_Form->show();
@@ -363,7 +363,7 @@ void CalcForm::RefreshView() {
 }
 
 void CalcForm::V_Save_ItemClick() {
-    SaveLines(Vektor_TabSheet->MemoryLines());
+    SaveLines(Vektor_TabSheet->MemoryLines(), Txt::SaveNameVectorMemory);
 }
 
 void CalcForm::V_Print_ItemClick() {
@@ -371,7 +371,7 @@ void CalcForm::V_Print_ItemClick() {
 }
 
 void CalcForm::Matrix_Save_ItemClick() {
-    SaveLines(state_.matrix.report.lines);
+    SaveLines(state_.matrix.report.lines, Txt::SaveNameMatrices);
 }
 
 // In the memo's fixed-pitch font, so that the drawn brackets stay aligned.

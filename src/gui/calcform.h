@@ -9,6 +9,7 @@
 
 #include "gui/qttranslations.h"
 #include "shell/appstate.h"
+#include "text/textnames.h"
 
 class QAction;
 class QMenu;
@@ -80,7 +81,8 @@ private:
     void Info_ItemClick();
     void UserGuide_ActionClick();
 
-    void SaveLines(const std::vector<std::string>& lines);
+    // Saves the lines through the save dialog, which proposes `name`.
+    void SaveLines(const std::vector<std::string>& lines, Txt name);
     void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
     QPrinter& Printer();
     void UseQtTranslations(); // for the current LangOffset

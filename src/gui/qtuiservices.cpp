@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -15,11 +16,14 @@ void QtUiServices::ShowMessage(QWidget* parent, const QString& title, const QStr
     QMessageBox::critical(parent, title, text);
 }
 
-std::optional<QString> QtUiServices::AskSaveFileName(QWidget* parent) {
-    // No filter, no default extension, no overwrite question: the name is
-    // used as typed and an existing file is replaced.
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), QString(),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+std::optional<QString> QtUiServices::AskSaveFileName(QWidget* parent,
+                                                     const SaveProposal& proposal) {
+    // No default suffix and no overwrite question: a name is used as typed
+    // (the filters only choose what the dialog lists), and an existing file
+    // is replaced.
+    const QString name = QFileDialog::getSaveFileName(
+        parent, QString(), QDir(proposal.folder).filePath(proposal.name), proposal.filter, nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

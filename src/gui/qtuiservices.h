@@ -6,7 +6,7 @@
 class QtUiServices : public UiServices {
 public:
     void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<QString> AskSaveFileName(QWidget* parent) override;
+    std::optional<QString> AskSaveFileName(QWidget* parent, const SaveProposal& proposal) override;
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog* dialog, std::function<void()> done) override;

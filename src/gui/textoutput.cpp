@@ -6,7 +6,6 @@
 
 #include "core/error.h"
 #include "gui/safefile.h"
-#include "text/cp1252.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void PaintLines(QPrinter& printer, const std::vector<std::string>& lines, const 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        bytes += Utf8ToCp1252(line);
+        bytes += line;
         bytes += "\r\n";
     }
     SaveFileSafely(path, bytes);

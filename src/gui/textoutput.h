@@ -6,10 +6,10 @@
 
 class QPrinter;
 
-// Writes the lines (UTF-8) as Windows-1252 text, each followed by CR LF,
-// through SaveFileSafely (gui/safefile.h): a failed write leaves an existing
-// file intact. Throws QuadrelError with kMsgCannotWrite (core/error.h) when
-// the file cannot be written.
+// Writes the lines as UTF-8 text (the Linux system code page; no byte order
+// mark), each followed by CR LF, through SaveFileSafely (gui/safefile.h): a
+// failed write leaves an existing file intact. Throws QuadrelError with
+// kMsgCannotWrite (core/error.h) when the file cannot be written.
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Prints the lines as one job from the top left corner of the printable area:

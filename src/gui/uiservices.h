@@ -9,6 +9,13 @@ class QDialog;
 class QPrinter;
 class QWidget;
 
+// What the file-save dialog proposes (gui/savedialog.h makes it).
+struct SaveProposal {
+    QString name;   // the file name, in the current language ("Geometrie.txt")
+    QString filter; // Qt's name filters, ";;" between them; the first is selected
+    QString folder; // the folder the dialog opens in
+};
+
 // Everything a window asks of the user outside its own controls: message
 // boxes, file and print dialogs, modal windows, the clock. The program uses
 // the Qt dialogs (QtUiServices); the scripted driver answers from its script
@@ -20,8 +27,10 @@ public:
     // A message box with one OK button.
     virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text) = 0;
 
-    // The file-save dialog; nullopt when cancelled.
-    virtual std::optional<QString> AskSaveFileName(QWidget* parent) = 0;
+    // The file-save dialog, opened with the proposal; the chosen file, used
+    // as typed, or nullopt when cancelled.
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent,
+                                                   const SaveProposal& proposal) = 0;
 
     // The print dialog for `printer`; false when cancelled.
     virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;

@@ -1,13 +1,14 @@
 #include "gui/viewexport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "core/error.h"
 #include "gui/qtext.h"
+#include "gui/safefile.h"
 #include "gui/viewcanvas.h"
 
 namespace {
@@ -16,9 +17,9 @@ namespace {
     throw QuadrelError(ErrorId::CannotWrite, kMsgCannotWrite, {S(path)});
 }
 
-bool WriteSvg(ViewCanvas& canvas, QSaveFile& file) {
+bool WriteSvg(ViewCanvas& canvas, QBuffer& buffer) {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(canvas.size());
     svg.setViewBox(QRect(QPoint(0, 0), canvas.size()));
     svg.setTitle(canvas.window()->windowTitle());
@@ -33,13 +34,13 @@ bool WriteSvg(ViewCanvas& canvas, QSaveFile& file) {
 } // namespace
 
 void SaveViewPicture(ViewCanvas& canvas, const QString& path) {
-    QSaveFile file(path);
-    // Never write in place: the old file stays until the new one is complete.
-    file.setDirectWriteFallback(false);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly))
-        CannotWrite(path);
+    // Rendered in memory first, so that a failed picture never touches the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const bool svg =
         QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-    const bool written = svg ? WriteSvg(canvas, file) : canvas.Picture().save(&file, "PNG");
-    if (!written || file.error() != QFileDevice::NoError || !file.commit()) CannotWrite(path);
+    const bool rendered = svg ? WriteSvg(canvas, buffer) : canvas.Picture().save(&buffer, "PNG");
+    if (!rendered) CannotWrite(path);
+    SaveFileSafely(path, bytes);
 }

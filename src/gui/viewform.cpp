@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/qtext.h"
+#include "gui/savedialog.h"
 #include "gui/uiservices.h"
 #include "gui/viewcanvas.h"
 #include "gui/viewexport.h"
@@ -24,7 +24,8 @@ constexpr int kGap = 8; // between the main window and this one
 
 } // namespace
 
-ViewForm::ViewForm(UiServices& ui, QWidget* parent) : QWidget(parent, Qt::Window), ui_(ui) {
+ViewForm::ViewForm(UiServices& ui, FilesState& files, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui_(ui), files_(files) {
     setObjectName(QStringLiteral("ViewForm"));
     BuildControls();
     resize(kInitialSize);
@@ -94,9 +95,8 @@ void ViewForm::View_Reset_ButtonClick() {
 }
 
 void ViewForm::View_Save_ButtonClick() {
-    const std::optional<QString> name = ui_.AskSaveFileName(this);
-    if (!name) return;
-    RunHandler(ui_, this, [&] { SaveViewPicture(*View_PaintBox, *name); });
+    SaveThroughDialog(ui_, this, files_, Txt::SaveNameView, SavedFile::Picture,
+                      [this](const QString& file) { SaveViewPicture(*View_PaintBox, file); });
 }
 
 void ViewForm::keyPressEvent(QKeyEvent* event) {

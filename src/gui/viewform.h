@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class UiServices;
 class ViewCanvas;
+struct FilesState;
 
 // The 3-D view of the geometry page's two objects (ViewForm): a window of its
 // own beside the main window, not modal. It only shows what it is given: the
@@ -16,7 +17,8 @@ class ViewCanvas;
 class ViewForm : public QWidget {
     Q_OBJECT
 public:
-    ViewForm(UiServices& ui, QWidget* parent);
+    // files: the save dialog's last folder, shared with the main window.
+    ViewForm(UiServices& ui, FilesState& files, QWidget* parent);
 
     // The page's scene; nullopt when the page's input cannot be read, which
     // keeps the last picture and says so below it. precision: the digits of
@@ -41,6 +43,7 @@ private:
     void ShowStatus();
 
     UiServices& ui_;
+    FilesState& files_;
     bool unreadable_ = false; // the last scene could not be read
 
     ViewCanvas* View_PaintBox;

@@ -37,6 +37,12 @@ struct WindowState {
     int WindowHeight = 0;
 };
 
+// The folder the last saved file went to (a page's text or the 3-D view's
+// picture); the save dialog starts there. Empty: none yet.
+struct FilesState {
+    std::string LastFolder;
+};
+
 // The whole working state that survives a restart. The language is LangOffset.
 struct AppState {
     MainState main;
@@ -49,4 +55,5 @@ struct AppState {
     ComplexPageState complex;
     AboutState about;
     WindowState window;
+    FilesState files;
 };

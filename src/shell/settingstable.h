@@ -28,6 +28,7 @@ inline constexpr const char* kMatrix = "Matrix";
 inline constexpr const char* kComplex = "Complex";
 inline constexpr const char* kAbout = "About";
 inline constexpr const char* kWindow = "Window";
+inline constexpr const char* kFiles = "Files";
 } // namespace settings_sections
 
 // The three keys NAME.x, NAME.y, NAME.z of a vector.
@@ -181,6 +182,14 @@ template <class Window, class Keys> void WindowKeys(Window& w, Keys& keys) {
     keys(IntKey(kWindow, "WindowHeight", 0), w.WindowHeight);
 }
 
+// Section Files, the program's own: the save dialog's last folder. A path
+// with a character that Windows-1252 lacks comes back with "?" for it; the
+// dialog then starts in the documents folder, as for a folder that is gone.
+template <class Files, class Keys> void FilesKeys(Files& f, Keys& keys) {
+    using namespace settings_sections;
+    keys(TextKey(kFiles, "LastFolder", ""), f.LastFolder);
+}
+
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
@@ -199,4 +208,5 @@ template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     ComplexPageKeys(s.complex, keys);
     AboutKeys(s.about, keys);
     WindowKeys(s.window, keys);
+    FilesKeys(s.files, keys);
 }

@@ -215,6 +215,18 @@ enum class Txt : int {
     ViewCanvasHint = 772, // how to turn, zoom and reset the picture
     ViewUnreadable = 773, // a pending edit cannot be read
 
+    // The save dialog: the file name it proposes for each page's text and
+    // for the 3-D view's picture, and its file type filters (Qt's form:
+    // "label (patterns)").
+    SaveNameGeometry = 850,
+    SaveNameVectorMemory = 851,
+    SaveNameMatrices = 852,
+    SaveNameView = 853,
+    TextFilesFilter = 854,
+    AllFilesFilter = 855,
+    PngFilesFilter = 856,
+    SvgFilesFilter = 857,
+
     // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
     // kept for them. The German entries are the patterns of core/error.h,
     // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.

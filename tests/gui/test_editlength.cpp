@@ -24,7 +24,9 @@ public:
     void ShowMessage(QWidget*, const QString&, const QString& text) override {
         messages.push_back(text.toStdString());
     }
-    std::optional<QString> AskSaveFileName(QWidget*) override { return std::nullopt; }
+    std::optional<QString> AskSaveFileName(QWidget*, const SaveProposal&) override {
+        return std::nullopt;
+    }
     bool AskPrint(QWidget*, QPrinter&) override { return false; }
     void AskPrinterSetup(QWidget*, QPrinter&) override {}
     void ShowModal(QDialog* dialog, std::function<void()>) override {

@@ -95,6 +95,7 @@ AppState SampleState() {
     s.vector.Vcc.value = 0.0625L;
     s.currency = {"FRF", "ITL"};
     s.about.MailAddress = "team@quadrel.example";
+    s.files.LastFolder = "/home/jörg/Berichte 2024"; // Windows-1252 in the file
     s.coord.KKugelZ_ItemIndex = 1;
     auto& g = s.geometry;
     g.PLE_ParDarst = false;
@@ -211,6 +212,7 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
             EXPECT_EQ(ComplexPart(got.complex.Cz[n], p), ComplexPart(want.complex.Cz[n], p))
                 << n << p;
     EXPECT_EQ(got.about.MailAddress, want.about.MailAddress);
+    EXPECT_EQ(got.files.LastFolder, want.files.LastFolder);
 }
 
 TEST_F(Settings, EveryKeySurvivesARoundTrip) {
@@ -440,7 +442,8 @@ TEST_F(Settings, FreshFileBytes) {
         for (const char* part : {"Re", "Im", "r", "phi"})
             want += std::string(z) + "." + part + "=0\n";
     want += "[About]\nMailAddress=\n"
-            "[Window]\nWindowWidth=0\nWindowHeight=0\n";
+            "[Window]\nWindowWidth=0\nWindowHeight=0\n"
+            "[Files]\nLastFolder=\n";
     EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
 }
 
@@ -645,9 +648,9 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     };
     const AppState state;
     SettingsTable(state, collect);
-    // The 108 keys that are read, matrix C, the About box's MailAddress and
-    // the window's size.
-    EXPECT_EQ(seen.size(), 120u);
+    // The 108 keys that are read, matrix C, the About box's MailAddress,
+    // the window's size and the save dialog's last folder.
+    EXPECT_EQ(seen.size(), 121u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -222,6 +223,11 @@ void ScriptRunner::CloseMainWindow() {
 //                          its minimum size holds)
 //   grab NAME FILE         writes a PNG picture of a control or window, as the
 //                          screen shows it at its scale, to FILE
+//   disk full / disk free  every file write fails as on a full disk, or no more
+//   proposal               prints what the last file-save dialog proposed:
+//                          "save name: N", "save filter: F" and "save folder: D"
+//                          (D relative to the driver's working folder when
+//                          inside it, "." for that folder itself)
 const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) {
     static const Command kCommands[] = {
         {"close", false, &ScriptRunner::Close},  {"answer", false, &ScriptRunner::Answer},
@@ -230,7 +236,7 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) 
         {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
         {"key", true, &ScriptRunner::Key},       {"drag", true, &ScriptRunner::Drag},
         {"resize", true, &ScriptRunner::Resize}, {"grab", true, &ScriptRunner::Grab},
-        {"disk", false, &ScriptRunner::Disk},
+        {"disk", false, &ScriptRunner::Disk},    {"proposal", false, &ScriptRunner::Proposal},
     };
     for (const Command& c : kCommands)
         if (word == c.word) return &c;
@@ -276,6 +282,18 @@ bool ScriptRunner::Disk(const CommandLine& c) {
         disk_.Free();
     else
         throw ScriptError("disk needs full or free");
+    return true;
+}
+
+bool ScriptRunner::Proposal(const CommandLine&) {
+    const std::optional<SaveProposal>& p = ui_.LastProposal();
+    if (!p) throw ScriptError("no file-save dialog has opened");
+    QString folder = QDir::current().relativeFilePath(p->folder);
+    if (folder.isEmpty()) folder = QStringLiteral(".");
+    if (folder.startsWith(QLatin1String(".."))) folder = p->folder;
+    out_ << "save name: " << p->name.toStdString() << "\nsave filter: " << p->filter.toStdString()
+         << "\nsave folder: " << folder.toStdString() << '\n';
+    out_.flush();
     return true;
 }
 

@@ -26,7 +26,8 @@ QString ScriptUiServices::FileAnswer(const std::string& file) const {
     return fileFolder_ + QLatin1Char('/') + name;
 }
 
-std::optional<QString> ScriptUiServices::AskSaveFileName(QWidget*) {
+std::optional<QString> ScriptUiServices::AskSaveFileName(QWidget*, const SaveProposal& proposal) {
+    lastProposal_ = proposal;
     if (saveAnswers_.empty()) return std::nullopt;
     const QString answer = saveAnswers_.front();
     saveAnswers_.pop_front();

@@ -21,7 +21,7 @@ public:
     ScriptUiServices(std::ostream& out, QDateTime now);
 
     void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<QString> AskSaveFileName(QWidget* parent) override;
+    std::optional<QString> AskSaveFileName(QWidget* parent, const SaveProposal& proposal) override;
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog* dialog, std::function<void()> done) override;
@@ -41,6 +41,9 @@ public:
     // For the fuzz target: file answers stay inside folder.
     void ConfineFilesTo(const QString& folder) { fileFolder_ = folder; }
 
+    // What the last file-save dialog proposed; nullopt before the first.
+    const std::optional<SaveProposal>& LastProposal() const { return lastProposal_; }
+
     // The modal window the script talks to, or nullptr.
     QDialog* ActiveModal() const;
     // Closes every open modal window, the newest first, as its close box does.
@@ -52,6 +55,7 @@ private:
     std::ostream& out_;
     QDateTime now_;
     std::deque<QString> saveAnswers_;
+    std::optional<SaveProposal> lastProposal_;
     std::deque<QString> printAnswers_;
     QString fileFolder_; // empty: file answers as given
     std::vector<QPointer<QDialog>> modals_;
