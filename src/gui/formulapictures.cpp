@@ -60,26 +60,40 @@ QPixmap FormulaPicture(int k, QSize size, const QColor& ink, qreal dpr) {
     return RenderHtml(QString::fromUtf8(kFormulaHtml[k]), size, size.height() * 6 / 10, ink, dpr);
 }
 
-QPixmap VectorLetterPicture(QChar letter, QSize size, const QColor& ink, qreal dpr) {
+QPixmap ArrowLetterPicture(QChar letter, const QString& after, QSize size, const QColor& ink,
+                           qreal dpr) {
     QPixmap pixmap = BlankPicture(size, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font;
     font.setBold(true);
     font.setPixelSize(size.height() * 11 / 20);
-    painter.setFont(font);
+    QFont plain = font;
+    plain.setBold(false);
     const QFontMetrics metrics(font);
-    const QRect glyph = metrics.tightBoundingRect(QString(letter));
-    const int w = metrics.horizontalAdvance(letter);
-    const int x = (size.width() - w) / 2;
+    const QString glyph(letter);
+    const QRect box = metrics.tightBoundingRect(glyph);
+    const int w = metrics.horizontalAdvance(glyph);
+    const int gap = after.isEmpty() ? 0 : 2;
+    const int afterWidth = after.isEmpty() ? 0 : QFontMetrics(plain).horizontalAdvance(after);
+    const int x = (size.width() - w - afterWidth - gap) / 2;
     const int base = size.height() - metrics.descent() - 1;
     painter.setPen(QPen(ink, 1));
-    painter.drawText(x, base, QString(letter));
+    painter.setFont(font);
+    painter.drawText(x, base, glyph);
+    if (!after.isEmpty()) {
+        painter.setFont(plain);
+        painter.drawText(x + w + gap, base, after);
+    }
     // The arrow sits above the glyph's own top, so that it clears the
     // ascenders of b and d; on the pixel grid at every scale.
-    const qreal y = qMax(3, base + glyph.top() - 3) + 0.5;
+    const qreal y = qMax(3, base + box.top() - 3) + 0.5;
     painter.drawLine(QPointF(x, y), QPointF(x + w + 1, y));
     painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y - 2));
     painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y + 2));
     return pixmap;
+}
+
+QPixmap VectorLetterPicture(QChar letter, QSize size, const QColor& ink, qreal dpr) {
+    return ArrowLetterPicture(letter, QString(), size, ink, dpr);
 }

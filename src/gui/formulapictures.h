@@ -24,5 +24,10 @@ inline constexpr int kFormulaPictureCount = 12;
 inline constexpr QSize kFormulaPictureSize(65, 26);
 QPixmap FormulaPicture(int k, QSize size, const QColor& ink, qreal dpr);
 
+// The bold letter of a vector with an arrow above it, followed by `after` in
+// the plain font (nothing when empty), the two centred together.
+QPixmap ArrowLetterPicture(QChar letter, const QString& after, QSize size, const QColor& ink,
+                           qreal dpr);
+
 // The bold letter of a vector with an arrow above it ("a", "b", "c").
 QPixmap VectorLetterPicture(QChar letter, QSize size, const QColor& ink, qreal dpr);

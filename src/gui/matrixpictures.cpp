@@ -1,8 +1,5 @@
 #include "gui/matrixpictures.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include "gui/formulapictures.h"
 
 namespace {
@@ -35,31 +32,5 @@ QPixmap MatrixOperationPicture(int k, QSize size, const QColor& text, qreal dpr)
 }
 
 QPixmap MatrixLetterPicture(QChar letter, QSize size, const QColor& text, qreal dpr) {
-    QPixmap pixmap = BlankPicture(size, dpr);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(size.height() * 11 / 20);
-    const QFontMetrics metrics(font);
-    const QString glyph(letter);
-    const QRect box = metrics.tightBoundingRect(glyph);
-    const int w = metrics.horizontalAdvance(glyph);
-    QFont plain = font;
-    plain.setBold(false);
-    const int equalsWidth = QFontMetrics(plain).horizontalAdvance(QLatin1Char('='));
-    const int x = (size.width() - w - equalsWidth - 2) / 2;
-    const int base = size.height() - metrics.descent() - 1;
-
-    painter.setPen(QPen(text, 1));
-    painter.setFont(font);
-    painter.drawText(x, base, glyph);
-    painter.setFont(plain);
-    painter.drawText(x + w + 2, base, QStringLiteral("="));
-    // The arrow clears the letter's own top.
-    const qreal y = qMax(3, base + box.top() - 3) + 0.5;
-    painter.drawLine(QPointF(x, y), QPointF(x + w + 1, y));
-    painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y - 2));
-    painter.drawLine(QPointF(x + w + 1, y), QPointF(x + w - 2, y + 2));
-    return pixmap;
+    return ArrowLetterPicture(letter, QStringLiteral("="), size, text, dpr);
 }

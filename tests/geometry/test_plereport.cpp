@@ -9,6 +9,7 @@
 #include "core/fpcheck.h"
 #include "core/separator.h"
 #include "geometry/plereport.h"
+#include "support/germantexttest.h"
 #include "text/alltext.h"
 
 namespace {
@@ -65,17 +66,8 @@ void Report(const Obj& o1, const Obj& o2, const PleReportOptions& opt, Lines& li
     ReportObjectPair(opt, 5, Values(o1), o1.code, Values(o2), o2.code, lines);
 }
 
-class PleReportTest : public ::testing::Test {
+class PleReportTest : public GermanTextTest {
 protected:
-    void SetUp() override {
-        AllTextInit();
-        LangOffset = 0;
-        OverrideDecimalSeparator('.');
-    }
-    void TearDown() override {
-        LangOffset = 0;
-        OverrideDecimalSeparator(0);
-    }
     static Lines Run(const Obj& o1, const Obj& o2, const PleReportOptions& opt) {
         Lines lines;
         Report(o1, o2, opt, lines);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "gui/flagpictures.h"
 #include "gui/formulapictures.h"
 #include "pictureink.h"
@@ -51,11 +49,3 @@ TEST(FormulaPictures, FlagsAtTheScale) {
 }
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    // Like the driver: the offscreen platform unless the caller chose one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

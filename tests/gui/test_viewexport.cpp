@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <filesystem>
 #include <optional>
@@ -80,11 +79,3 @@ TEST(ViewExport, WritesPictureOrLeavesTheOldFile) {
 }
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    // Like the driver: the offscreen platform unless the caller chose one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

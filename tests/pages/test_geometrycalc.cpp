@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "core/separator.h"
+#include "support/germantexttest.h"
 #include "text/alltext.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class PleReportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AllTextInit();
-        LangOffset = 0;
-        OverrideDecimalSeparator('.');
-    }
-    void TearDown() override {
-        LangOffset = 0;
-        OverrideDecimalSeparator(0);
-    }
-};
+class PleReportTest : public GermanTextTest {};
 
 TEST_F(PleReportTest, MemoPreparation) {
     PleReportOptions only;

@@ -8,6 +8,7 @@
 #include "core/fpcheck.h"
 #include "core/separator.h"
 #include "geometry/checkbody.h"
+#include "support/errorof.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
 
@@ -59,15 +60,6 @@ void Apply(const PleEditWrites& w, PleEditTexts& t, GeometryPageState& s) {
             slots.r.changed = true;
         }
     }
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const QuadrelError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // The changed flags of object 0 or 1 in field order (see kPleFieldCount).

@@ -11,6 +11,7 @@
 #include "core/fpcheck.h"
 #include "core/separator.h"
 #include "pages/matrix.h"
+#include "support/errorof.h"
 #include "text/alltext.h"
 
 namespace {
@@ -67,15 +68,6 @@ struct Page {
         return r;
     }
 };
-
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const QuadrelError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // The texts a case expects to be written; an empty first text: none.
 template <class Texts> std::optional<Texts> Written(const Texts& t) {

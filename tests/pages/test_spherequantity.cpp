@@ -9,21 +9,13 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/sphereformulas.h"
+#include "support/errorof.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
 
 namespace {
 
 constexpr int kPrec = 15;
-
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const QuadrelError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST_F(PleInput, SelectorEnterReadsPlainNumber) {
     GeometryPageState s;

@@ -5,22 +5,12 @@
 #include <string>
 
 #include "core/separator.h"
+#include "support/germantexttest.h"
 #include "text/alltext.h"
 
 namespace {
 
-class OptionsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AllTextInit();
-        LangOffset = 0;
-        OverrideDecimalSeparator(',');
-    }
-    void TearDown() override {
-        LangOffset = 0;
-        OverrideDecimalSeparator(0);
-    }
-};
+class OptionsTest : public GermanTextTestOf<','> {};
 
 struct ExampleCase {
     int format;

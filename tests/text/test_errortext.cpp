@@ -8,22 +8,12 @@
 #include "core/error.h"
 #include "core/parser.h"
 #include "core/separator.h"
+#include "support/germantexttest.h"
 #include "text/alltext.h"
 
 namespace {
 
-class ErrorTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AllTextInit();
-        LangOffset = 0;
-        OverrideDecimalSeparator('.');
-    }
-    void TearDown() override {
-        LangOffset = 0;
-        OverrideDecimalSeparator(0);
-    }
-};
+class ErrorTextTest : public GermanTextTest {};
 
 int Placeholders(const std::string& text) {
     int n = 0;
