@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "core/extended.h"
 
@@ -53,14 +52,7 @@ inline ExtendedPair Negated(ExtendedPair a) {
 
 // 2^k for -16382 <= k <= 16383, from its bits.
 inline Extended PowerOfTwo(int k) {
-    const std::uint64_t mantissa = 1ULL << 63;
-    const std::uint16_t exponent = static_cast<std::uint16_t>(k + 16383);
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &mantissa, sizeof mantissa);
-    std::memcpy(bytes + sizeof mantissa, &exponent, sizeof exponent);
-    Extended x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
+    return ExtendedFromBits(1ULL << 63, static_cast<std::uint16_t>(k + 16383));
 }
 
 // x * 2^k with one rounding (to a denormal) and the overflow flag where the

@@ -1,19 +1,7 @@
 #include "core/realfuncs.h"
 
-#include <cstdint>
-#include <cstring>
-
 Extended ArTanhLimit() {
-    // Built from its bits so that the value does not depend on how the
-    // compiler rounds a decimal literal.
-    const std::uint64_t mantissa = 0xECB12AED7F5875E1ULL;
-    const std::uint16_t exponent = 0x7FFE;
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &mantissa, sizeof mantissa);
-    std::memcpy(bytes + sizeof mantissa, &exponent, sizeof exponent);
-    Extended x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
+    return ExtendedFromBits(0xECB12AED7F5875E1ULL, 0x7FFE);
 }
 
 Extended Sgn(Extended x) {
