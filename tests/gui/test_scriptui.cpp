@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <sstream>
 #include <string>
 
+#include "gui/calcform.h"
 #include "scripterror.h"
+#include "scriptrunner.h"
 #include "scriptui.h"
 
 namespace {
@@ -32,6 +36,32 @@ TEST(ScriptUi, ConfinedFileAnswersStayInTheirFolder) {
         else
             EXPECT_THROW(ui.FileAnswer(c.answer), ScriptError);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A confined run's grab writes its picture inside the folder and nowhere else.
+TEST(ScriptUi, ConfinedGrabStaysInItsFolder) {
+    QTemporaryDir scratch, outside;
+    ASSERT_TRUE(scratch.isValid() && outside.isValid());
+    const QString elsewhere = outside.filePath(QStringLiteral("x.png"));
+    std::ostringstream out, err;
+    {
+        ScriptUiServices ui(out, QDateTime());
+        ui.ConfineFilesTo(scratch.path());
+        CalcForm form(ui, scratch.filePath(QStringLiteral("Quadrel.ini")).toStdString());
+        form.show();
+        ScriptRunner runner(form, ui, out, err);
+        std::istringstream script("grab Quadrel_PageControl in.png\n"
+                                  "grab Quadrel_PageControl " +
+                                  elsewhere.toStdString() + "\n");
+        EXPECT_EQ(runner.Run(script), 2);
+    }
+    EXPECT_TRUE(QFileInfo::exists(scratch.filePath(QStringLiteral("in.png"))));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    EXPECT_NE(err.str().find("outside"), std::string::npos) << err.str();
 }
 
 } // namespace

@@ -412,7 +412,8 @@ bool ScriptRunner::Resize(const CommandLine& c) {
 bool ScriptRunner::Grab(const CommandLine& c) {
     QWidget* widget = WidgetOf(c.control, c.name);
     if (c.rest.empty()) throw ScriptError("grab needs a file");
-    if (!widget->grab().save(QString::fromStdString(c.rest), "PNG"))
+    // Through FileAnswer, so that a confined run cannot write outside its folder.
+    if (!widget->grab().save(ui_.FileAnswer(c.rest), "PNG"))
         throw ScriptError("cannot write " + c.rest);
     return true;
 }
