@@ -24,7 +24,6 @@
 #include "gui/mnemonics.h"
 #include "gui/named.h"
 #include "gui/optionsform.h"
-#include "gui/placeholderpage.h"
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
 #include "gui/savedialog.h"
@@ -58,7 +57,8 @@ public:
 // free area (0: the design size). A screen smaller than the design leaves
 // the design size.
 int ClampedLength(int stored, int minimum, int screen) {
-    const int largest = screen > 0 ? qMax(minimum, screen) : stored;
+    // Never below the minimum, so that the bounds stay ordered (qBound asserts it).
+    const int largest = qMax(minimum, screen > 0 ? screen : stored);
     return qBound(minimum, stored, largest);
 }
 
@@ -122,19 +122,16 @@ void CalcForm::BuildPages() {
     Quadrel_PageControl->tabBar()->setStyle(new NarrowTabStyle(Quadrel_PageControl));
     setCentralWidget(Quadrel_PageControl);
 
-    // Pages in page order; each calculator page is its own class. A page that
-    // is not built yet is a PlaceholderPage with its name.
+    // Pages in page order; each calculator page is its own class.
     Vektor_TabSheet = new VectorPage(state_, ui_, Quadrel_PageControl);
     TabSheet2 = new GeometryPage(
         state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
     K_TabSheet = new CoordPage(state_, ui_, Quadrel_PageControl);
     Matrix_TabSheet = new MatrixPage(state_, ui_, Quadrel_PageControl);
     Complex_TabSheet = new ComplexPage(state_, ui_, Quadrel_PageControl);
-    for (QWidget* page : {static_cast<QWidget*>(Vektor_TabSheet), static_cast<QWidget*>(TabSheet2),
-                          static_cast<QWidget*>(K_TabSheet), static_cast<QWidget*>(Matrix_TabSheet),
-                          static_cast<QWidget*>(Complex_TabSheet)}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{Vektor_TabSheet, TabSheet2, K_TabSheet,
+                                                         Matrix_TabSheet, Complex_TabSheet})
         Quadrel_PageControl->addTab(page, QString());
-    }
     // The page of the window's layout; the start-up selects the stored one.
     Quadrel_PageControl->setCurrentIndex(kCoordPage);
 }

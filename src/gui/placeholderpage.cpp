@@ -1,5 +1,0 @@
-#include "gui/placeholderpage.h"
-
-PlaceholderPage::PlaceholderPage(const QString& name, QWidget* parent) : QWidget(parent) {
-    setObjectName(name);
-}
