@@ -244,6 +244,16 @@ PleEditTexts GeometryPage::EditTexts() const {
 }
 
 void GeometryPage::ApplyWrites(const PleEditWrites& w) {
+    {
+        // One ObjectsChanged for all the fields, not one per field: the view
+        // is built once, never from a half-written form.
+        const QSignalBlocker quiet(this);
+        WriteFields(w);
+    }
+    emit ObjectsChanged();
+}
+
+void GeometryPage::WriteFields(const PleEditWrites& w) {
     for (int object = 0; object < 2; ++object) {
         const ObjectControls& o = objects_[object];
         const PleObjectWrites& writes = w[object];

@@ -96,7 +96,8 @@ private:
 
     void ApplySelectorChange(int object, const PleSelectorChange& change);
     void ApplyLayout(const PleLayout& layout);
-    void ApplyWrites(const PleEditWrites& writes);
+    void ApplyWrites(const PleEditWrites& writes); // then one ObjectsChanged
+    void WriteFields(const PleEditWrites& writes);
     void ShowFormPicture(int object, int code);
     void DrawPictures(); // in the palette's colours
     void SetTypeText(QComboBox* combo, const QString& text);
