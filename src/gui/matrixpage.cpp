@@ -218,10 +218,8 @@ void MatrixPage::DrawPictures() {
     for (int k : kMOperations)
         toolButtons_[k]->setIcon(
             QIcon(MatrixOperationPicture(k, kMatrixPictureSize, buttonText, dpr)));
+    DrawOperation(MatrixLayoutFor(state_.matrix.m_Status).image);
     const QColor text = palette().color(QPalette::WindowText);
-    const int image = MatrixLayoutFor(state_.matrix.m_Status).image;
-    SetPicture(Matrix_Image, image,
-               MatrixOperationPicture(image, kImageRect.size() - QSize(6, 6), text, dpr));
     Mx_Image->setPixmap(MatrixLetterPicture(QLatin1Char('x'), kLetterSize, text, dpr));
     Mb_Image->setPixmap(MatrixLetterPicture(QLatin1Char('b'), kLetterSize, text, dpr));
 }
@@ -306,11 +304,14 @@ QFont MatrixPage::MemoFont() const {
     return Matrix_Memo->font();
 }
 
+void MatrixPage::DrawOperation(int image) {
+    SetPicture(Matrix_Image, image,
+               MatrixOperationPicture(image, kImageRect.size() - QSize(6, 6),
+                                      palette().color(QPalette::WindowText), devicePixelRatioF()));
+}
+
 void MatrixPage::ApplyLayout(const MatrixLayout& l) {
-    const qreal dpr = devicePixelRatioF();
-    SetPicture(Matrix_Image, l.image,
-               MatrixOperationPicture(l.image, kImageRect.size() - QSize(6, 6),
-                                      palette().color(QPalette::WindowText), dpr));
+    DrawOperation(l.image);
     for (int k : kMOperations)
         toolButtons_[k]->setChecked(l.down[k]);
 
@@ -358,10 +359,6 @@ void MatrixPage::M_ToolButtonChanged(int imageIndex) {
 }
 
 void MatrixPage::M_EditChanged(int position) {
-    M_FieldChanged(state_.matrix, position);
-}
-
-void MatrixPage::SingleFieldChange(int position) {
     M_FieldChanged(state_.matrix, position);
 }
 

@@ -48,14 +48,13 @@ private:
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
     // The seven other fields each have their handler.
-    void Mxx_EditChange() { SingleFieldChange(kMxPosition); }
-    void Mxy_EditChange() { SingleFieldChange(kMxPosition + 1); }
-    void Mxz_EditChange() { SingleFieldChange(kMxPosition + 2); }
-    void Mbx_EditChange() { SingleFieldChange(kMbPosition); }
-    void Mby_EditChange() { SingleFieldChange(kMbPosition + 1); }
-    void Mbz_EditChange() { SingleFieldChange(kMbPosition + 2); }
-    void Md_EditChange() { SingleFieldChange(kMdPosition); }
-    void SingleFieldChange(int position);
+    void Mxx_EditChange() { M_EditChanged(kMxPosition); }
+    void Mxy_EditChange() { M_EditChanged(kMxPosition + 1); }
+    void Mxz_EditChange() { M_EditChanged(kMxPosition + 2); }
+    void Mbx_EditChange() { M_EditChanged(kMbPosition); }
+    void Mby_EditChange() { M_EditChanged(kMbPosition + 1); }
+    void Mbz_EditChange() { M_EditChanged(kMbPosition + 2); }
+    void Md_EditChange() { M_EditChanged(kMdPosition); }
     void M_Calc_ButtonClick();
     void MClear_ButtonClick();
     void ME_ButtonClick();
@@ -66,7 +65,8 @@ private:
     void InfoButtonClick(int matrix);
 
     void ApplyLayout(const MatrixLayout& layout);
-    void DrawPictures(); // in the palette's colours
+    void DrawPictures();           // in the palette's colours
+    void DrawOperation(int image); // Matrix_Image
     void PlaceMatrix(int matrix, int left, int top);
     void PlaceColumn(const std::array<QLineEdit*, 3>& edits, int left);
     void WriteGroup(int matrix, const MatrixFieldGroup& texts);
