@@ -98,19 +98,28 @@ TVektor CartToCyl(TVektor v) {
     return {DistanceToZAxis(v), Phi(v.x, v.y), v.z};
 }
 
+// Sine and cosine of one angle from one argument reduction.
 TVektor SphZToCart(TVektor s) {
-    const Extended r = s.x, theta = s.y, phi = s.z;
-    return {r * Sine(theta) * Cosine(phi), r * Sine(theta) * Sine(phi), r * Cosine(theta)};
+    const Extended r = s.x;
+    Extended st, ct, sp, cp;
+    SineCosine(s.y, st, ct);
+    SineCosine(s.z, sp, cp);
+    return {r * st * cp, r * st * sp, r * ct};
 }
 
 TVektor SphXYToCart(TVektor s) {
-    const Extended r = s.x, theta = s.y, phi = s.z;
-    return {r * Cosine(theta) * Cosine(phi), r * Cosine(theta) * Sine(phi), r * Sine(theta)};
+    const Extended r = s.x;
+    Extended st, ct, sp, cp;
+    SineCosine(s.y, st, ct);
+    SineCosine(s.z, sp, cp);
+    return {r * ct * cp, r * ct * sp, r * st};
 }
 
 TVektor CylToCart(TVektor c) {
-    const Extended rho = c.x, phi = c.y;
-    return {rho * Cosine(phi), rho * Sine(phi), c.z};
+    const Extended rho = c.x;
+    Extended sp, cp;
+    SineCosine(c.y, sp, cp);
+    return {rho * cp, rho * sp, c.z};
 }
 
 TVektor SphZToCyl(TVektor s) {

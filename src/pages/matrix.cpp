@@ -143,8 +143,8 @@ TMatrix MatRotation(TVektor axis, Extended alpha) {
             n.m[i][j] = uv[i] * uv[j];
     // The transpose of the usual cross-product matrix: turns clockwise about u.
     const TMatrix k{{{0, u.z, -u.y}, {-u.z, 0, u.x}, {u.y, -u.x, 0}}};
-    const Extended c = Cosine(alpha);
-    const Extended s = Sine(alpha);
+    Extended s, c;
+    SineCosine(alpha, s, c);
     return MatAdd(MatScale(n, 1 - c), MatAdd(MatScale(UnitMatrix, c), MatScale(k, s)));
 }
 
