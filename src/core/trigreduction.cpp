@@ -123,6 +123,11 @@ ExtendedPair ReduceByHalfPi(Extended x, int& quadrant) {
         return {x, 0};
     }
     if (a < kShortReductionBelow) return ShortReduction(x, quadrant);
+    if (std::isinf(a)) {
+        // No angle: NaN with the invalid-operation flag, as the C library's sin.
+        quadrant = 0;
+        return {x - x, 0};
+    }
     // a = m * 2^e with a 64-bit integer m; e >= -64 here.
     int e = 0;
     const Word m = static_cast<Word>(std::ldexp(std::frexp(a, &e), 64));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/realfuncs.h"
+#include "core/trigfuncs.h"
 
 // Function values of the formula language against exact values: hard
 // arguments to within one ulp, and identities over random arguments to within
@@ -580,6 +582,21 @@ TEST(FunctionAccuracy, IdentitiesOverRandomArgumentsWithinAFewUlps) {
         }
         EXPECT_LE(worst, kFewUlps) << p.identity << " at " << Show(worstAt);
     }
+}
+
+// An infinite angle has no sine: NaN with the invalid flag, never a number
+// from a reduction of infinity.
+TEST(FunctionAccuracy, InfiniteAngleIsInvalid) {
+    for (const Extended x :
+         {std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity()}) {
+        ClearFloatFlags();
+        Extended s = 0, c = 0;
+        SineCosine(x, s, c);
+        EXPECT_TRUE(std::isnan(s) && std::isnan(c)) << x;
+        EXPECT_TRUE(std::isnan(Sine(x)) && std::isnan(Cosine(x))) << x;
+        EXPECT_NE(ErrorFlags() & FE_INVALID, 0) << x;
+    }
+    ClearFloatFlags();
 }
 
 } // namespace
