@@ -7,6 +7,8 @@
 #include <locale.h>
 #include <string>
 
+#include "core/error.h"
+
 namespace {
 
 bool IsDigit(char c) {
@@ -136,4 +138,11 @@ bool TextToExtended(const char* p, std::size_t n, char sep, Extended& out) {
         return true;
     }
     return SlowConvert(intBegin, intEnd, fracBegin, fracEnd, negative, scale, out);
+}
+
+Extended PlainNumber(const std::string& text, char sep) {
+    Extended v = 0;
+    if (!TextToExtended(text, sep, v))
+        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {ShortenedForMessage(text)});
+    return v;
 }

@@ -16,3 +16,7 @@ bool TextToExtended(const std::string& text, char sep, Extended& out);
 
 // The same on the n characters at p (no terminating zero needed).
 bool TextToExtended(const char* p, std::size_t n, char sep, Extended& out);
+
+// A field that takes a plain number, no formula: its value, or QuadrelError
+// kMsgNotAFloat (core/error.h) quoting the text shortened for the message.
+Extended PlainNumber(const std::string& text, char sep);

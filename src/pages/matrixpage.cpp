@@ -41,14 +41,6 @@ MatrixValues ValuesOf(const MatrixPageState& s) {
     return {s.A.value, s.B.value, s.C.value, s.x.value, s.b.value, s.d.value};
 }
 
-// The run-time library's string-to-float conversion: a plain number, no formula.
-Extended PlainNumber(const std::string& text) {
-    Extended v = 0;
-    if (!TextToExtended(text, DecimalSeparator(), v))
-        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {text});
-    return v;
-}
-
 void AppendLines(ReportLines& report, const std::vector<std::string>& lines) {
     report.lines.insert(report.lines.end(), lines.begin(), lines.end());
 }
@@ -250,7 +242,7 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (!s.C.changed[i][j]) continue;
-            s.C.value.m[i][j] = PlainNumber(cTexts[3 * i + j]);
+            s.C.value.m[i][j] = PlainNumber(cTexts[3 * i + j], DecimalSeparator());
             s.C.changed[i][j] = false;
         }
     }

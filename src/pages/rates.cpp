@@ -15,9 +15,7 @@ constexpr int kRatesPrecision = 6;
 
 // A plain number text (no formula) as the double the conversion works on.
 double ReadAmount(const std::string& text) {
-    Extended v = 0;
-    if (!TextToExtended(text, DecimalSeparator(), v))
-        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {ShortenedForMessage(text)});
+    const Extended v = PlainNumber(text, DecimalSeparator());
     // A number beyond the double range overflows here, before the next text
     // is read.
     return CheckedResult([v] { return static_cast<double>(v); });

@@ -37,10 +37,8 @@ void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorTe
     o.kugEnterText = selectorText;
     if (!o.r.changed) return;
     ClearFloatFlags();
-    Extended v = 0;
-    if (!TextToExtended(radiusText, DecimalSeparator(), v))
-        throw QuadrelError(ErrorId::NotAFloat, kMsgNotAFloat, {ShortenedForMessage(radiusText)});
-    o.r.value = RadiusOfQuantity(v, o.kugEnterText, object);
+    o.r.value =
+        RadiusOfQuantity(PlainNumber(radiusText, DecimalSeparator()), o.kugEnterText, object);
     o.r.changed = false;
 }
 

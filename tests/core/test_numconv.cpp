@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/error.h"
 #include "core/numconv.h"
+#include "support/errorof.h"
 
 namespace {
 
@@ -101,6 +103,18 @@ TEST(TextToExtended, IgnoresTheProcessLocale) {
     EXPECT_EQ(out, 1.25e30L);
     EXPECT_FALSE(TextToExtended("1,25e30", '.', out));
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// A plain-number field's value, or the not-a-number message, whose quote of
+// a long text is shortened like the parser's (a 5000-digit text once gave a
+// 5055-character error box).
+TEST(PlainNumber, ValueOrShortenedMessage) {
+    EXPECT_EQ(PlainNumber("2,5", ','), 2.5L);
+    const std::string digits = "1" + std::string(5000, '2') + "x";
+    const std::string message = ErrorOf([&] { PlainNumber(digits, '.'); });
+    EXPECT_EQ(message, FillMessage(kMsgNotAFloat, {ShortenedForMessage(digits)}));
+    EXPECT_LT(message.size(), 120u);
+    EXPECT_EQ(ErrorOf([] { PlainNumber("1/3", '.'); }), "'1/3' ist kein gültiger Gleitkommawert");
 }
 
 } // namespace
