@@ -31,20 +31,15 @@ inline constexpr const char* kWindow = "Window";
 inline constexpr const char* kFiles = "Files";
 } // namespace settings_sections
 
-// The three keys NAME.x, NAME.y, NAME.z of a vector.
-template <class Vektor, class Keys>
-void VektorKeys(Keys& keys, const char* section, const std::string& name, Vektor& v) {
-    const char* const axes[3] = {".x", ".y", ".z"};
-    for (int axis = 0; axis < 3; ++axis)
-        keys(RealKey(section, name + axes[axis], 0), Component(v, axis));
-}
+// The endings of a vector's three keys.
+inline constexpr const char* kAxisSuffixes[3] = {".x", ".y", ".z"};
 
-// The same for a vector field: reading also clears its changed flags.
+// The three keys NAME.x, NAME.y, NAME.z of a vector field: reading also
+// clears its changed flags.
 template <class Input, class Keys>
 void VektorInputKeys(Keys& keys, const char* section, const std::string& name, Input& in) {
-    const char* const axes[3] = {".x", ".y", ".z"};
     for (int axis = 0; axis < 3; ++axis)
-        keys(RealKey(section, name + axes[axis], 0), AxisOf(in, axis));
+        keys(RealKey(section, name + kAxisSuffixes[axis], 0), AxisOf(in, axis));
 }
 
 template <class Main, class Keys> void MainKeys(Main& m, Keys& keys) {
@@ -116,12 +111,12 @@ template <class Format, class Keys> void FormatKeys(Format& f, Keys& keys) {
 // component over a1, b1, c1, a2, b2, c2, then the coefficients, then the radii.
 template <class Geometry, class Keys> void GeometryValueKeys(Geometry& g, Keys& keys) {
     using namespace settings_sections;
-    const char* const axes[3] = {".x", ".y", ".z"};
     for (int axis = 0; axis < 3; ++axis)
         for (int i = 0; i < 2; ++i)
             for (int v = 0; v < 3; ++v)
                 keys(RealKey(kPleValue,
-                             std::string("P") + char('a' + v) + std::to_string(i + 1) + axes[axis],
+                             std::string("P") + char('a' + v) + std::to_string(i + 1) +
+                                 kAxisSuffixes[axis],
                              0),
                      AxisOf(VectorGroup(g.objects[i], v), axis));
     for (int i = 0; i < 2; ++i)
