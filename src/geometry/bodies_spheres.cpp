@@ -59,6 +59,9 @@ TPlaneSphere CirclePlaneSphere(const TEbene& e, const TKugel& k) {
         res.kind = PlaneSphereCase::Circle;
         if (k.r - s == k.r) {
             res.kind = PlaneSphereCase::Halves;
+            // Through the centre the foot point gives no direction: the great
+            // circle's normal is the plane's own.
+            if (VIsZero(u)) res.circle.n = VUnit(VCross(VUnit(e.b), VUnit(e.c)));
         } else if (rho == 0) {
             res.kind = PlaneSphereCase::Touching;
             res.touch = res.circle.m;

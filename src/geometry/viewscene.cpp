@@ -229,11 +229,7 @@ void PairGK(Builder& b, const Side& lo, const Side& hi) {
 
 void PairEK(Builder& b, const Side& lo, const Side& hi) {
     const TEbene& e = std::get<TEbene>(lo.object);
-    TPlaneSphere ps = CirclePlaneSphere(e, std::get<TKugel>(hi.object));
-    // A plane through the centre gives the circle no normal (the centre is
-    // its own foot point): the great circle lies in the plane all the same.
-    if (ps.kind == PlaneSphereCase::Halves && VIsZero(ps.circle.n))
-        ps.circle.n = VUnit(VCross(VUnit(e.b), VUnit(e.c)));
+    const TPlaneSphere ps = CirclePlaneSphere(e, std::get<TKugel>(hi.object));
     if (ps.kind == PlaneSphereCase::Circle || ps.kind == PlaneSphereCase::Halves)
         b.Circle(ps.circle);
     else if (ps.kind == PlaneSphereCase::Touching)

@@ -180,7 +180,12 @@ TEST(Bodies, PlaneSphereCases) {
     EXPECT_EQ(t.kind, PlaneSphereCase::Touching);
     ExpectVec(t.touch, {0, 0, 0}, "touch");
     EXPECT_EQ(CirclePlaneSphere(kPlaneZ0, {{0, 0, 6}, 5}).kind, PlaneSphereCase::None);
-    EXPECT_EQ(CirclePlaneSphere(kPlaneZ0, {{1, 2, 0}, 5}).kind, PlaneSphereCase::Halves);
+    // Through the centre: the great circle, its normal the plane's own.
+    const TPlaneSphere h = CirclePlaneSphere(kPlaneZ0, {{1, 2, 0}, 5});
+    EXPECT_EQ(h.kind, PlaneSphereCase::Halves);
+    ExpectVec(h.circle.m, {1, 2, 0}, "great circle centre");
+    ExpectVec(h.circle.n, {0, 0, 1}, "great circle vector");
+    EXPECT_EQ(h.circle.r, 5);
     // A distance too small to change the radius still counts as through the centre.
     EXPECT_EQ(CirclePlaneSphere(kPlaneZ0, {{1, 2, 1e-30L}, 5}).kind, PlaneSphereCase::Halves);
     // A negative radius never meets the plane.
