@@ -14,8 +14,8 @@
 
 namespace {
 
-// The fields' x = 1, the edges 0 and a negative, one beyond the x87 reduction
-// range (2^63) and a subnormal.
+// The fields' x = 1, the edges 0 and a negative, a large angle (2^70, on
+// the long path of the argument reduction) and a subnormal.
 constexpr Extended kXs[] = {1, 0, -2.5L, 0x1p70L, 0x1p-16400L};
 
 // The messages of a UTF-8 text quote whole characters (a function name's

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-// The real functions are the C library's long-double ones, not the
-// processor's: its sine and cosine are reduced correctly for every argument
-// (the processor's are off near multiples of Pi and give up beyond 2^63), and
-// its exp, sinh and cosh raise the overflow flag exactly when the result
-// overflows.
+// The real functions are the C library's long-double ones: their sine and
+// cosine are reduced correctly for every argument, and their exp, sinh and
+// cosh raise the overflow flag exactly when the result overflows. (The
+// formula language's own Sine, Cosine and Exponential are more accurate
+// still; moving the complex functions to them would change their results.)
 
 namespace {
 

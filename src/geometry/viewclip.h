@@ -26,6 +26,7 @@ int ClipPlaneToCube(ViewVec p, ViewVec n, ViewVec (&out)[kMaxPlaneVertices]);
 // Unit vectors u, w with u, w, n right-handed and perpendicular (n a unit vector).
 void PlaneBasis(ViewVec n, ViewVec& u, ViewVec& w);
 
-// The point of the circle with centre c, unit normal n and radius r at angle
-// 2*pi*i/count, counted counter-clockwise seen from the tip of n.
+// The point of the circle with centre c and radius r in the plane of the
+// basis u, w (PlaneBasis of its unit normal n) at angle 2*pi*i/count,
+// counted counter-clockwise seen from the tip of n.
 ViewVec CirclePoint(ViewVec c, ViewVec u, ViewVec w, double r, int i, int count);

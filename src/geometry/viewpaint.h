@@ -89,7 +89,8 @@ struct ViewPaintList {
 };
 
 // Projects g with camera c into a viewport of width x height logical pixels
-// and fills out. Equal depths keep the order of g.pieces (objects, results,
-// mirror images, axes).
+// and fills out. Equal depths keep the order the primitives are made in: the
+// pieces of g.pieces other than planes in their order (objects, results,
+// mirror images, axes), then the planes' slabs, then the axis ticks.
 void PaintView(const ViewGeometry& g, const ViewCamera& c, double width, double height,
                ViewPaintList& out);

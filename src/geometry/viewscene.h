@@ -70,7 +70,7 @@ struct ViewScene {
 
 struct ViewSceneOptions {
     bool mirror = true;             // PLE_mirror: the report shows mirror images
-    std::string sphereLetter = "K"; // text entry 401 in the current language
+    std::string sphereLetter = "K"; // Txt::SphereLetter in the current language
 };
 
 // The scene of the pair (o1, o2). Never throws, and leaves the floating-point

@@ -31,8 +31,6 @@ public:
     // ends.
     void PlaceBeside(const QWidget& main);
 
-    ViewCanvas* Canvas() const { return View_PaintBox; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
