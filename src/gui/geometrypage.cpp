@@ -318,8 +318,7 @@ void GeometryPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Not before the page is built.
     if (PLE_Memo == nullptr) return;
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        DrawPictures();
+    if (RedrawsPictures(event)) DrawPictures();
 }
 
 void GeometryPage::SetTypeText(QComboBox* combo, const QString& text) {

@@ -228,8 +228,7 @@ void MatrixPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Not before the page is built.
     if (Matrix_Memo == nullptr) return;
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        DrawPictures();
+    if (RedrawsPictures(event)) DrawPictures();
 }
 
 void MatrixPage::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -11,4 +12,10 @@ inline constexpr const char* kPictureIndexProperty = "pictureIndex";
 inline void SetPicture(QLabel* image, int index, const QPixmap& pixmap) {
     image->setPixmap(pixmap);
     image->setProperty(kPictureIndexProperty, index);
+}
+
+// Pictures drawn at run time take the palette's colours: a page draws them
+// anew after these events.
+inline bool RedrawsPictures(const QEvent* event) {
+    return event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange;
 }

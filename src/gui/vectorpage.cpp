@@ -210,8 +210,7 @@ void VectorPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Not before the page is built.
     if (Memory_ListBox == nullptr) return;
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        DrawPictures();
+    if (RedrawsPictures(event)) DrawPictures();
 }
 
 // The memory list grows downwards; the statistics beside it keep their place.
