@@ -37,3 +37,13 @@ void OverrideDecimalSeparator(char c) {
     // that could not be read back.
     if (c == 0 || c == '.' || c == ',') overrideSeparator.store(c);
 }
+
+std::string GroupedDigits(const std::string& digits, char separator) {
+    std::string text;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) text += separator;
+        text += digits[i];
+    }
+    return text;
+}

@@ -39,16 +39,6 @@ std::string Scientific(Extended x, int p, int minExponentDigits) {
     return text + exponent;
 }
 
-std::string Grouped(const std::string& integerPart) {
-    std::string text;
-    const int n = static_cast<int>(integerPart.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) text += ThousandsSeparator();
-        text += integerPart[static_cast<size_t>(i)];
-    }
-    return text;
-}
-
 std::string Fixed(Extended x, int p, int decimals, bool grouped) {
     if (decimals < 0) decimals = 0;
     if (decimals > kMaxDigits) decimals = kMaxDigits;
@@ -66,7 +56,7 @@ std::string Fixed(Extended x, int p, int decimals, bool grouped) {
             integerPart += DigitAt(r.digits, i);
     }
     std::string text = (std::signbit(x) && !r.digits.empty()) ? "-" : "";
-    text += grouped ? Grouped(integerPart) : integerPart;
+    text += grouped ? GroupedDigits(integerPart, ThousandsSeparator()) : integerPart;
     if (decimals > 0) {
         text += DecimalSeparator();
         const int start = r.digits.empty() ? 0 : r.exponent;
