@@ -12,6 +12,7 @@
 
 #include "core/error.h"
 #include "core/fpcheck.h"
+#include "support/errorof.h"
 
 namespace {
 
@@ -209,12 +210,7 @@ TEST(Complex, FloatFlags) {
         ClearFloatFlags();
         const TComplex z = c.run();
         SettleValue(z);
-        std::string message;
-        try {
-            CheckFloatFlags();
-        } catch (const QuadrelError& e) {
-            message = e.what();
-        }
+        const std::string message = ErrorOf([] { CheckFloatFlags(); });
         EXPECT_EQ(message, c.message == nullptr ? "" : c.message) << c.what << ": " << Show(z);
         if (c.message == nullptr) {
             EXPECT_TRUE(std::isfinite(z.Re) && std::isfinite(z.Im) && std::isfinite(z.r) &&

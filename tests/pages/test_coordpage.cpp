@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/vektor.h"
+#include "support/errorof.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -209,12 +210,7 @@ TEST(CoordPageTest, OverflowStoresNothing) {
     const SeparatorGuard separator('.');
     Page page;
     page.TypeSystem(CoordSystem::kCartesian, {"1E4000", "0", "0"});
-    try {
-        page.Convert(CoordSystem::kCartesian);
-        FAIL() << "no error";
-    } catch (const QuadrelError& e) {
-        EXPECT_STREQ(e.what(), "Gleitkommaüberlauf");
-    }
+    EXPECT_EQ(ErrorOf([&] { page.Convert(CoordSystem::kCartesian); }), "Gleitkommaüberlauf");
     EXPECT_EQ(page.s.KKug.value.x, 0);
     EXPECT_EQ(page.s.KZyl.value.x, 0);
 }
