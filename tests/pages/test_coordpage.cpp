@@ -49,9 +49,9 @@ struct ConvertCase {
     Texts9 hints;
 };
 
-// Sine and cosine come from the processor (fsin, fcos): of the extended Pi,
-// sin(Pi) is -2^-64 and cos(Pi/2) is -2^-65 there (correctly rounded they
-// are -5.0166E-20 and -2.5083E-20).
+// The conversions take the accurate sine and cosine: the values here are the
+// correctly rounded sine and cosine of the extended Pi, sin(Pi) = -5.0166E-20
+// and cos(Pi/2) = -2.5083E-20.
 const ConvertCase kConvertCases[] = {
     {"cartesian 1 1 1, theta from z",
      kThetaFromZ,
