@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>

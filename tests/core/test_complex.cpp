@@ -12,6 +12,7 @@
 
 #include "core/error.h"
 #include "core/fpcheck.h"
+#include "support/errorof.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ TEST(Complex, ArithmeticAndEdgeCases) {
          ComplexFromPolar(1, 6), 0},
         {"CDiv(z, CZero)", CDiv(z7, CZero), z7, 0},
         {"CDiv(z, s(0, 0))", CDiv(z7, S(0, 0)), z7, 0},
-        {"CDivBesideReal(z, 0)", CDivReal(z7, 0), z7, 0},
-        {"CDivBesideReal(z, -2)",
+        {"CDivReal(z, 0)", CDivReal(z7, 0), z7, 0},
+        {"CDivReal(z, -2)",
          CDivReal(S(3, 4), -2),
          {-1.5L, -2, 2.5L, std::atan2(4.0L, 3.0L) - kPi},
          1e-18L},
@@ -209,12 +210,7 @@ TEST(Complex, FloatFlags) {
         ClearFloatFlags();
         const TComplex z = c.run();
         SettleValue(z);
-        std::string message;
-        try {
-            CheckFloatFlags();
-        } catch (const QuadrelError& e) {
-            message = e.what();
-        }
+        const std::string message = ErrorOf([] { CheckFloatFlags(); });
         EXPECT_EQ(message, c.message == nullptr ? "" : c.message) << c.what << ": " << Show(z);
         if (c.message == nullptr) {
             EXPECT_TRUE(std::isfinite(z.Re) && std::isfinite(z.Im) && std::isfinite(z.r) &&

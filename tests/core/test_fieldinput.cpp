@@ -150,8 +150,6 @@ TEST(WriteTexts, CommaSeparatorBothWays) {
     OverrideDecimalSeparator(0);
 }
 
-} // namespace
-
 // A result written with an exponent reads back as the number it shows, also
 // with a negative exponent (once split at its sign: 1/3000000 came back as
 // 3.3333E - 7 = -3.6667).
@@ -179,3 +177,5 @@ TEST(WriteTexts, ExponentTextsReadBack) {
     EXPECT_EQ(ValueInputText(1.0L / 3000000, 5), "3.3333E-7");
     EXPECT_EQ(FormulaValue("3.3333E-7"), 3.3333e-7L);
 }
+
+} // namespace

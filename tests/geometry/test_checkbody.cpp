@@ -4,19 +4,11 @@
 
 #include "core/error.h"
 #include "core/fpcheck.h"
+#include "support/errorof.h"
+#include "support/geometrypagetest.h"
 #include "text/alltext.h"
 
 namespace {
-
-class PleInput : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { AllTextInit(); }
-    void SetUp() override {
-        LangOffset = 0;
-        ClearFloatFlags();
-    }
-    void TearDown() override { LangOffset = 0; }
-};
 
 struct BodyCase {
     int kind;
@@ -107,13 +99,7 @@ TEST_F(PleInput, CheckBodyOverflowRaisesBeforeAnyMessage) {
         o.c = {-1e4932L, 0, 0};
         std::vector<std::string> memo;
         ClearFloatFlags();
-        EXPECT_THROW(
-            try { CheckBody(o, kind, 0, memo); } catch (const QuadrelError& e) {
-                EXPECT_STREQ(e.what(), kMsgOverflow);
-                throw;
-            },
-            QuadrelError)
-            << "kind " << kind;
+        EXPECT_EQ(ErrorOf([&] { CheckBody(o, kind, 0, memo); }), kMsgOverflow) << "kind " << kind;
         EXPECT_TRUE(memo.empty());
     }
 }

@@ -7,8 +7,8 @@
 
 #include "core/error.h"
 #include "core/fpcheck.h"
-#include "core/separator.h"
 #include "geometry/plereport.h"
+#include "support/errorof.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
 
@@ -410,12 +410,7 @@ TEST_F(PleReportTest, OverflowKeepsEarlierLinesAndRaises) {
     };
     for (const Case& c : cases) {
         Lines memo;
-        try {
-            Report(c.o1, c.o2, kAll, memo);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const QuadrelError& e) {
-            EXPECT_STREQ(e.what(), kMsgOverflow) << c.name;
-        }
+        EXPECT_EQ(ErrorOf([&] { Report(c.o1, c.o2, kAll, memo); }), kMsgOverflow) << c.name;
         EXPECT_EQ(memo.size(), c.kept) << c.name;
         EXPECT_FALSE(HasInfOrNan(memo)) << c.name;
     }

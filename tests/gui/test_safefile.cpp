@@ -5,13 +5,13 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vector>
 
 #include "core/error.h"
 #include "gui/safefile.h"
 #include "gui/textoutput.h"
+#include "support/errorof.h"
 #include "support/faults.h"
 #include "support/files.h"
 
@@ -44,36 +44,13 @@ void PrintPdf(const std::string& path) {
 
 const Writer kWriters[] = {{"save", SaveReport}, {"print", PrintPdf}};
 
-class SafeFile : public ::testing::Test {
+class SafeFile : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = MakeTempDir("quadrel-safefile");
-        ASSERT_FALSE(dir_.empty());
-    }
-    void TearDown() override {
-        if (mounted_) ::umount2((dir_ / "disk").c_str(), MNT_DETACH);
-        RemoveTempDir(dir_);
-    }
+    SafeFile() : ScratchFolderTest("quadrel-safefile") {}
     // The message of writing path, or "" when it succeeded.
     static std::string WriteError(const Writer& w, const std::string& path) {
-        try {
-            w.write(path);
-        } catch (const QuadrelError& e) {
-            return e.what();
-        }
-        return "";
+        return ErrorOf([&] { w.write(path); });
     }
-    static std::string Refused(const std::string& path) {
-        return "nach " + path + " kann nicht geschrieben werden";
-    }
-    static std::set<std::string> Names(const fs::path& folder) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-    fs::path dir_;
-    bool mounted_ = false;
 };
 
 bool IsPdf(const std::string& bytes) {
@@ -96,7 +73,7 @@ TEST_F(SafeFile, ReplacesAnOldFileAndWritesThroughLinks) {
                 EXPECT_TRUE(IsPdf(bytes)) << written;
         }
         EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
-        EXPECT_EQ(Names(dir_), (std::set<std::string>{"old", "real", "dangling"}));
+        EXPECT_EQ(FileNames(dir_), (std::set<std::string>{"old", "real", "dangling"}));
         RemoveTempDir(dir_);
         fs::create_directory(dir_);
     }
@@ -110,7 +87,7 @@ TEST_F(SafeFile, RefusesReadOnlyFilesFifosAndFolders) {
     ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
     fs::create_directory(dir_ / "folder");
     fs::create_symlink("/dev/null", dir_ / "null");
-    const std::set<std::string> before = Names(dir_);
+    const std::set<std::string> before = FileNames(dir_);
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.what);
         for (const char* name : {"ro", "fifo", "folder", "null", "nodir/file"}) {
@@ -122,7 +99,7 @@ TEST_F(SafeFile, RefusesReadOnlyFilesFifosAndFolders) {
         ASSERT_EQ(::lstat((dir_ / "fifo").c_str(), &st), 0);
         EXPECT_TRUE(S_ISFIFO(st.st_mode));
         EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
-        EXPECT_EQ(Names(dir_), before);
+        EXPECT_EQ(FileNames(dir_), before);
     }
 }
 
@@ -143,7 +120,7 @@ TEST_F(SafeFile, FullDiskKeepsTheOldFile) {
                 EXPECT_EQ(WriteError(w, path), Refused(path));
             }
             EXPECT_EQ(ReadBytes(path), kOldBytes);
-            EXPECT_EQ(Names(dir_), std::set<std::string>{"old"});
+            EXPECT_EQ(FileNames(dir_), std::set<std::string>{"old"});
         }
     }
 }
@@ -162,7 +139,7 @@ TEST_F(SafeFile, FullTmpfsKeepsTheOldFile) {
         SCOPED_TRACE(w.what);
         EXPECT_EQ(WriteError(w, path), Refused(path));
         EXPECT_EQ(ReadBytes(path), kOldBytes);
-        EXPECT_EQ(Names(disk), (std::set<std::string>{"old", "filler"}));
+        EXPECT_EQ(FileNames(disk), (std::set<std::string>{"old", "filler"}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/viewscene.h"
 #include "gui/viewcanvas.h"
 #include "gui/viewexport.h"
+#include "support/errorof.h"
 #include "support/files.h"
 
 namespace {
@@ -45,12 +46,8 @@ TEST(ViewExport, WritesPictureOrLeavesTheOldFile) {
         const std::filesystem::path path = c.file.empty() ? dir : dir / c.file;
         if (c.before) WriteBytes(path, *c.before);
         canvas.resize(c.canvas);
-        std::string error;
-        try {
-            SaveViewPicture(canvas, QString::fromStdString(path.string()));
-        } catch (const QuadrelError& e) {
-            error = e.what();
-        }
+        const std::string error =
+            ErrorOf([&] { SaveViewPicture(canvas, QString::fromStdString(path.string())); });
         if (c.want == Want::Error) {
             EXPECT_EQ(error, FormatMessage(kMsgCannotWrite, path.string()));
             // What was there stays: the old file, the folder, or nothing.

@@ -9,6 +9,7 @@
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "support/complexexpect.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ protected:
     void SetUp() override { OverrideDecimalSeparator('.'); }
     void TearDown() override { OverrideDecimalSeparator(0); }
 };
-
-void ExpectSame(const TComplex& got, const TComplex& want, const std::string& what) {
-    EXPECT_EQ(got.Re, want.Re) << what;
-    EXPECT_EQ(got.Im, want.Im) << what;
-    EXPECT_EQ(got.r, want.r) << what;
-    EXPECT_EQ(got.phi, want.phi) << what;
-}
 
 // A part as the settings file carries it: a double with 15 significant digits.
 Extended Stored(Extended x) {

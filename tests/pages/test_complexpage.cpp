@@ -7,6 +7,8 @@
 
 #include "core/error.h"
 #include "core/separator.h"
+#include "support/complexexpect.h"
+#include "support/errorof.h"
 
 namespace {
 
@@ -26,13 +28,6 @@ protected:
 
 TComplex S(Extended re, Extended im) {
     return ComplexFromCartesian(re, im);
-}
-
-void ExpectSame(const TComplex& got, const TComplex& want, const std::string& what) {
-    EXPECT_EQ(got.Re, want.Re) << what;
-    EXPECT_EQ(got.Im, want.Im) << what;
-    EXPECT_EQ(got.r, want.r) << what;
-    EXPECT_EQ(got.phi, want.phi) << what;
 }
 
 // The texts written into a number's four fields, "Re;Im;r;phi" ("-" for a
@@ -217,12 +212,8 @@ TEST_F(ComplexPageTest, ErrorsLeaveEverything) {
         s.Cz[0] = c.z1;
         s.Cz[1] = c.z1;
         s.Cz[2] = S(7, 8);
-        try {
-            C_Operation(s, c.op, c.power, 5);
-            ADD_FAILURE() << "no error for " << static_cast<int>(c.op);
-        } catch (const QuadrelError& e) {
-            EXPECT_STREQ(e.what(), c.message) << static_cast<int>(c.op);
-        }
+        EXPECT_EQ(ErrorOf([&] { C_Operation(s, c.op, c.power, 5); }), c.message)
+            << static_cast<int>(c.op);
         ExpectSame(s.Cz[2], S(7, 8), std::to_string(static_cast<int>(c.op)));
     }
 }

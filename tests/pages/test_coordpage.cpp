@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/vektor.h"
+#include "support/errorof.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -48,9 +49,9 @@ struct ConvertCase {
     Texts9 hints;
 };
 
-// Sine and cosine come from the processor (fsin, fcos): of the extended Pi,
-// sin(Pi) is -2^-64 and cos(Pi/2) is -2^-65 there (correctly rounded they
-// are -5.0166E-20 and -2.5083E-20).
+// The conversions take the accurate sine and cosine: the values here are the
+// correctly rounded sine and cosine of the extended Pi, sin(Pi) = -5.0166E-20
+// and cos(Pi/2) = -2.5083E-20.
 const ConvertCase kConvertCases[] = {
     {"cartesian 1 1 1, theta from z",
      kThetaFromZ,
@@ -209,12 +210,7 @@ TEST(CoordPageTest, OverflowStoresNothing) {
     const SeparatorGuard separator('.');
     Page page;
     page.TypeSystem(CoordSystem::kCartesian, {"1E4000", "0", "0"});
-    try {
-        page.Convert(CoordSystem::kCartesian);
-        FAIL() << "no error";
-    } catch (const QuadrelError& e) {
-        EXPECT_STREQ(e.what(), "Gleitkommaüberlauf");
-    }
+    EXPECT_EQ(ErrorOf([&] { page.Convert(CoordSystem::kCartesian); }), "Gleitkommaüberlauf");
     EXPECT_EQ(page.s.KKug.value.x, 0);
     EXPECT_EQ(page.s.KZyl.value.x, 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "support/errorof.h"
 
 namespace {
 
@@ -63,23 +64,13 @@ TEST(Easter, TextToInteger) {
                                "-",      "1999 ",      "19 99",       "+-1",
                                "12.5",   "1e3",        "$7CF",        "0x7CF",
                                "\t1999", "2147483648", "-2147483649", "99999999999999999999"};
-    for (const char* text : bad) {
-        try {
-            TextToInteger(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const QuadrelError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("'") + text + "' ist kein gültiger Integerwert");
-        }
-    }
+    for (const char* text : bad)
+        EXPECT_EQ(ErrorOf([&] { TextToInteger(text); }),
+                  std::string("'") + text + "' ist kein gültiger Integerwert")
+            << text;
     // A long text is quoted by its start.
-    try {
-        TextToInteger(std::string(5000, '9'));
-        ADD_FAILURE() << "accepted 5000 digits";
-    } catch (const QuadrelError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "'" + std::string(57, '9') + "...' ist kein gültiger Integerwert");
-    }
+    EXPECT_EQ(ErrorOf([] { TextToInteger(std::string(5000, '9')); }),
+              "'" + std::string(57, '9') + "...' ist kein gültiger Integerwert");
 }
 
 LocalDateTime At(int year, int month, int day, int hour, int minute, int second = 0,
@@ -149,14 +140,9 @@ TEST(Easter, YearsWithoutADate) {
         {"-2147483648", "'-2147483648' ist kein gültiges Datum"},
         {"abc", "'abc' ist kein gültiger Integerwert"},
     };
-    for (const auto& c : cases) {
-        try {
-            EasterLineFor(c.text, At(2024, 1, 1, 0, 0));
-            ADD_FAILURE() << "accepted '" << c.text << "'";
-        } catch (const QuadrelError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf([&] { EasterLineFor(c.text, At(2024, 1, 1, 0, 0)); }), c.message)
+            << c.text;
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/separator.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
 

@@ -1,12 +1,9 @@
 #include "pages/geometryfields.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "core/error.h"
-#include "core/fpcheck.h"
-#include "core/separator.h"
+#include "core/vektor.h"
 #include "geometry/checkbody.h"
 #include "support/errorof.h"
 #include "support/geometrypagetest.h"
@@ -21,12 +18,8 @@ void SetVektor(TVektorInput& v, TVektor value, bool flag = false) {
     v.changedX = v.changedY = v.changedZ = flag;
 }
 
-bool Same(const TVektor& a, const TVektor& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 ::testing::AssertionResult VektorIs(const TVektor& v, const TVektor& expected) {
-    if (Same(v, expected)) return ::testing::AssertionSuccess();
+    if (VEqual(v, expected)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "(" << static_cast<double>(v.x) << ", " << static_cast<double>(v.y) << ", "
            << static_cast<double>(v.z) << ") expected (" << static_cast<double>(expected.x) << ", "
@@ -62,18 +55,16 @@ void Apply(const PleEditWrites& w, PleEditTexts& t, GeometryPageState& s) {
     }
 }
 
-// The changed flags of object 0 or 1 in field order (see kPleFieldCount).
-std::array<bool*, kPleFieldCount> FieldFlags(GeometryPageState& s, int object) {
-    PleObjectState& o = s.objects[object];
+// The changed flags of an object in field order (see kPleFieldCount).
+std::array<bool*, kPleFieldCount> FieldFlags(PleObjectState& o) {
     return {&o.a.changedX,   &o.a.changedY,   &o.a.changedZ,   &o.b.changedX, &o.b.changedY,
             &o.b.changedZ,   &o.c.changedX,   &o.c.changedY,   &o.c.changedZ, &o.k[0].changed,
             &o.k[1].changed, &o.k[2].changed, &o.k[3].changed, &o.r.changed};
 }
 
-std::array<bool*, kPleFieldCount> FieldFlags(PleObjectState& o) {
-    return {&o.a.changedX,   &o.a.changedY,   &o.a.changedZ,   &o.b.changedX, &o.b.changedY,
-            &o.b.changedZ,   &o.c.changedX,   &o.c.changedY,   &o.c.changedZ, &o.k[0].changed,
-            &o.k[1].changed, &o.k[2].changed, &o.k[3].changed, &o.r.changed};
+// Those of object 0 or 1 of the page.
+std::array<bool*, kPleFieldCount> FieldFlags(GeometryPageState& s, int object) {
+    return FieldFlags(s.objects[object]);
 }
 
 // Sets the changed flags named in `flags`, blank-separated, and clears the

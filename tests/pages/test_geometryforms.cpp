@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
-#include "core/fpcheck.h"
-#include "core/separator.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
 

@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/error.h"
 #include "core/fpcheck.h"
-#include "core/separator.h"
 #include "pages/matrix.h"
 #include "support/errorof.h"
+#include "support/germantexttest.h"
 #include "text/alltext.h"
 
 namespace {
@@ -22,15 +21,7 @@ using Texts3 = std::array<std::string, 3>;
 const MatrixFieldGroup kZeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
 const MatrixFieldGroup kUnit = {"1", "0", "0", "0", "1", "0", "0", "0", "1"};
 
-class MatrixPageTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { AllTextInit(); }
-    void SetUp() override {
-        OverrideDecimalSeparator('.');
-        LangOffset = 0;
-    }
-    void TearDown() override { OverrideDecimalSeparator(0); }
-};
+using MatrixPageTest = GermanTextTest;
 
 // The page as a user leaves it after typing into every field, with the
 // report options off unless a test turns them on.

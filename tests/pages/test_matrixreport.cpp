@@ -9,6 +9,7 @@
 #include "core/fpcheck.h"
 #include "core/separator.h"
 #include "pages/matrix.h"
+#include "support/germantexttest.h"
 #include "text/alltext.h"
 
 namespace {
@@ -29,17 +30,13 @@ TMatrix Diag(Extended a, Extended b, Extended c) {
 const TMatrix kA10 = Rows(1, 2, 3, 4, 5, 6, 7, 8, 10);
 const TMatrix kDiag248 = Diag(2, 4, 8);
 
-class MatrixReport : public ::testing::Test {
+// The German texts and "." as the decimal separator, and clear
+// floating-point flags as at the start of a handler.
+class MatrixReport : public GermanTextTest {
 protected:
-    static void SetUpTestSuite() { AllTextInit(); }
     void SetUp() override {
-        OverrideDecimalSeparator('.');
-        LangOffset = 0;
+        GermanTextTest::SetUp();
         ClearFloatFlags();
-    }
-    void TearDown() override {
-        OverrideDecimalSeparator(0);
-        LangOffset = 0;
     }
 };
 

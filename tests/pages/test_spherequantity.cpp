@@ -1,11 +1,8 @@
 #include "pages/spherequantity.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "core/error.h"
-#include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/sphereformulas.h"

@@ -85,9 +85,10 @@ if(EXISTS ${base}.check.cmake)
     # with something drawn on its background (quadrel-pngcheck).
     function(expect_png file width min_height max_height)
         execute_process(COMMAND ${PNGCHECK} ${WORKDIR}/${file} ${width} ${min_height} ${max_height}
-                        OUTPUT_VARIABLE problem RESULT_VARIABLE rc)
+                        OUTPUT_VARIABLE problem ERROR_VARIABLE errors RESULT_VARIABLE rc)
         if(NOT rc EQUAL 0)
-            message(FATAL_ERROR "${problem}")
+            string(STRIP "${problem}${errors}" output)
+            message(FATAL_ERROR "picture check of ${file} failed (rc ${rc}): ${output}")
         endif()
     endfunction()
     function(expect_absent file)

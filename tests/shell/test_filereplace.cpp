@@ -4,13 +4,12 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "core/error.h"
 #include "shell/filereplace.h"
+#include "support/errorof.h"
 #include "support/faults.h"
 #include "support/files.h"
 
@@ -18,38 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileReplace : public ::testing::Test {
+class FileReplace : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = MakeTempDir("quadrel-replace");
-        ASSERT_FALSE(dir_.empty());
-    }
-    void TearDown() override {
-        if (mounted_) ::umount2((dir_ / "disk").c_str(), MNT_DETACH);
-        RemoveTempDir(dir_);
-    }
+    FileReplace() : ScratchFolderTest("quadrel-replace") {}
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
     // The message of ReplaceFile, or "" when it succeeded.
     static std::string ReplaceError(const std::string& path, const std::string& bytes) {
-        try {
-            ReplaceFile(path, bytes);
-        } catch (const QuadrelError& e) {
-            return e.what();
-        }
-        return "";
+        return ErrorOf([&] { ReplaceFile(path, bytes); });
     }
-    static std::string Refused(const std::string& path) {
-        return "nach " + path + " kann nicht geschrieben werden";
-    }
-    // Nothing but these names in the folder: no temporary file is left.
-    void ExpectOnly(std::set<std::string> names, const fs::path& folder = {}) const {
-        std::set<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder.empty() ? dir_ : folder))
-            found.insert(entry.path().filename().string());
-        EXPECT_EQ(found, names);
-    }
-    fs::path dir_;
-    bool mounted_ = false;
 };
 
 mode_t ModeOf(const std::string& path) {
@@ -96,19 +71,14 @@ TEST_F(FileReplace, WritesRegularFilesAndThroughLinks) {
         RemoveTempDir(dir_);
         fs::create_directory(dir_);
         c.setUp(dir_);
-        const std::set<std::string> before = [&] {
-            std::set<std::string> names;
-            for (const auto& entry : fs::directory_iterator(dir_))
-                names.insert(entry.path().filename().string());
-            names.insert(fs::path(c.path).filename().string());
-            return names;
-        }();
+        std::set<std::string> before = FileNames(dir_);
+        before.insert(fs::path(c.path).filename().string());
         EXPECT_EQ(ReplaceError(At(c.path), "new\r\n"), "");
         EXPECT_EQ(ReadBytes(dir_ / c.written), "new\r\n");
         if (std::string(c.path) != c.written) {
             EXPECT_TRUE(fs::is_symlink(dir_ / c.path));
         }
-        ExpectOnly(before);
+        EXPECT_EQ(FileNames(dir_), before);
     }
 }
 
@@ -198,12 +168,10 @@ TEST_F(FileReplace, RefusesWhatItMustNotReplace) {
         RemoveTempDir(dir_);
         fs::create_directory(dir_);
         c.setUp(dir_);
-        std::set<std::string> before;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            before.insert(entry.path().filename().string());
+        const std::set<std::string> before = FileNames(dir_);
         EXPECT_EQ(ReplaceError(c.path, "new"), Refused(c.path));
         c.check(dir_);
-        ExpectOnly(before);
+        EXPECT_EQ(FileNames(dir_), before);
     }
     // A device node itself, where the test may make one.
     if (root && ::mknod(At("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
@@ -226,7 +194,7 @@ TEST_F(FileReplace, FullDiskKeepsTheOldFile) {
             EXPECT_EQ(ReplaceError(path, bigger), Refused(path));
         }
         EXPECT_EQ(ReadBytes(dir_ / "old.txt"), old);
-        ExpectOnly({"old.txt"});
+        EXPECT_EQ(FileNames(dir_), std::set<std::string>{"old.txt"});
     }
 }
 
@@ -243,7 +211,7 @@ TEST_F(FileReplace, FullTmpfsKeepsTheOldFile) {
     const std::string path = (disk / "old.txt").string();
     EXPECT_EQ(ReplaceError(path, std::string(8192, 'n')), Refused(path));
     EXPECT_EQ(ReadBytes(disk / "old.txt"), old);
-    ExpectOnly({"old.txt", "filler"}, disk);
+    EXPECT_EQ(FileNames(disk), (std::set<std::string>{"old.txt", "filler"}));
     // With room again, the same write succeeds.
     fs::remove(disk / "filler");
     EXPECT_EQ(ReplaceError(path, std::string(8192, 'n')), "");

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/error.h"
 #include "shell/profile.h"
+#include "support/errorof.h"
 #include "support/files.h"
 
 namespace {
@@ -186,12 +186,7 @@ TEST_F(ProfileFile, FailedSaveThrowsTheMessageAndChangesNothing) {
     };
     const ProfileDocument doc = ProfileDocument::Parse("[S]\nk=1\n");
     for (const std::string& path : paths) {
-        try {
-            SaveProfileFile(path, doc);
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const QuadrelError& e) {
-            EXPECT_EQ(std::string(e.what()), "nach " + path + " kann nicht geschrieben werden");
-        }
+        EXPECT_EQ(ErrorOf([&] { SaveProfileFile(path, doc); }), Refused(path)) << path;
     }
     EXPECT_EQ(ReadBytes(dir_ / "blocker"), "not a folder");
     EXPECT_TRUE(fs::is_empty(dir_ / "folder.ini"));

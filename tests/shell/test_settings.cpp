@@ -20,6 +20,7 @@
 #include "shell/profile.h"
 #include "shell/settings.h"
 #include "shell/settingstable.h"
+#include "support/errorof.h"
 #include "support/faults.h"
 #include "support/files.h"
 #include "text/alltext.h"
@@ -543,13 +544,9 @@ TEST_F(Settings, NonRegularFilesAreNeitherReadNorReplaced) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// The message of writing the settings to path, or "" when it succeeded.
 std::string WriteError(const std::string& path) {
-    try {
-        InitWrite(path, AppState{});
-    } catch (const QuadrelError& e) {
-        return e.what();
-    }
-    return "no error";
+    return ErrorOf([&] { InitWrite(path, AppState{}); });
 }
 
 TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
@@ -557,7 +554,7 @@ TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
     const std::string blocked[] = {(dir_ / "blocker" / "Quadrel.ini").string(),
                                    (dir_ / "blocker" / "new" / "Quadrel.ini").string()};
     for (const std::string& path : blocked)
-        EXPECT_EQ(WriteError(path), "nach " + path + " kann nicht geschrieben werden");
+        EXPECT_EQ(WriteError(path), Refused(path));
     EXPECT_EQ(ReadBytes(dir_ / "blocker"), "a file");
 
     const std::string old = "[Main]\r\nCounter=41\r\n[Mine]\r\nkeep=\xFF\r\n";
@@ -571,7 +568,7 @@ TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool ok = WriteError(ini_) == "nach " + ini_ + " kann nicht geschrieben werden";
+        const bool ok = WriteError(ini_) == Refused(ini_);
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
@@ -582,7 +579,7 @@ TEST_F(Settings, FailedWriteGivesTheErrorAndKeepsTheOldFile) {
     // A read-only folder; root may write there anyway.
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
     if (::geteuid() != 0) {
-        EXPECT_EQ(WriteError(ini_), "nach " + ini_ + " kann nicht geschrieben werden");
+        EXPECT_EQ(WriteError(ini_), Refused(ini_));
         EXPECT_EQ(ReadBytes(ini_), old);
     }
     ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
@@ -599,7 +596,7 @@ TEST_F(Settings, ReadOnlyFileIsNotReplaced) {
     AppState state;
     InitRead(ini_, state);
     EXPECT_EQ(state.main.Counter, 41);
-    EXPECT_EQ(WriteError(ini_), "nach " + ini_ + " kann nicht geschrieben werden");
+    EXPECT_EQ(WriteError(ini_), Refused(ini_));
     EXPECT_EQ(ReadBytes(ini_), old);
     struct stat st {};
     ASSERT_EQ(::stat(ini_.c_str(), &st), 0);
@@ -613,7 +610,7 @@ TEST_F(Settings, DanglingLinkCreatesItsTarget) {
     fs::create_symlink("dotfiles/Quadrel.ini", ini_);
     AppState state;
     InitRead(ini_, state); // a first start
-    EXPECT_EQ(WriteError(ini_), "no error");
+    EXPECT_EQ(WriteError(ini_), "");
     EXPECT_TRUE(fs::is_symlink(ini_));
     AppState read;
     InitRead(ini_, read);
@@ -632,7 +629,7 @@ TEST_F(Settings, FullTmpfsKeepsTheOldFile) {
     const std::string old = "[Main]\r\nCounter=41\r\n";
     WriteBytes(ini, old);
     FillFileSystem(disk.string());
-    EXPECT_EQ(WriteError(ini), "nach " + ini + " kann nicht geschrieben werden");
+    EXPECT_EQ(WriteError(ini), Refused(ini));
     EXPECT_EQ(ReadBytes(ini), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), {}), 2); // and the filler
     ::umount2(disk.c_str(), MNT_DETACH);

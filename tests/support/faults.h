@@ -1,12 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 #include "support/files.h"
 
@@ -70,3 +74,24 @@ inline void FillFileSystem(const std::string& dir) {
     }
     ::close(fd);
 }
+
+// The fixture of the writers' tests: a scratch folder dir_ (its name begins
+// with the prefix), removed after the test, and the tmpfs a test may mount
+// on dir_/"disk" (mounted_ says so), taken away before.
+class ScratchFolderTest : public ::testing::Test {
+protected:
+    explicit ScratchFolderTest(std::string prefix) : prefix_(std::move(prefix)) {}
+    void SetUp() override {
+        dir_ = MakeTempDir(prefix_);
+        ASSERT_FALSE(dir_.empty());
+    }
+    void TearDown() override {
+        if (mounted_) ::umount2((dir_ / "disk").c_str(), MNT_DETACH);
+        RemoveTempDir(dir_);
+    }
+    std::filesystem::path dir_;
+    bool mounted_ = false;
+
+private:
+    std::string prefix_;
+};

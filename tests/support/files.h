@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 // Whole files as bytes, and scratch folders for tests that write files.
@@ -29,4 +30,17 @@ inline void RemoveTempDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(dir, ec);
+}
+
+// The names of the entries of a folder (its subfolders' entries not).
+inline std::set<std::string> FileNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The message of a writer that may not or cannot write path.
+inline std::string Refused(const std::string& path) {
+    return "nach " + path + " kann nicht geschrieben werden";
 }

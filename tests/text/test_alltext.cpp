@@ -5,18 +5,12 @@
 #include <set>
 #include <string>
 
+#include "support/germantexttest.h"
 #include "text/alltext_data.h"
 
 namespace {
 
-class AllTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AllTextInit();
-        LangOffset = 0;
-    }
-    void TearDown() override { LangOffset = 0; }
-};
+using AllTextTest = GermanTextTest;
 
 struct EntryCase {
     int lang;

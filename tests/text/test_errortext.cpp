@@ -7,7 +7,6 @@
 
 #include "core/error.h"
 #include "core/parser.h"
-#include "core/separator.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
 
