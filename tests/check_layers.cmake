@@ -7,7 +7,7 @@
 # Fails with one line per finding.
 
 # Bottom to top.
-set(FLOORS core text geometry pages shell gui app)
+set(FLOORS core exact text geometry pages shell gui app)
 set(QT_FLOORS gui app)
 
 if(NOT SOURCE_DIR)
