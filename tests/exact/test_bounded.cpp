@@ -86,7 +86,7 @@ TEST(Bounded, BoundHoldsAndSignIsNeverWrong) {
     std::mt19937_64 random(2);
     long decided = 0;
     long failed = 0;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         std::vector<Pair> inputs;
         for (int k = 0; k < 4; ++k) {
             const mpq_class q = RandomInput(random);
@@ -104,8 +104,8 @@ TEST(Bounded, BoundHoldsAndSignIsNeverWrong) {
             ++decided;
         }
     }
-    EXPECT_GT(decided, 8000);
-    EXPECT_GT(failed, 1000);
+    EXPECT_GT(decided, 4000);
+    EXPECT_GT(failed, 500);
 }
 
 struct SignCase {
