@@ -6,6 +6,10 @@
 // The formula evaluation against muparser.
 int RunParserBench();
 
+// The exact predicates, filtered against exact rationals alone, and the
+// field reading with exact rationals.
+int RunExactBench();
+
 // The geometry page's calculate button with the report kept (PLE_Clear off):
 // the time per calculation as the report grows over `calculations`
 // calculations. Needs a QApplication.

@@ -8,11 +8,12 @@
 // The filter's number: a computed value v and a bound e on its distance to
 // the exact value x it stands for, |v - x| <= e. Sums and products carry the
 // bound along rigorously (round to nearest, unit roundoff u = 2^-64):
-//   a + b: v = fl(va + vb), e = ea + eb + |rounding error|
-//   a * b: v = fl(va * vb), e = |va| eb + |vb| ea + ea eb + |rounding error|
-// The rounding error is computed exactly (Knuth's two-sum, Dekker's
-// two-product), so that a calculation on exact inputs whose every step is
-// exact keeps e = 0 and decides a zero. The bound itself is summed in round to
+//   a + b: v = fl(va + vb), e = ea + eb + |rounding error of v|
+//   a * b: v = fl(va * vb), e = |va| eb + |vb| ea + ea eb + |rounding error of v|
+// On exact operands the rounding error is computed exactly (Knuth's two-sum,
+// Dekker's two-product), so that a calculation on exact inputs whose every
+// step is exact keeps e = 0 and decides a zero; otherwise it is bounded by
+// u |result| (round to nearest, normal result). The bound itself is summed in round to
 // nearest and then raised by 2^-61 relative, which covers the at most five
 // roundings of its own sum.
 //
@@ -89,8 +90,9 @@ inline Bounded operator-(const Bounded& a) {
 
 inline Bounded operator+(const Bounded& a, const Bounded& b) {
     const Extended s = a.v + b.v;
-    const Extended error = bounded::SumError(a.v, b.v, s);
-    const Extended e = (a.e + b.e + std::fabs(error)) * bounded::kRaise;
+    const Extended error =
+        a.e == 0 && b.e == 0 ? std::fabs(bounded::SumError(a.v, b.v, s)) : std::fabs(s) * 0x1p-64L;
+    const Extended e = (a.e + b.e + error) * bounded::kRaise;
     return bounded::Checked(s, e, a.failed || b.failed);
 }
 
@@ -100,10 +102,10 @@ inline Bounded operator-(const Bounded& a, const Bounded& b) {
 
 inline Bounded operator*(const Bounded& a, const Bounded& b) {
     const Extended p = a.v * b.v;
-    const Extended error = bounded::ProductError(a.v, b.v, p);
+    const Extended error = a.e == 0 && b.e == 0 ? std::fabs(bounded::ProductError(a.v, b.v, p))
+                                                : std::fabs(p) * 0x1p-64L;
     const Extended e =
-        (std::fabs(a.v) * b.e + std::fabs(b.v) * a.e + a.e * b.e + std::fabs(error)) *
-        bounded::kRaise;
+        (std::fabs(a.v) * b.e + std::fabs(b.v) * a.e + a.e * b.e + error) * bounded::kRaise;
     return bounded::Checked(p, e, a.failed || b.failed);
 }
 

@@ -79,16 +79,24 @@ std::optional<mpq_class> NumberValue(const char* p, std::size_t n, char sep) {
     const long size = static_cast<long>(digits.size());
     if ((scale >= 0 ? size + scale : std::max(size, -scale)) > kMaxDecimalDigits)
         return std::nullopt;
-    mpz_set_str(q.get_num_mpz_t(), digits.c_str(), 10);
+    if (size <= 19) { // below 2^64
+        unsigned long n = 0;
+        for (const char d : digits)
+            n = n * 10 + static_cast<unsigned long>(d - '0');
+        mpz_set_ui(q.get_num_mpz_t(), n);
+    } else {
+        mpz_set_str(q.get_num_mpz_t(), digits.c_str(), 10);
+    }
+    if (negative) mpz_neg(q.get_num_mpz_t(), q.get_num_mpz_t());
+    if (scale == 0) return q;
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
-    if (scale >= 0) {
+    if (scale > 0) {
         q.get_num() *= power;
     } else {
         q.get_den() = power;
         q.canonicalize();
     }
-    if (negative) q = -q;
     return q;
 }
 

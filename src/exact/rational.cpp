@@ -53,6 +53,15 @@ mpq_class RationalOf(Extended x) {
 Rounded RoundToExtended(const mpq_class& q) {
     const int sign = sgn(q);
     if (sign == 0) return {0, true, false};
+    // Numerator and denominator below 2^64 are Extended numbers: one division
+    // rounds their quotient correctly, within the range. It is exact just
+    // when the denominator (in lowest terms) is a power of two.
+    if (mpz_sizeinbase(q.get_num_mpz_t(), 2) <= 64 && mpz_sizeinbase(q.get_den_mpz_t(), 2) <= 64) {
+        const std::uint64_t num = mpz_get_ui(q.get_num_mpz_t());
+        const std::uint64_t den = mpz_get_ui(q.get_den_mpz_t());
+        const Extended v = static_cast<Extended>(num) / static_cast<Extended>(den);
+        return {sign < 0 ? -v : v, (den & (den - 1)) == 0, false};
+    }
     const mpz_class n = abs(q.get_num());
     const mpz_class& d = q.get_den();
     // 2^(bits(n) - bits(d) - 1) < |q| < 2^(bits(n) - bits(d) + 1).

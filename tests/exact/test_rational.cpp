@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -83,6 +84,8 @@ TEST(Rational, RoundsToNearestEven) {
     const mpq_class halfUlpOfMax = PowerOfTwo(16384 - 65);
     const RoundCase cases[] = {
         {"0", 0, 0, true, false},
+        {"-3/8", mpq_class(-3, 8), -0.375L, true, false},
+        {"2^64 - 1", PowerOfTwo(64) - 1, 0xFFFFFFFFFFFFFFFFp0L, true, false},
         {"1/3", mpq_class(1, 3), 1.0L / 3, false, false},
         {"-2/3", mpq_class(-2, 3), -2.0L / 3, false, false},
         {"1/10", mpq_class(1, 10), 0.1L, false, false},
@@ -141,7 +144,8 @@ TEST(Rational, RoundTripsEveryKindOfValue) {
 }
 
 TEST(Rational, RoundsAsTheHardwareDivides) {
-    // A quotient of two integers below 2^63 is rounded once by the division.
+    // A quotient of two integers below 2^63 is rounded once by the division;
+    // times 2^200 it takes the long way (numerator beyond 64 bits).
     std::mt19937_64 random(28);
     for (int i = 0; i < 3000; ++i) {
         const std::int64_t a = static_cast<std::int64_t>(random() >> (1 + random() % 60));
@@ -152,6 +156,8 @@ TEST(Rational, RoundsAsTheHardwareDivides) {
         mpz_set_si(q.get_den_mpz_t(), b);
         q.canonicalize();
         ASSERT_EQ(RoundToExtended(q).value, expected) << a << "/" << b;
+        ASSERT_EQ(RoundToExtended(q * PowerOfTwo(200)).value, std::ldexp(expected, 200))
+            << a << "/" << b;
     }
 }
 
