@@ -5,7 +5,6 @@
 // its exact rational against the parser's value alone.
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -82,19 +81,9 @@ std::vector<Exercise> Exercises(bool decimal) {
     return exercises;
 }
 
-template <typename F> double NanosecondsPerCall(F f) {
-    constexpr int kRounds = 5;
-    constexpr int kCalls = 200;
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCalls; ++i)
-            f();
-        const auto stop = std::chrono::steady_clock::now();
-        best =
-            std::min(best, std::chrono::duration<double, std::nano>(stop - start).count() / kCalls);
-    }
-    return best;
+// Best of 5 rounds of 200 calls, ns per call.
+template <typename F> double TimePerCall(F f) {
+    return NanosecondsPerCall(f, 5, 200);
 }
 
 struct Measure {
@@ -141,7 +130,7 @@ double TimeMeasure(const Measure& m, const std::vector<Exercise>& exercises, Dec
         sink = sink + m.run(x, &log);
     const long total = log.byFilter + log.byExact;
     filterShare = total > 0 ? 100.0 * static_cast<double>(log.byFilter) / total : 0;
-    const double perRound = NanosecondsPerCall([&] {
+    const double perRound = TimePerCall([&] {
         DecisionLog timed;
         timed.mode = mode;
         for (const Exercise& x : exercises)
@@ -174,9 +163,9 @@ int RunExactBench() {
         std::printf("%-36s %12s %12s %8s\n", "field", "value ns", "exact ns", "ratio");
         for (const char* text : {"3", "-12", "0.5", "2.75", "1/3", "-0.125*4", "sqrt(2)", "1e-5"}) {
             const double value =
-                NanosecondsPerCall([&] { sink = sink + static_cast<long>(FormulaValue(text)); });
-            const double exact = NanosecondsPerCall(
-                [&] { sink = sink + static_cast<long>(ExactFieldValue(text).value); });
+                TimePerCall([&] { sink = sink + static_cast<long>(FormulaValue(text)); });
+            const double exact =
+                TimePerCall([&] { sink = sink + static_cast<long>(ExactFieldValue(text).value); });
             std::printf("%-36s %12.0f %12.0f %8.3f\n", text, value, exact, exact / value);
         }
     } catch (const QuadrelError& e) {

@@ -9,16 +9,13 @@
 #include "core/numconv.h"
 #include "core/parser.h"
 #include "core/separator.h"
+#include "exact/rational.h"
 
 namespace {
 
 // A decimal of this many digits and powers of ten stays within the budget
 // (10^k < 2^(3.33 k)).
 constexpr long kMaxDecimalDigits = kRationalBitBudget * 3 / 10;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool WithinBudget(const mpz_class& z) {
     return static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 2)) <= kRationalBitBudget;
@@ -28,46 +25,17 @@ bool WithinBudget(const mpq_class& q) {
     return WithinBudget(q.get_num()) && WithinBudget(q.get_den());
 }
 
-// The exact value of a number text that TextToExtended accepts, in its
-// grammar: blanks, sign, digits with at most one separator, an exponent.
+// The exact value of a number text, split by the grammar that
+// TextToExtended reads; nothing where that refuses it.
 std::optional<mpq_class> NumberValue(const char* p, std::size_t n, char sep) {
-    Extended ignored = 0;
-    if (!TextToExtended(p, n, sep, ignored)) return std::nullopt;
-    const char* s = p;
-    const char* const end = p + n;
-    while (s != end && *s == ' ')
-        ++s;
-    bool negative = false;
-    if (s != end && (*s == '+' || *s == '-')) {
-        negative = *s == '-';
-        ++s;
-    }
-    std::string digits;
-    long fractionDigits = 0;
-    bool inFraction = false;
-    for (; s != end && (IsDigit(*s) || (*s == sep && !inFraction)); ++s) {
-        if (*s == sep) {
-            inFraction = true;
-            continue;
-        }
-        if (inFraction) ++fractionDigits;
-        if (digits.empty() && *s == '0') continue;
-        digits += *s;
-    }
-    long exponent = 0;
-    if (s != end && (*s == 'e' || *s == 'E')) {
-        ++s;
-        bool negativeExponent = false;
-        if (s != end && (*s == '+' || *s == '-')) {
-            negativeExponent = *s == '-';
-            ++s;
-        }
-        // TextToExtended has read these digits: their value stays below 5000.
-        for (; s != end && IsDigit(*s); ++s)
-            exponent = exponent * 10 + (*s - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-    long scale = exponent - fractionDigits;
+    NumberParts parts;
+    if (!SplitNumberText(p, n, sep, parts)) return std::nullopt;
+    std::string digits; // without leading zeros
+    for (const char* d = parts.intBegin; d != parts.intEnd; ++d)
+        if (!digits.empty() || *d != '0') digits += *d;
+    for (const char* d = parts.fracBegin; d != parts.fracEnd; ++d)
+        if (!digits.empty() || *d != '0') digits += *d;
+    long scale = parts.exponent - static_cast<long>(parts.fracEnd - parts.fracBegin);
     while (!digits.empty() && digits.back() == '0') {
         digits.pop_back();
         ++scale;
@@ -87,16 +55,20 @@ std::optional<mpq_class> NumberValue(const char* p, std::size_t n, char sep) {
     } else {
         mpz_set_str(q.get_num_mpz_t(), digits.c_str(), 10);
     }
-    if (negative) mpz_neg(q.get_num_mpz_t(), q.get_num_mpz_t());
-    if (scale == 0) return q;
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
-    if (scale > 0) {
-        q.get_num() *= power;
-    } else {
-        q.get_den() = power;
-        q.canonicalize();
+    if (parts.negative) mpz_neg(q.get_num_mpz_t(), q.get_num_mpz_t());
+    if (scale != 0) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
+        if (scale > 0) {
+            q.get_num() *= power;
+        } else {
+            q.get_den() = power;
+            q.canonicalize();
+        }
     }
+    // |q| < 10^(size + scale), so beyond the range (1.19e4932) only above
+    // 10^4932: there TextToExtended refuses what rounds to infinity.
+    if (size + scale > 4932 && RoundToExtended(q).overflow) return std::nullopt;
     return q;
 }
 

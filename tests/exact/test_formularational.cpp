@@ -92,6 +92,12 @@ TEST(FormulaRational, ReadsWhatTheParserReads) {
         {"2*x", '.', kNone},
         {"1+", '.', kNone},
         {"1e5000", '.', kNone},
+        {"1" + std::string(4932, '0'), '.', TenTo(4932)}, // below the largest, 1.19e4932
+        {"2" + std::string(4932, '0'), '.', kNone},
+        {"0.2e4933", '.', kNone},
+        {"1.18973149535723176502e4932", '.',
+         mpq_class(mpq_class("118973149535723176502") * TenTo(4912))},
+        {"1.19e4932", '.', kNone},
         {"2^19999", '.', TwoTo(19999)}, // the last power within the budget
         {"2^20000", '.', kNone},
         {"1.000001^1000000000", '.', kNone},
@@ -132,19 +138,21 @@ TEST(FormulaRational, KeepsTheParsersStackLimit) {
 }
 
 // A number alone: its rational rounded is the parser's value, bit for bit,
-// subnormals included.
+// subnormals included; beyond the range both refuse it.
 TEST(FormulaRational, NumbersRoundToTheParsersValue) {
     SeparatorGuard guard('.');
     std::mt19937 random(2428);
     for (int i = 0; i < 2000; ++i) {
         std::string text = std::to_string(random() % 1000000);
         if (random() % 2 != 0) text += "." + std::to_string(random());
-        text += "e" + std::to_string(static_cast<int>(random() % 9900) - 4960);
+        text += "e" + std::to_string(static_cast<int>(random() % 9950) - 4990);
         Extended v = 0;
-        if (!TextToExtended(text, '.', v)) continue;
+        const bool read = TextToExtended(text, '.', v);
         const std::optional<mpq_class> q = RationalOfFormula(text);
-        ASSERT_TRUE(q.has_value()) << text;
-        ASSERT_EQ(RoundToExtended(*q).value, v) << text;
+        ASSERT_EQ(q.has_value(), read) << text;
+        if (read) {
+            ASSERT_EQ(RoundToExtended(*q).value, v) << text;
+        }
     }
 }
 
