@@ -1,7 +1,7 @@
 #include "pages/geometrycalc.h"
 
 #include "core/fpcheck.h"
-#include "geometry/plereport.h"
+#include "pages/plereport.h"
 
 void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone,
                   int precision) {

@@ -1,4 +1,4 @@
-#include "geometry/reportout.h"
+#include "pages/reportout.h"
 
 #include <cmath>
 
@@ -50,4 +50,8 @@ std::string ReportOut::Coord(const TKoordForm& k) const {
 void ReportOut::Add(const std::string& line) {
     CheckFloatFlags();
     memo_.push_back(line);
+}
+
+void ReportOut::StartResults() const {
+    if (analysisErrors_ != 0) RaiseFloatError(analysisErrors_);
 }

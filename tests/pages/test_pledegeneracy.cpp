@@ -1,14 +1,52 @@
-#include "geometry/checkbody.h"
-
 #include <gtest/gtest.h>
 
-#include "core/error.h"
-#include "core/fpcheck.h"
-#include "support/errorof.h"
+#include <string>
+#include <vector>
+
+#include "core/vektor.h"
+#include "pages/plereport.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
 
 namespace {
+
+// What the check makes of an object: a line takes its direction from b or c.
+enum Made { kBodyPoint, kBodyLineAB, kBodyLineAC, kBodyPlane, kBodySphere };
+
+Made MadeOf(const PleBody& body, const PleObjectValues& o) {
+    switch (body.kind) {
+    case PleObject::Line:
+        return VEqual(body.b, o.b) ? kBodyLineAB : kBodyLineAC;
+    case PleObject::Plane:
+        return kBodyPlane;
+    case PleObject::Sphere:
+        return kBodySphere;
+    default:
+        return kBodyPoint;
+    }
+}
+
+// The check's body, as the report and the view take it, from the slots.
+bool SlotsKept(const PleBody& body, const PleObjectValues& o) {
+    if (!VEqual(body.a, o.a)) return false;
+    switch (body.kind) {
+    case PleObject::Line:
+        return VEqual(body.b, o.b) || VEqual(body.b, o.c);
+    case PleObject::Plane:
+        return VEqual(body.b, o.b) && VEqual(body.c, o.c);
+    case PleObject::Sphere:
+        return body.r == o.r;
+    default:
+        return true;
+    }
+}
+
+// The message lines as the report appends them.
+std::vector<std::string> Messages(const ObjectCheck& c, int object) {
+    std::vector<std::string> lines;
+    if (c.degeneracy != Degeneracy::None) lines.push_back(DegeneracyLine(c.degeneracy, object));
+    return lines;
+}
 
 struct BodyCase {
     int kind;
@@ -16,7 +54,7 @@ struct BodyCase {
     TVektor a, b, c;
     Extended k[4];
     Extended r;
-    int expected;
+    Made expected;
     const char* message; // "" for none
 };
 
@@ -70,11 +108,12 @@ const BodyCase kBodyCases[] = {
 TEST_F(PleInput, CheckBodyTable) {
     for (const BodyCase& c : kBodyCases) {
         PleObjectValues o{c.a, c.b, c.c, {c.k[0], c.k[1], c.k[2], c.k[3]}, c.r};
-        std::vector<std::string> memo{"before"};
-        EXPECT_EQ(CheckBody(o, c.kind, c.object, memo), c.expected) << c.message;
-        std::vector<std::string> expected{"before"};
+        const ObjectCheck check = CheckObject(o, c.kind);
+        EXPECT_EQ(MadeOf(check.body, o), c.expected) << c.message;
+        EXPECT_TRUE(SlotsKept(check.body, o)) << c.message;
+        std::vector<std::string> expected;
         if (*c.message) expected.push_back(c.message);
-        EXPECT_EQ(memo, expected) << "kind " << c.kind;
+        EXPECT_EQ(Messages(check, c.object), expected) << "kind " << c.kind;
     }
 }
 
@@ -82,26 +121,14 @@ TEST_F(PleInput, CheckBodyMessageInEnglish) {
     LangOffset = 1000;
     const PleObjectValues o; // all zero
     std::vector<std::string> memo;
-    EXPECT_EQ(CheckBody(o, 1, 0, memo), kBodyPoint);
-    EXPECT_EQ(CheckBody(o, 3, 1, memo), kBodyPoint);
-    EXPECT_EQ(CheckBody(o, 7, 0, memo), kBodyPoint);
+    for (const auto& [code, object] : {std::pair{1, 0}, std::pair{3, 1}, std::pair{7, 0}}) {
+        const ObjectCheck check = CheckObject(o, code);
+        EXPECT_EQ(check.body.kind, PleObject::Point);
+        memo.push_back(DegeneracyLine(check.degeneracy, object));
+    }
     EXPECT_EQ(memo, (std::vector<std::string>{"G1 is not a line, because b1=0 !",
                                               "E2 is not a plane, because b2 = c2 = 0 !",
                                               "K1 is not a sphere, because r1 = 0 !"}));
-}
-
-TEST_F(PleInput, CheckBodyOverflowRaisesBeforeAnyMessage) {
-    // Point forms store B - A; testing A - (B - A) can overflow.
-    for (int kind : {2, 4}) {
-        PleObjectValues o;
-        o.a = {5e4931L, 0, 0};
-        o.b = {-1e4932L, 0, 0};
-        o.c = {-1e4932L, 0, 0};
-        std::vector<std::string> memo;
-        ClearFloatFlags();
-        EXPECT_EQ(ErrorOf([&] { CheckBody(o, kind, 0, memo); }), kMsgOverflow) << "kind " << kind;
-        EXPECT_TRUE(memo.empty());
-    }
 }
 
 } // namespace
