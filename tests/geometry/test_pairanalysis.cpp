@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/vektor.h"
+#include "support/bodydistance.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ const TGerade kXAxis{kO, {1, 0, 0}};
 const TEbene kPlaneZ0{kO, {1, 0, 0}, {0, 1, 0}};
 
 constexpr Extended kEps = 1e-15L;
-
-Extended DistanceTo(const PleBody& o, TVektor p) {
-    switch (o.kind) {
-    case PleObject::Line:
-        return DistPG(p, o.Line());
-    case PleObject::Plane:
-        return std::fabs(SignedDistPE(p, o.Plane()));
-    case PleObject::Sphere:
-        return std::fabs(DistPP(p, o.a) - o.r);
-    default:
-        return DistPP(p, o.a);
-    }
-}
 
 // Object b is the set of object a: every point of a lies on b, and the
 // other way round (up to kEps times the size of the numbers).

@@ -8,6 +8,7 @@
 #include "geometry/bodies.h"
 #include "geometry/viewscene.h"
 #include "geometry/viewtext.h"
+#include "support/bodydistance.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -187,19 +188,6 @@ TEST(ViewScene, RolesLabelsAndLegend) {
 }
 
 // --- invariants: results lie on both objects ---------------------------------
-
-Extended DistanceTo(const PleBody& o, TVektor p) {
-    switch (o.kind) {
-    case PleObject::Line:
-        return DistPG(p, o.Line());
-    case PleObject::Plane:
-        return std::fabs(SignedDistPE(p, o.Plane()));
-    case PleObject::Sphere:
-        return std::fabs(DistPP(p, o.a) - o.r);
-    default:
-        return DistPP(p, o.a);
-    }
-}
 
 // Sample points of an item that must lie on both objects.
 std::vector<TVektor> SamplePoints(const ViewItem& it) {
