@@ -15,10 +15,12 @@
 // sphere); "first" and "second" below are that order.
 
 // What to compute beyond the relation; each flag adds results (and their
-// arithmetic, whose errors count only when asked for).
+// arithmetic, whose errors count only when asked for). The relation is
+// always decided, but with a sphere (other than a point's) only with
+// `relation`.
 struct PairRequest {
-    bool relation = true;  // what the relation gives: intersections, touching points; without
-                           // it a point on a line still gets its foot
+    bool relation = true;  // the relation's own results: common points, lines and circles,
+                           // touching points (without them a point on a line gets its foot)
     bool distances = true; // the common perpendicular of skew lines, a point's distance
                            // to a sphere's centre
     bool extras = true;    // midpoint, triangle, side of the origin, volumes and areas

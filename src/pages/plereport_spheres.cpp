@@ -29,6 +29,7 @@ void ReportPair(ReportOut& out, const PointSpherePair& a) {
     out.StartResults();
     SphereInfo(out, a.measures);
     if (o.PLE_Intersection) {
+        // In the order of PointSphereRel.
         static const Txt kEntry[4] = {Txt::PointOnSphere, Txt::PointInsideSphere,
                                       Txt::PointOutsideSphere, Txt::PointIsCentre};
         out.Add(LangText(kEntry[static_cast<int>(a.relation)]));
