@@ -184,6 +184,9 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.C = MatScale(v.A, v.d);
         break;
     case kMDivide:
+        // MatDivNum gives A here, for its other callers; the page refuses
+        // and leaves C and the report as they are.
+        if (v.d == 0) throw QuadrelError(ErrorId::DivByZero, kMsgDivByZero);
         v.C = MatDivNum(v.A, v.d);
         break;
     case kMInverse:

@@ -26,7 +26,7 @@ enum MatrixOperation : int {
     kMSub = 1,          // C = A - B
     kMMul = 2,          // C = A * B
     kMScale = 3,        // C = d * A
-    kMDivide = 4,       // C = A / d (A for d = 0)
+    kMDivide = 4,       // C = A / d (d = 0 is refused)
     kMInverse = 5,      // C = A^-1 (A when singular)
     kMVecMul = 6,       // b = A * x
     kMSolve = 7,        // x = A^-1 * b
@@ -145,6 +145,7 @@ struct MatrixCalcResult {
 // (cleared, or a separator after more than one line, by the options) and
 // appends the operation's three lines. The result's fields are flagged, so
 // the next calculation takes the shown texts (NumText with `precision`).
+// A / d with d = 0 throws kMsgDivByZero: no result, no report lines.
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision);
 
 // MClear_ButtonClick: A = B = 0, x = b = (0, 0, 0), d = 0; all 27 matrix

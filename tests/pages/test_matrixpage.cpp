@@ -185,8 +185,6 @@ TEST_F(MatrixPageTest, EachOperationWritesItsResult) {
          {},
          {},
          nullptr},
-        // Division by 0 gives A without a message.
-        {4, diag, kZeros, {}, {}, "0", diag, {}, {}, nullptr},
         {5,
          diag,
          kZeros,
@@ -313,6 +311,27 @@ TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_TRUE(p.s.C.changed[0][1]);
     EXPECT_EQ(p.s.C.value.m[0][1], 0);
     EXPECT_EQ(p.s.report.lines, before);
+}
+
+TEST_F(MatrixPageTest, DivisionByZeroIsRefusedAndChangesNothing) {
+    Page p(kMDivide);
+    p.s.options = {false, true};
+    p.SetMatrix(kMatrixA, {"2", "0", "0", "0", "4", "0", "0", "0", "8"});
+    p.SetD("2");
+    p.Calc();
+    const Lines before = p.s.report.lines;
+    const MatrixFieldGroup shown = p.t.m[kMatrixC];
+    p.SetD("0");
+    try {
+        p.Calc();
+        FAIL() << "no error";
+    } catch (const QuadrelError& e) {
+        EXPECT_EQ(e.Id(), ErrorId::DivByZero);
+        EXPECT_STREQ(e.what(), kMsgDivByZero);
+    }
+    EXPECT_EQ(p.s.report.lines, before); // no separator, no lines
+    EXPECT_EQ(p.t.m[kMatrixC], shown);
+    EXPECT_EQ(p.s.C.value.m[0][0], 1);
 }
 
 TEST_F(MatrixPageTest, OverflowChangesNothing) {
