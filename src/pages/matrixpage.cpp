@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "pages/matrix.h"
+#include "pages/matrixdet.h"
 #include "pages/matrixreport.h"
 
 namespace {
@@ -170,6 +171,9 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
 
     MatrixValues v = ValuesOf(s);
     ClearFloatFlags();
+    // A singular A is neither inverted nor solved with: its result fields
+    // keep what they show, the report says why.
+    const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(v.A);
     switch (k) {
     case kMAdd:
         v.C = MatAdd(v.A, v.B);
@@ -190,13 +194,13 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.C = MatDivNum(v.A, v.d);
         break;
     case kMInverse:
-        v.C = MatInverse(v.A);
+        if (!singular) v.C = MatInverse(v.A);
         break;
     case kMVecMul:
         v.b = MatVecMul(v.A, v.x);
         break;
     case kMSolve:
-        v.x = MatVecMul(MatInverse(v.A), v.b);
+        if (!singular) v.x = MatVecMul(MatInverse(v.A), v.b);
         break;
     case kMRotation:
         v.C = MatRotation(v.x, v.d);
@@ -212,7 +216,9 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     const std::vector<std::string> lines = MatrixReportLines(k, v, precision);
 
     // Writing a result field raises its change event, which sets its flag.
-    if (k == kMVecMul) {
+    if (singular) {
+        // Nothing was computed.
+    } else if (k == kMVecMul) {
         s.b.value = v.b;
         SetFlags(s.b, true);
         r.b = VektorInputTexts(v.b, precision);

@@ -281,18 +281,22 @@ TEST_F(MatrixPageTest, SeparatorBetweenReports) {
     }
 }
 
-TEST_F(MatrixPageTest, SingularMatrixGivesTheReportsOwnText) {
+TEST_F(MatrixPageTest, SingularMatrixIsNotInvertedAndTheReportSaysSo) {
     const MatrixFieldGroup singular = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     Page p(kMInverse);
+    p.SetMatrix(kMatrixC, {"5", "0", "0", "0", "5", "0", "0", "0", "5"});
     p.SetMatrix(kMatrixA, singular);
-    EXPECT_EQ(*p.Calc().C, singular);
-    EXPECT_EQ(p.s.report.lines, (Lines{"", " ist nicht invertierbar.", ""}));
+    EXPECT_FALSE(p.Calc().C); // C keeps what it shows
+    EXPECT_EQ(p.s.C.value.m[0][0], 5);
+    EXPECT_EQ(p.s.report.lines, (Lines{"", "A ist nicht invertierbar.", ""}));
 
     Page q(kMSolve);
     q.SetMatrix(kMatrixA, singular);
-    q.t.b = {"1", "1", "1"};
-    EXPECT_EQ(*q.Calc().x, (Texts3{"6", "15", "24"})); // A*b
-    EXPECT_EQ(q.s.report.lines[1], " ist nicht invertierbar.");
+    q.t.x = {"7", "8", "9"};
+    q.t.b = {"1", "2", "3"};
+    EXPECT_FALSE(q.Calc().x); // not A*b
+    EXPECT_EQ(q.s.x.value.x, 7);
+    EXPECT_EQ(q.s.report.lines, (Lines{"", "A ist nicht invertierbar.", ""}));
 }
 
 TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
