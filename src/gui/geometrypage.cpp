@@ -406,12 +406,8 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
 void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        try {
-            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
-        } catch (...) {
-            PLE_Memo->Show(state_.geometry.report); // the lines written before the error stay
-            throw;
-        }
+        // A failed calculation leaves the report as it was.
+        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
         PLE_Memo->Show(state_.geometry.report);
     });
     emit ObjectsChanged();

@@ -262,13 +262,12 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
 }
 
 void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision) {
-    const MatrixReportOptions& opt = s.options;
-    if (opt.Matrix_Clear) ClearReport(s.report);
     M_ReadInputs(s, t);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
     const std::vector<std::string> lines =
         MatrixInfoLines(MatrixOf(s, matrix).value, kMatrixNames[matrix], precision);
-    if (!opt.Matrix_Clear) StartReport(s.report, false, opt.Matrix_Trennstrich);
+    // Only a complete report touches the memo: a failed one leaves it as it was.
+    StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
 }

@@ -166,7 +166,6 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
 
 // MInfoA_ButtonClick, MInfoB_ButtonClick, MInfoC_ButtonClick without the
 // usage counter: the information report on matrix `which` (kMatrixA ...).
-// With Matrix_Clear the report is cleared before the fields are read (so a
-// field that cannot be read leaves it cleared); the separator is appended
-// only once the report's lines are there.
+// The report is prepared (cleared, or a separator) only once the report's
+// lines are there: a field that cannot be read leaves it as it was.
 void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision);

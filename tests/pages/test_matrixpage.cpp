@@ -417,15 +417,15 @@ TEST_F(MatrixPageTest, InformationReport) {
 }
 
 TEST_F(MatrixPageTest, InformationWithABadField) {
-    // Without clearing nothing is appended; with clearing the report was
-    // cleared before the fields were read.
+    // The report stays as it was, with clearing or without.
     for (const bool clear : {false, true}) {
         Page p;
         p.Calc();
         p.s.options.Matrix_Clear = clear;
         p.SetD("sin(");
         EXPECT_NE(ErrorOf([&] { M_Info(p.s, kMatrixA, p.t, 5); }), "");
-        EXPECT_EQ(p.s.report.lines.size(), clear ? 0u : 3u);
+        EXPECT_EQ(p.s.report.lines.size(), 3u) << clear;
+        EXPECT_EQ(p.s.report.clears, 0) << clear;
     }
 }
 
