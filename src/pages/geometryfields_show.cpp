@@ -80,6 +80,21 @@ PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, in
     return w;
 }
 
+PleObjectWrites PleShowSlotsInNormalForm(PleObjectState& o, int precision) {
+    ClearFloatFlags();
+    const TKoordForm k =
+        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
+    const Extended values[4] = {k.n.x, k.n.y, k.n.z, k.d};
+    TValueInput shown[4];
+    for (int i = 0; i < 4; ++i)
+        shown[i] = {o.k[i].changed, values[i]};
+    PleObjectWrites w;
+    WriteNormalForm(w.k, shown, precision);
+    for (int i = 0; i < 4; ++i)
+        o.k[i].value = values[i];
+    return w;
+}
+
 PleEditWrites ClearPLEValues(GeometryPageState& s) {
     PleEditWrites w;
     for (int object = 0; object < 2; ++object) {
