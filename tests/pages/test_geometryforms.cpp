@@ -88,16 +88,17 @@ TEST_F(PlePage, TypeSelectorChange) {
     }
 }
 
-// The changed flags of one object's fields in field order (a, b, c by
-// axis, the coefficients, the radius), as '0' and '1'.
+// The changed flags of one object's fields as '0' and '1': a, b, c by axis,
+// the coefficients, the radius.
 std::string Flags(const PleObjectState& o) {
     std::string f;
     for (const TVektorInput* v : {&o.a, &o.b, &o.c})
         for (const bool flag : {v->changedX, v->changedY, v->changedZ})
             f += flag ? '1' : '0';
+    f += ' ';
     for (const TValueInput& k : o.k)
         f += k.changed ? '1' : '0';
-    return f + (o.r.changed ? '1' : '0');
+    return f + ' ' + (o.r.changed ? '1' : '0');
 }
 
 // The edits that a type change shows anew are read at the next calculation:
@@ -111,34 +112,13 @@ TEST_F(PlePage, TypeChangeFlagsTheEditsItShows) {
         int after;
         const char* flags;
     } cases[] = {
-        {"coordinate plane to line", 0, 3, 6, "Gerade", 1,
-         "111111000"
-         "0000"
-         "0"},
-        {"point to line in point form", 1, 1, 0, "Gerade", 2,
-         "000111000"
-         "0000"
-         "0"},
-        {"line to plane", 0, 0, 1, "Ebene", 3,
-         "000000111"
-         "0000"
-         "0"},
-        {"line to coordinate plane", 0, 3, 1, "Ebene", 6,
-         "000000000"
-         "1111"
-         "0"},
-        {"point to sphere", 0, 0, 0, "Kugel", 7,
-         "000000000"
-         "0000"
-         "1"},
-        {"sphere to point", 0, 0, 7, "Punkt", 0,
-         "000000000"
-         "0000"
-         "0"},
-        {"no change", 0, 0, 1, "Gerade", 1,
-         "000000000"
-         "0000"
-         "0"},
+        {"coordinate plane to line", 0, 3, 6, "Gerade", 1, "111111000 0000 0"},
+        {"point to line in point form", 1, 1, 0, "Gerade", 2, "000111000 0000 0"},
+        {"line to plane", 0, 0, 1, "Ebene", 3, "000000111 0000 0"},
+        {"line to coordinate plane", 0, 3, 1, "Ebene", 6, "000000000 1111 0"},
+        {"point to sphere", 0, 0, 0, "Kugel", 7, "000000000 0000 1"},
+        {"sphere to point", 0, 0, 7, "Punkt", 0, "000000000 0000 0"},
+        {"no change", 0, 0, 1, "Gerade", 1, "000000000 0000 0"},
     };
     for (const Case& c : cases) {
         GeometryPageState s;
@@ -148,10 +128,7 @@ TEST_F(PlePage, TypeChangeFlagsTheEditsItShows) {
         PleTypeSelectorChange(s, 0, c.text1, "Punkt", 5);
         EXPECT_EQ(s.objects[0].typeCode, c.after) << c.what;
         EXPECT_EQ(Flags(s.objects[0]), c.flags) << c.what;
-        EXPECT_EQ(Flags(s.objects[1]), "000000000"
-                                       "0000"
-                                       "0")
-            << c.what;
+        EXPECT_EQ(Flags(s.objects[1]), "000000000 0000 0") << c.what;
     }
 }
 
@@ -183,9 +160,7 @@ TEST_F(PlePage, NormalFormShowsThePlaneTheCalculationTakes) {
     t.objects[0].c.value = {0, 1e3000L, 0};
     EXPECT_THROW(PleTypeSelectorChange(t, 0, "Ebene", "Ebene", 5), QuadrelError);
     EXPECT_EQ(t.objects[0].typeCode, 0);
-    EXPECT_EQ(Flags(t.objects[0]), "000000000"
-                                   "0000"
-                                   "0");
+    EXPECT_EQ(Flags(t.objects[0]), "000000000 0000 0");
     ClearFloatFlags();
 }
 

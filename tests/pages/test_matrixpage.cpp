@@ -326,13 +326,7 @@ TEST_F(MatrixPageTest, DivisionByZeroIsRefusedAndChangesNothing) {
     const Lines before = p.s.report.lines;
     const MatrixFieldGroup shown = p.t.m[kMatrixC];
     p.SetD("0");
-    try {
-        p.Calc();
-        FAIL() << "no error";
-    } catch (const QuadrelError& e) {
-        EXPECT_EQ(e.Id(), ErrorId::DivByZero);
-        EXPECT_STREQ(e.what(), kMsgDivByZero);
-    }
+    EXPECT_EQ(ErrorOf([&] { p.Calc(); }), kMsgDivByZero);
     EXPECT_EQ(p.s.report.lines, before); // no separator, no lines
     EXPECT_EQ(p.t.m[kMatrixC], shown);
     EXPECT_EQ(p.s.C.value.m[0][0], 1);
