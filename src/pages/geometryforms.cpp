@@ -105,13 +105,28 @@ std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const P
                                                    int group, int item, const std::string& text1,
                                                    const std::string& text2, bool startupDone,
                                                    int precision) {
-    // Pending edits are taken in the form still in force.
-    ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone);
-    PleFormSelect(s, group, item);
-    std::array<PleSelectorChange, 2> changes;
-    for (int object = 0; object < 2; ++object)
-        changes[object] = PleTypeSelectorChange(s, object, text1, text2, precision);
-    return changes;
+    // On an error the form in force stays, with the objects as they were.
+    const int curFormIndex = s.CurFormIndex;
+    const int lineForm = s.PLE_FormIndex[0];
+    const int planeForm = s.PLE_FormIndex[1];
+    const std::array<PleObjectState, 2> objects = s.objects;
+    try {
+        // Pending edits are taken in the form still in force.
+        ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone);
+        PleFormSelect(s, group, item);
+        std::array<PleSelectorChange, 2> changes;
+        for (int object = 0; object < 2; ++object)
+            changes[object] = PleTypeSelectorChange(s, object, text1, text2, precision);
+        // The page shows the slots in the new forms next: they must fit.
+        ShowPLEValues(s, s.objects[0].typeCode, s.objects[1].typeCode, precision);
+        return changes;
+    } catch (...) {
+        s.CurFormIndex = curFormIndex;
+        s.PLE_FormIndex[0] = lineForm;
+        s.PLE_FormIndex[1] = planeForm;
+        s.objects = objects;
+        throw;
+    }
 }
 
 PleLayout SetPLELayout(PleObject type1, PleObject type2, int curFormIndex) {

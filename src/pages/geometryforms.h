@@ -67,8 +67,9 @@ void PleFormSelect(GeometryPageState& s, int group, int item);
 // Form radio group `group` (0 line forms, 1 plane forms) chose `item`: the
 // pending edits are read in the form still in force (as ReadPLEValues), then
 // the form is selected (PleFormSelect) and both type selectors are evaluated
-// again with their texts text1 and text2. An edit that cannot be read throws
-// before any form changes, so the group can be put back to the form in
+// again with their texts text1 and text2. An edit that cannot be read, or
+// slots that cannot be shown in the new forms (an overflow), throw and
+// leave the state as it was, so the group can be put back to the form in
 // force. The page then shows the slots in the new forms (ShowPLEValues).
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,

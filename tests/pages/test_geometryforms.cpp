@@ -279,8 +279,26 @@ TEST_F(PlePage, FormRadioClickWithAnUnreadableEditChangesNoForm) {
     EXPECT_EQ(s.PLE_FormIndex[0], 0);
     EXPECT_EQ(s.objects[0].typeCode, 1);
     EXPECT_EQ(s.objects[1].typeCode, 1);
-    EXPECT_EQ(s.objects[1].a.value.x, 1); // read before the failing field
-    EXPECT_TRUE(s.objects[1].a.changedY); // the failing field keeps its flag
+    // The objects as they were: also the field read before the failing one.
+    EXPECT_EQ(s.objects[1].a.value.x, 0);
+    EXPECT_TRUE(s.objects[1].a.changedX);
+    EXPECT_TRUE(s.objects[1].a.changedY);
+}
+
+TEST_F(PlePage, FormRadioClickIntoAFormThatOverflowsChangesNothing) {
+    // A line whose second point a + b overflows cannot be shown in point form.
+    GeometryPageState s;
+    s.objects[0].typeCode = 1;
+    PleEditTexts t = ZeroTexts();
+    t[0].b = {"1E4932", "0", "0"};
+    s.objects[0].a.value = {1e4932L, 0, 0};
+    s.objects[0].b.changedX = true;
+    EXPECT_THROW(PleFormRadioClick(s, t, 0, 1, "Gerade", "Punkt", true, 5), QuadrelError);
+    EXPECT_EQ(s.PLE_FormIndex[0], 0);
+    EXPECT_EQ(s.objects[0].typeCode, 1);
+    EXPECT_EQ(s.objects[0].b.value.x, 0);
+    EXPECT_TRUE(s.objects[0].b.changedX);
+    ClearFloatFlags();
 }
 
 TEST_F(PlePage, FormRadioClickBeforeStartUpReadsNothing) {
