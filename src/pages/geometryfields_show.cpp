@@ -84,14 +84,12 @@ PleObjectWrites PleShowSlotsInNormalForm(PleObjectState& o, int precision) {
     ClearFloatFlags();
     const TKoordForm k =
         CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
-    const Extended values[4] = {k.n.x, k.n.y, k.n.z, k.d};
-    TValueInput shown[4];
-    for (int i = 0; i < 4; ++i)
-        shown[i] = {o.k[i].changed, values[i]};
+    const TValueInput shown[4] = {{false, k.n.x}, {false, k.n.y}, {false, k.n.z}, {false, k.d}};
     PleObjectWrites w;
     WriteNormalForm(w.k, shown, precision);
+    // Stored only once its texts are there.
     for (int i = 0; i < 4; ++i)
-        o.k[i].value = values[i];
+        o.k[i].value = shown[i].value;
     return w;
 }
 
