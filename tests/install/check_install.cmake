@@ -38,7 +38,8 @@ expect_line(${desktop} "^Icon=${APP_ID}$")
 expect_line(${desktop} "^Exec=quadrel$")
 expect_line(${metainfo} "<id>${APP_ID}</id>")
 expect_line(${metainfo} "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
-expect_line(${metainfo} "<release version=\"${VERSION}\"")
+expect_line(${metainfo} "<project_license>GPL-3.0-or-later</project_license>")
+expect_line(${metainfo} "<release version=\"${VERSION}\" date=\"${RELEASE_DATE}\"/>")
 expect_line(${man} "^\\.TH QUADREL 1 .*\"Quadrel ${VERSION}\"")
 
 execute_process(COMMAND ${usr}/bin/quadrel --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
@@ -62,7 +63,8 @@ function(validate tool)
     message(STATUS "${tool}: ${out}${err}")
 endfunction()
 validate(desktop-file-validate ${usr}/${desktop})
-validate(appstreamcli validate --no-net ${usr}/${metainfo})
+# --strict: an info or a warning fails as an error does; pedantic hints do not.
+validate(appstreamcli validate --no-net --strict --pedantic ${usr}/${metainfo})
 
 # groff speaks only through warnings: any output on stderr is a fault.
 find_program(groff groff)
