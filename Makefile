@@ -1,6 +1,7 @@
 # Two entry points for a new user: `make run` starts the calculator,
 # `make test` runs every test. Both install what is missing first.
-# `make install PREFIX=...` installs the program (DESTDIR is honoured).
+# `make install PREFIX=...` installs the program (DESTDIR is honoured); the
+# build is configured for PREFIX, whose paths the installed files name.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -19,7 +20,8 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUADREL_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	    -DQUADREL_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -40,7 +42,7 @@ bench: configure
 	$(BUILD)/bench/quadrel-bench
 
 install: quadrel
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
