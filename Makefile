@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a new user: `make run` starts the calculator,
 # `make test` runs every test. Both install what is missing first.
 # `make install PREFIX=...` installs the program (DESTDIR is honoured); the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack between installing into its staging folder and packing it: does
 # what Debian asks of a package and `cmake --install` does not, so that
 # lintian accepts it: the program stripped as dh_strip does, the copyright

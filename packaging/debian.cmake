@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build configured with
 # CMAKE_INSTALL_PREFIX=/usr (make package does both) writes
 # quadrel_<version>_<arch>.deb of what `cmake --install` installs, with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.22)
 # Installs the build tree as a package build does (DESTDIR, the configured
 # prefix PREFIX) and checks the installed files: exactly the program and its
