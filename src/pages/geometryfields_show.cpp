@@ -81,6 +81,19 @@ PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, in
     return w;
 }
 
+PleObjectWrites PleShowSlotsInNormalForm(PleObjectState& o, int precision) {
+    ClearFloatFlags();
+    const TKoordForm k =
+        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
+    const TValueInput shown[4] = {{false, k.n.x}, {false, k.n.y}, {false, k.n.z}, {false, k.d}};
+    PleObjectWrites w;
+    WriteNormalForm(w.k, shown, precision);
+    // Stored only once its texts are there.
+    for (int i = 0; i < 4; ++i)
+        o.k[i].value = shown[i].value;
+    return w;
+}
+
 PleEditWrites ClearPLEValues(GeometryPageState& s) {
     PleEditWrites w;
     for (int object = 0; object < 2; ++object) {

@@ -134,6 +134,9 @@ enum class Txt : int {
     NotInvertible = 92,
     IsOrthogonal = 96,
     IsSymmetric = 98,
+    // Our own line after a result that went through the determinant when
+    // rounding may have spoilt it; '%s' the matrix's name.
+    DetUncertain = 790,
 
     // Options dialog (OptionsForm).
     OptionsTitle = 300,
