@@ -477,7 +477,7 @@ const TextEntry kTextEntries[] = {
      {"Warnung: det %s ist durch Rundung unsicher, das Ergebnis kann falsch sein.",
       "Warning: det %s is uncertain because of rounding, the result may be wrong.",
       "Advertencia: det %s es incierto por el redondeo, el resultado puede ser erróneo.",
-      "Attenzione: det %s è incerto a causa dell´arrotondamento, il risultato può essere errato.",
+      "Attenzione: det %s è incerto a causa dell’arrotondamento, il risultato può essere errato.",
       "Aviso: det %s é incerto devido ao arredondamento, o resultado pode estar errado."}},
     {800,
      {"Ungültige Gleitkommaoperation", "Invalid floating point operation",
