@@ -34,6 +34,7 @@ enum class ErrorId : int {
     TooDeep,
     StackFull,
     BadCode,
+    MisplacedDegree,
     // the vector page's (pages/vectorpage.h)
     VectorMemoryFull,
     Count // the number of ids; no message
