@@ -329,17 +329,19 @@ struct UnaryOpTable {
     UnaryOp ops[std::size(kUnaryOps)] = {};
 };
 
-constexpr UnaryOpTable DegreeOps() {
-    UnaryOpTable t;
-    for (std::size_t i = 0; i < std::size(kUnaryOps); ++i) {
-        t.ops[i] = kUnaryOps[i];
-        for (const auto& [radians, degrees] : kInDegrees)
-            if (kUnaryOps[i] == radians) t.ops[i] = degrees;
-    }
-    return t;
+// The operations of the code letters in degrees, made once.
+const UnaryOp* DegreeOps() {
+    static const UnaryOpTable table = [] {
+        UnaryOpTable t;
+        for (std::size_t i = 0; i < std::size(kUnaryOps); ++i) {
+            t.ops[i] = kUnaryOps[i];
+            for (const auto& [radians, degrees] : kInDegrees)
+                if (kUnaryOps[i] == radians) t.ops[i] = degrees;
+        }
+        return t;
+    }();
+    return table.ops;
 }
-
-constexpr UnaryOpTable kDegreeOps = DegreeOps();
 
 [[noreturn]] void BadCode(const std::string& code) {
     Fail(ErrorId::BadCode, kMsgBadCode, code);
@@ -373,7 +375,7 @@ std::string TranslateFormula(const std::string& text) {
 
 TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     const bool degrees = unit == AngleUnit::Degrees;
-    const UnaryOp* const unaryOps = degrees ? kDegreeOps.ops : kUnaryOps;
+    const UnaryOp* const unaryOps = degrees ? DegreeOps() : kUnaryOps;
     ClearFloatFlags();
     TDual stack[kEvaluationStackSize];
     TDual scratch;
