@@ -35,6 +35,7 @@ enum class ErrorId : int {
     TooDeep,
     StackFull,
     BadCode,
+    MisplacedDegree,
     // the vector page's (pages/vectorpage.h)
     VectorMemoryFull,
     Count // the number of ids; no message

@@ -51,6 +51,8 @@ std::optional<Txt> ErrorEntry(ErrorId id) {
         return Txt::MsgStackFull;
     case ErrorId::BadCode:
         return Txt::MsgBadCode;
+    case ErrorId::MisplacedDegree:
+        return Txt::MsgMisplacedDegree;
     case ErrorId::VectorMemoryFull:
         return Txt::MsgVectorMemoryFull;
     }

@@ -255,5 +255,6 @@ enum class Txt : int {
     MsgTooDeep = 819,
     MsgStackFull = 820,
     MsgBadCode = 821,
+    MsgMisplacedDegree = 822,
     MsgVectorMemoryFull = 830,
 };

@@ -50,6 +50,7 @@ const PatternCase kCorePatterns[] = {
     {ErrorId::TooDeep, kMsgTooDeep},
     {ErrorId::StackFull, kMsgStackFull},
     {ErrorId::BadCode, kMsgBadCode},
+    {ErrorId::MisplacedDegree, kMsgMisplacedDegree},
 };
 
 TEST_F(ErrorTextTest, EveryIdHasItsOwnEntryInAllLanguages) {
@@ -110,6 +111,7 @@ TEST_F(ErrorTextTest, RaisedErrorsReadInGermanAsTheyStand) {
         {"(1", ErrorId::Unbalanced},
         {"sinx(2)", ErrorId::UnknownFunction},
         {"1#2", ErrorId::HashSign},
+        {"30\u00B0\u00B0", ErrorId::MisplacedDegree},
         {std::string(100001, '1'), ErrorId::TooLong},
         {std::string(2000, '(') + "1" + std::string(2000, ')'), ErrorId::TooDeep},
         {Repeat("1+", 30) + "1", ErrorId::StackFull},
