@@ -18,40 +18,45 @@ struct EntryCase {
     const char* text;
 };
 
-// Blanks at either end, odd spellings and the acute accents are part of the texts.
+// Blanks at either end and the German spellings are part of the texts; the
+// translations as mended.
 const EntryCase kEntries[] = {
     {0, 0, "Quadrel"},
     {0, 19, "Punkt, Gerade,Ebene"},
     {0, 301, "Zahlenformat "},
-    {4, 305, "Número de dígitos depois da vírgula (0-18) "},
+    {4, 305, "Número de casas decimais (0-18)"},
     {0, 303, "Genauigkeit  (max 18)"},
-    {2, 303, "Precisión (max 18)"},
-    {1, 365, "radius r2"},
+    {2, 303, "Precisión (máx. 18)"},
+    {1, 365, "Radius r2"},
     {0, 362, "Radius r1"},
-    {3, 69, "Cancella cio´che è in memoria"},
-    {3, 94, "Theta e´angolo con l´asse-z."},
-    {4, 304, "Número mínimo de d´gitos no expoente (0-4)"},
+    {3, 69, "Cancella la memoria"},
+    {3, 94, "Theta è l'angolo con l'asse z"},
+    {4, 304, "Número mínimo de dígitos no expoente (0-4)"},
     {0, 438, " liegt auf "},
-    {4, 438, "está sobre "},
+    {4, 438, " está em "},
     {0, 451, " ;bzw E: "},
-    {1, 440, "Perpendiculuar: "},
-    {4, 469, "Ãngulo de interseção: "},
-    {1, 476, "G1 und G2 are crooked."},
+    {1, 440, "Perpendicular: "},
+    {4, 469, "Ângulo de interseção: "},
+    {1, 476, "G1 and G2 are skew."},
     {0, 545, "Kugelabschnitt 1: Volumen V1:  "},
-    {1, 546, "; Surface area A1:  "},
+    {1, 546, "; surface area A1: "},
     {0, 89, " ist Drehmatrix (det "},
-    {4, 89, "é matriz Transporta (det "},
-    {3, 92, " non puó essere invertita."},
-    {1, 98, " is symetric."},
-    {2, 98, " is simétrica."},
+    {4, 89, " é uma matriz de rotação (det "},
+    {3, 92, " non è invertibile."},
+    {0, 98, " ist symetrisch."},
+    {1, 98, " is symmetric."},
+    {2, 98, " es simétrica."},
     {0, 166, "Östereichische Schilling"},
     {1, 401, "S"},
     {0, 401, "K"},
     {3, 6, "gennaio"},
+    {2, 6, "enero"},
+    {0, 5, "Verfügbarer Arbeitsspeicher:"},
     {0, 385, "Das Osterfest war am "},
-    {2, 385, "Pascua fue el "}, // mended: the Spanish past tense
+    {2, 385, "La Pascua fue el "},
     {4, 323, "Português"},
-    {2, 31, "Complex"}, // the same in every language
+    {0, 31, "Complex"},
+    {2, 31, "Números complejos"},
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
@@ -108,7 +113,7 @@ TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
 
 TEST_F(AllTextTest, SwitchingTheLanguage) {
     const char* kCaptions[] = {"Vektorrechnung", "Vector calculation", "Cálculo vectorial",
-                               "Calcolo vettoriale", "Cálculo Vetorial"};
+                               "Calcolo vettoriale", "Cálculo vetorial"};
     for (int lang = 0; lang < 5; ++lang) {
         LangOffset = lang * 1000;
         EXPECT_EQ(LangText(Txt::VectorPageCaption), kCaptions[lang]);
@@ -121,7 +126,7 @@ TEST_F(AllTextTest, TranslateObjectName) {
         const char* text;
         const char* expected;
     } kCases[] = {
-        {0, "Linea", "Gerade"}, // from Italian
+        {0, "Retta", "Gerade"}, // from Italian
         {0, "Reta", "Gerade"},  // from Portuguese
         {1000, "Punto", "Point"},
         {3000, "Punto", "Punto"},
