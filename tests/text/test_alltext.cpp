@@ -91,6 +91,55 @@ TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
     }
 }
 
+// Translations that read as the German does by nature: names, symbols and
+// words the language writes alike. Languages as digits: 1 English, 2 Spanish,
+// 3 Italian, 4 Portuguese.
+const struct {
+    int entry;
+    const char* languages;
+} kSameAsGerman[] = {
+    {0, "1234"},                                     // Quadrel
+    {172, "1234"},                                   // Euro
+    {9, "1"},      {13, "1"},  {14, "1"}, {16, "1"}, // April, August, September, November
+    {56, "1"},                                       // Tools
+    {362, "1"},    {365, "1"},                       // Radius r1, Radius r2
+    {368, "2"},    {370, "2"},                       // Volumen V1, Volumen V2
+    {740, "1"},                                      // Addition
+};
+
+bool SameAsGermanByNature(int entry, int lang) {
+    for (const auto& s : kSameAsGerman)
+        if (s.entry == entry &&
+            std::string(s.languages).find(char('0' + lang)) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool Holds(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(AllTextTest, TranslationsAreTheirOwn) {
+    for (int e = 0; e < kTextEntryCount; ++e) {
+        const TextEntry& entry = kTextEntries[e];
+        const std::string german = entry.text[0];
+        for (int lang = 1; lang < 5; ++lang) {
+            const std::string text = entry.text[lang];
+            EXPECT_EQ(text == german, SameAsGermanByNature(entry.index, lang))
+                << entry.index << "/" << lang << ": " << text;
+            // The acute accent is no apostrophe: ' or \u2019.
+            EXPECT_FALSE(Holds(text, "\u00B4")) << entry.index << "/" << lang << ": " << text;
+            // No doubled blank and no blank before a full stop unless the German has it.
+            for (const char* spacing : {"  ", " ."})
+                EXPECT_TRUE(Holds(german, spacing) || !Holds(text, spacing))
+                    << entry.index << "/" << lang << ": '" << text << "'";
+            // A fragment joined to a name keeps its blank in every language.
+            EXPECT_EQ(text.rfind(' ', 0) == 0, german.rfind(' ', 0) == 0)
+                << entry.index << "/" << lang << ": " << text;
+        }
+    }
+}
+
 TEST_F(AllTextTest, ObjectNamesAgreeWithGeometryNames) {
     const Txt kItems[] = {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem};
     const Txt kNames[] = {Txt::PointName, Txt::LineName, Txt::PlaneName, Txt::SphereName};
