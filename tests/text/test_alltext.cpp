@@ -56,7 +56,7 @@ const EntryCase kEntries[] = {
     {2, 385, "La Pascua fue el "},
     {4, 323, "Português"},
     {0, 31, "Complex"},
-    {2, 31, "Números complejos"},
+    {2, 31, "Complejos"},
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
@@ -98,13 +98,19 @@ const struct {
     int entry;
     const char* languages;
 } kSameAsGerman[] = {
-    {0, "1234"},                                     // Quadrel
-    {172, "1234"},                                   // Euro
-    {9, "1"},      {13, "1"},  {14, "1"}, {16, "1"}, // April, August, September, November
-    {56, "1"},                                       // Tools
-    {362, "1"},    {365, "1"},                       // Radius r1, Radius r2
-    {368, "2"},    {370, "2"},                       // Volumen V1, Volumen V2
-    {740, "1"},                                      // Addition
+    {0, "1234"},   // Quadrel
+    {172, "1234"}, // Euro
+    {9, "1"},      // April
+    {13, "1"},     // August
+    {14, "1"},     // September
+    {16, "1"},     // November
+    {31, "1"},     // Complex
+    {56, "1"},     // Tools
+    {362, "1"},    // Radius r1
+    {365, "1"},    // Radius r2
+    {368, "2"},    // Volumen V1
+    {370, "2"},    // Volumen V2
+    {740, "1"},    // Addition
 };
 
 bool SameAsGermanByNature(int entry, int lang) {
