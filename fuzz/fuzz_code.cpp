@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator on arbitrary code strings (the postfix form the translator
 // writes): a code either gets a QuadrelError or a finite value (FuzzExpectResult).
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula parser on arbitrary bytes, as a field's text: translated, then
 // evaluated at several x with either decimal separator. A text either gets a
 // QuadrelError or a finite value (FuzzExpectResult); any other exception, a

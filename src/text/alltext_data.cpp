@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the table, one row per entry: German, English, Spanish,
 // Italian, Portuguese. Exact texts: blanks and spellings are part of them.
 // A fragment that the code joins to a name ("A" + " ist orthogonal.") keeps

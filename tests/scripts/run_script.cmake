@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one driver script and compares its output with the expected lines.
 # Beside NAME.script, optional files:
 #   NAME.args            more driver arguments (one line, appended to the defaults)
