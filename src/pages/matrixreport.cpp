@@ -195,7 +195,7 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
         if (symmetric) lines.push_back(name + LangText(Txt::IsSymmetric));
     }
 
-    const std::string head = "char. Polynom: -k*k*k";
+    const std::string head = LangText(Txt::CharPolynomial) + ": -k*k*k";
     const std::string polyLine = head + PolyTerm(poly.c2, " k*k", precision) +
                                  PolyTerm(poly.c1, " k", precision) +
                                  PolyTerm(poly.c0, "", precision);
