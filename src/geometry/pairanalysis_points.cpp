@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/vektor.h"
 #include "geometry/pairanalysis_parts.h"
 #include "geometry/predicates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/vektor.h"
 #include "pages/plereport.h"
 #include "text/alltext.h"

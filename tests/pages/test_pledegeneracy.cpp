@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,18 +12,18 @@
 namespace {
 
 // What the check makes of an object: a line takes its direction from b or c.
-enum Made { kBodyPoint, kBodyLineAB, kBodyLineAC, kBodyPlane, kBodySphere };
+enum Made { kPoint, kLineAB, kLineAC, kPlane, kSphere };
 
 Made MadeOf(const PleBody& body, const PleObjectValues& o) {
     switch (body.kind) {
     case PleObject::Line:
-        return VEqual(body.b, o.b) ? kBodyLineAB : kBodyLineAC;
+        return VEqual(body.b, o.b) ? kLineAB : kLineAC;
     case PleObject::Plane:
-        return kBodyPlane;
+        return kPlane;
     case PleObject::Sphere:
-        return kBodySphere;
+        return kSphere;
     default:
-        return kBodyPoint;
+        return kPoint;
     }
 }
 
@@ -59,50 +60,34 @@ struct BodyCase {
 };
 
 const BodyCase kBodyCases[] = {
-    {0, 0, {1, 2, 3}, {}, {}, {}, 1, kBodyPoint, ""},
-    {1, 0, {1, 2, 3}, {0, 0, 0}, {}, {}, 1, kBodyPoint, "G1 ist keine Gerade, weil b1=0 !"},
-    {1, 1, {1, 2, 3}, {0, 0, 1}, {}, {}, 1, kBodyLineAB, ""},
+    {0, 0, {1, 2, 3}, {}, {}, {}, 1, kPoint, ""},
+    {1, 0, {1, 2, 3}, {0, 0, 0}, {}, {}, 1, kPoint, "G1 ist keine Gerade, weil b1=0 !"},
+    {1, 1, {1, 2, 3}, {0, 0, 1}, {}, {}, 1, kLineAB, ""},
     // point form: b holds B - A
-    {2, 0, {1, 2, 3}, {0, 0, 0}, {}, {}, 1, kBodyPoint, "G1 ist keine Gerade, weil a1 = b1!"},
-    {2, 1, {1, 2, 3}, {0, 1, 0}, {}, {}, 1, kBodyLineAB, ""},
-    {3, 0, {1, 1, 1}, {}, {}, {}, 1, kBodyPoint, "E1 ist keine Ebene, weil b1 = c1 = 0 !"},
-    {3, 0, {1, 1, 1}, {}, {0, 0, 2}, {}, 1, kBodyLineAC, "E1 ist keine Ebene, weil b1 = 0 !"},
-    {3, 1, {1, 1, 1}, {1, 0, 0}, {}, {}, 1, kBodyLineAB, "E2 ist keine Ebene, weil c2 = 0 !"},
-    {3,
-     0,
-     {1, 1, 1},
-     {1, 2, 3},
-     {1, 2, 3},
-     {},
-     1,
-     kBodyLineAB,
-     "E1 ist keine Ebene, weil b1 = c1!"},
+    {2, 0, {1, 2, 3}, {0, 0, 0}, {}, {}, 1, kPoint, "G1 ist keine Gerade, weil a1 = b1!"},
+    {2, 1, {1, 2, 3}, {0, 1, 0}, {}, {}, 1, kLineAB, ""},
+    {3, 0, {1, 1, 1}, {}, {}, {}, 1, kPoint, "E1 ist keine Ebene, weil b1 = c1 = 0 !"},
+    {3, 0, {1, 1, 1}, {}, {0, 0, 2}, {}, 1, kLineAC, "E1 ist keine Ebene, weil b1 = 0 !"},
+    {3, 1, {1, 1, 1}, {1, 0, 0}, {}, {}, 1, kLineAB, "E2 ist keine Ebene, weil c2 = 0 !"},
+    {3, 0, {1, 1, 1}, {1, 2, 3}, {1, 2, 3}, {}, 1, kLineAB, "E1 ist keine Ebene, weil b1 = c1!"},
     // parallel but not equal directions pass
-    {3, 0, {1, 1, 1}, {2, 4, 6}, {1, 2, 3}, {}, 1, kBodyPlane, ""},
-    {3, 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {}, 1, kBodyPlane, ""},
+    {3, 0, {1, 1, 1}, {2, 4, 6}, {1, 2, 3}, {}, 1, kPlane, ""},
+    {3, 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {}, 1, kPlane, ""},
     // plane point form: b = B - A, c = C - A
-    {4, 1, {1, 1, 1}, {}, {}, {}, 1, kBodyPoint, "E2 ist keine Ebene, weil a2 = b2 = c2!"},
-    {4, 0, {1, 1, 1}, {}, {0, 1, 0}, {}, 1, kBodyLineAC, "E1 ist keine Ebene, weil a1 = b1!"},
-    {4,
-     0,
-     {1, 1, 1},
-     {0, 1, 0},
-     {0, 1, 0},
-     {},
-     1,
-     kBodyLineAB,
-     "E1 ist keine Ebene, weil b1 = c1!"},
-    {4, 0, {1, 1, 1}, {0, 1, 0}, {}, {}, 1, kBodyLineAB, "E1 ist keine Ebene, weil a1 = c1!"},
-    {4, 1, {1, 1, 1}, {0, 1, 0}, {0, 0, 1}, {}, 1, kBodyPlane, ""},
-    {5, 0, {}, {}, {}, {0, 0, 0, 4}, 1, kBodyPoint, "E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !"},
-    {5, 1, {}, {}, {}, {0, 0, 1, 4}, 1, kBodyPlane, ""},
-    {6, 1, {}, {}, {}, {0, 0, 0, 0}, 1, kBodyPoint, "E2 ist keine Ebene, weil a2 = b2 = c2 = 0 !"},
-    {6, 0, {}, {}, {}, {1, 0, 0, 0}, 1, kBodyPlane, ""},
-    {7, 1, {1, 2, 3}, {}, {}, {}, 0, kBodyPoint, "K2 ist keine Kugel, weil r2 = 0 !"},
-    {7, 0, {1, 2, 3}, {}, {}, {}, -0.0L, kBodyPoint, "K1 ist keine Kugel, weil r1 = 0 !"},
-    {7, 0, {1, 2, 3}, {}, {}, {}, -2, kBodySphere, ""},
-    {7, 1, {1, 2, 3}, {}, {}, {}, 0.5L, kBodySphere, ""},
-    {9, 0, {1, 2, 3}, {}, {}, {}, 1, kBodyPoint, ""}, // unknown code
+    {4, 1, {1, 1, 1}, {}, {}, {}, 1, kPoint, "E2 ist keine Ebene, weil a2 = b2 = c2!"},
+    {4, 0, {1, 1, 1}, {}, {0, 1, 0}, {}, 1, kLineAC, "E1 ist keine Ebene, weil a1 = b1!"},
+    {4, 0, {1, 1, 1}, {0, 1, 0}, {0, 1, 0}, {}, 1, kLineAB, "E1 ist keine Ebene, weil b1 = c1!"},
+    {4, 0, {1, 1, 1}, {0, 1, 0}, {}, {}, 1, kLineAB, "E1 ist keine Ebene, weil a1 = c1!"},
+    {4, 1, {1, 1, 1}, {0, 1, 0}, {0, 0, 1}, {}, 1, kPlane, ""},
+    {5, 0, {}, {}, {}, {0, 0, 0, 4}, 1, kPoint, "E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !"},
+    {5, 1, {}, {}, {}, {0, 0, 1, 4}, 1, kPlane, ""},
+    {6, 1, {}, {}, {}, {0, 0, 0, 0}, 1, kPoint, "E2 ist keine Ebene, weil a2 = b2 = c2 = 0 !"},
+    {6, 0, {}, {}, {}, {1, 0, 0, 0}, 1, kPlane, ""},
+    {7, 1, {1, 2, 3}, {}, {}, {}, 0, kPoint, "K2 ist keine Kugel, weil r2 = 0 !"},
+    {7, 0, {1, 2, 3}, {}, {}, {}, -0.0L, kPoint, "K1 ist keine Kugel, weil r1 = 0 !"},
+    {7, 0, {1, 2, 3}, {}, {}, {}, -2, kSphere, ""},
+    {7, 1, {1, 2, 3}, {}, {}, {}, 0.5L, kSphere, ""},
+    {9, 0, {1, 2, 3}, {}, {}, {}, 1, kPoint, ""}, // unknown code
 };
 
 TEST_F(PleInput, CheckBodyTable) {
@@ -126,9 +111,9 @@ TEST_F(PleInput, CheckBodyMessageInEnglish) {
         EXPECT_EQ(check.body.kind, PleObject::Point);
         memo.push_back(DegeneracyLine(check.degeneracy, object));
     }
-    EXPECT_EQ(memo, (std::vector<std::string>{"G1 is not a line, because b1=0 !",
-                                              "E2 is not a plane, because b2 = c2 = 0 !",
-                                              "K1 is not a sphere, because r1 = 0 !"}));
+    EXPECT_EQ(memo, (std::vector<std::string>{"G1 is not a line because b1=0 !",
+                                              "E2 is not a plane because b2 = c2 = 0 !",
+                                              "K1 is not a sphere because r1 = 0 !"}));
 }
 
 } // namespace
