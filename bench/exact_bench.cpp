@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact predicates: filtered (extended with an error bound, exact where
 // the bound proves no sign) against exact rationals alone, on the integer and
 // decimal inputs of typical exercises, half of them on the boundary case

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula reader on arbitrary bytes, as a field's text, with either
 // decimal separator: RationalOfCode reads the parser's code; no rational of a
 // text that is no formula; where the parser has a value, the rational lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/objects.h"
 
 ExactLine LineOfPoints(const ExactVec3& a, const ExactVec3& b) {
