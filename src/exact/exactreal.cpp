@@ -38,15 +38,17 @@ ExactReal ExactOfRational(Extended value, const mpq_class& q) {
     return {value, q, true, FilterOf(q)};
 }
 
-ExactReal ExactFieldValue(const std::string& text) {
+ExactReal ExactFieldValue(const std::string& text, AngleUnit unit) {
     const std::string code = TranslateFormula(text);
-    const Extended value = EvaluateCode(code, 1).v[0];
-    const std::optional<mpq_class> q = RationalOfCode(code, DecimalSeparator());
+    const Extended value = EvaluateCode(code, 1, unit).v[0];
+    const std::optional<mpq_class> q = RationalOfCode(code, DecimalSeparator(), unit);
     return q ? ExactOfRational(value, *q) : ExactOfValue(value);
 }
 
-ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z) {
-    return MakeExactVec3(ExactFieldValue(x), ExactFieldValue(y), ExactFieldValue(z));
+ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
+                           AngleUnit unit) {
+    return MakeExactVec3(ExactFieldValue(x, unit), ExactFieldValue(y, unit),
+                         ExactFieldValue(z, unit));
 }
 
 ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z) {

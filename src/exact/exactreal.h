@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include "core/angleunit.h"
 #include "core/records.h"
 #include "exact/bounded.h"
 #include "exact/vec3.h"
@@ -39,11 +40,13 @@ ExactVec3 ExactOfVektor(const TVektor& value);
 // The value the parser computed for a formula that denotes q.
 ExactReal ExactOfRational(Extended value, const mpq_class& q);
 
-// A field's text: the parser's value (as FormulaValue: x = 1) and, where the
-// formula denotes one, its rational (RationalOfCode on the same code).
-// Throws the parser's QuadrelError for a text that is no formula.
-ExactReal ExactFieldValue(const std::string& text);
-ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z);
+// A field's text: the parser's value (as FormulaValue: x = 1, in the angle
+// unit `unit`) and, where the formula denotes one, its rational
+// (RationalOfCode on the same code). Throws the parser's QuadrelError for a
+// text that is no formula.
+ExactReal ExactFieldValue(const std::string& text, AngleUnit unit = AngleUnit::Radians);
+ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
+                           AngleUnit unit = AngleUnit::Radians);
 
 ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z);
 ExactReal Coordinate(const ExactVec3& v, int i); // 0 x, 1 y, anything else z

@@ -119,7 +119,7 @@ std::optional<mpq_class> Operation(char op, const mpq_class& a, const mpq_class&
 
 } // namespace
 
-std::optional<mpq_class> RationalOfCode(const std::string& code, char sep) {
+std::optional<mpq_class> RationalOfCode(const std::string& code, char sep, AngleUnit unit) {
     std::vector<mpq_class> stack;
     stack.reserve(8);
     const char* const begin = code.data();
@@ -138,6 +138,11 @@ std::optional<mpq_class> RationalOfCode(const std::string& code, char sep) {
             p = close + 1;
             continue;
         }
+        if (c == kDegreeCode) {
+            if (stack.empty() || unit != AngleUnit::Degrees) return std::nullopt;
+            ++p;
+            continue;
+        }
         // A function, pi or x: no rational of the formula's own; any other
         // character EvaluateCode refuses.
         if (stack.size() < 2) return std::nullopt;
@@ -151,12 +156,12 @@ std::optional<mpq_class> RationalOfCode(const std::string& code, char sep) {
     return std::move(stack.front());
 }
 
-std::optional<mpq_class> RationalOfFormula(const std::string& text) {
+std::optional<mpq_class> RationalOfFormula(const std::string& text, AngleUnit unit) {
     std::string code;
     try {
         code = TranslateFormula(text);
     } catch (const QuadrelError&) {
         return std::nullopt;
     }
-    return RationalOfCode(code, DecimalSeparator());
+    return RationalOfCode(code, DecimalSeparator(), unit);
 }

@@ -44,6 +44,18 @@ TEST(ExactReal, FieldValueCarriesValueAndRational) {
     }
 }
 
+TEST(ExactReal, FieldValueInTheAngleUnit) {
+    SeparatorGuard guard('.');
+    const std::string text = "0.5\xC2\xB0";
+    const ExactReal degrees = ExactFieldValue(text, AngleUnit::Degrees);
+    EXPECT_EQ(degrees.value, FormulaValue(text, AngleUnit::Degrees));
+    EXPECT_TRUE(degrees.rational);
+    EXPECT_EQ(degrees.exact, mpq_class(1, 2));
+    const ExactReal radians = ExactFieldValue(text, AngleUnit::Radians);
+    EXPECT_EQ(radians.value, FormulaValue(text, AngleUnit::Radians));
+    EXPECT_FALSE(radians.rational);
+}
+
 TEST(ExactReal, FieldErrorsAreTheParsersAndTheFilterFailsBeyondItsRange) {
     EXPECT_THROW(ExactFieldValue("1+"), QuadrelError);
     EXPECT_THROW(ExactFieldValue("1/0"), QuadrelError);

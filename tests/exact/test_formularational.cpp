@@ -118,6 +118,18 @@ TEST(FormulaRational, ReadsWhatTheParserReads) {
     }
 }
 
+// The degree sign: nothing in degrees, times pi/180 in radians.
+TEST(FormulaRational, DegreeSignInEitherUnit) {
+    SeparatorGuard guard('.');
+    const char* const degree = "\xC2\xB0";
+    EXPECT_EQ(RationalOfFormula(std::string("22.5") + degree, AngleUnit::Degrees),
+              mpq_class(45, 2));
+    EXPECT_EQ(RationalOfFormula(std::string("(1/3)") + degree + "*3", AngleUnit::Degrees),
+              mpq_class(1));
+    EXPECT_FALSE(RationalOfFormula(std::string("90") + degree, AngleUnit::Radians));
+    EXPECT_FALSE(RationalOfFormula(std::string("sin(30") + degree + ")", AngleUnit::Degrees));
+}
+
 // The parser refuses a formula that needs more than 30 intermediate values
 // (((1+1)+1)+1 needs one more per level); so does the reader.
 TEST(FormulaRational, KeepsTheParsersStackLimit) {

@@ -9,6 +9,7 @@
 
 #include "core/explog.h"
 #include "core/numconv.h"
+#include "core/parser.h"
 #include "exact/bounded.h"
 
 // EvaluateCode's arithmetic replayed in the filter's numbers: at every step
@@ -17,6 +18,7 @@
 // Nothing where the model does not reach: a function, pi or x, a power whose
 // exponent is not an exact integer, a step outside the filter's range, or a
 // code the parser refuses. It checks the formula reader against the parser.
+// In degrees a degree sign changes nothing; in radians it is not modelled.
 namespace parsermodel {
 
 inline constexpr Extended kRaise = 1 + 0x1p-58L; // covers the roundings of a bound
@@ -83,7 +85,8 @@ inline std::optional<Bounded> Raise(const Bounded& base, const Bounded& exponent
 
 } // namespace parsermodel
 
-inline std::optional<Bounded> ParserWithBound(const std::string& code, char sep) {
+inline std::optional<Bounded> ParserWithBound(const std::string& code, char sep,
+                                              AngleUnit unit = AngleUnit::Radians) {
     std::vector<Bounded> stack;
     const char* const begin = code.data();
     const char* const end = begin + code.size();
@@ -97,6 +100,10 @@ inline std::optional<Bounded> ParserWithBound(const std::string& code, char sep)
             if (!b) return std::nullopt;
             stack.push_back(*b);
             p = close + 1;
+            continue;
+        }
+        if (*p == kDegreeCode && unit == AngleUnit::Degrees && !stack.empty()) {
+            ++p; // a degree sign is nothing in degrees
             continue;
         }
         if (stack.size() < 2) return std::nullopt;
