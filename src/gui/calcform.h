@@ -44,13 +44,6 @@ public:
     // Re-texts the window for the current LangOffset.
     void MainTextInit();
 
-    // False while the window is being created (until the start-up has run to
-    // its end, which waits for the first-start language dialog).
-    bool StartupDone() const { return startupDone_; }
-
-    AppState& State() { return state_; }
-    UiServices& Ui() { return ui_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

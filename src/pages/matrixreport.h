@@ -33,9 +33,9 @@ struct MatrixValues {
     Extended d = 1;
 };
 
-// The three lines documenting operation k (0..7, 9, 11: the page's m_Status)
-// from the values after the calculation (for k = 11, d is the determinant
-// just computed). An unknown k gives no lines.
+// The three lines documenting operation k (a MatrixOperation, the page's
+// m_Status) from the values after the calculation (for kMDeterminant, d is
+// the determinant just computed). An unknown k gives no lines.
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision);
 
 // The information report on m named `name` ("A", "B" or "C"): table,
