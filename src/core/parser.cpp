@@ -1,21 +1,18 @@
 #include "core/parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "core/error.h"
+#include "core/formulafunctions.h"
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/realfuncs.h"
 #include "core/separator.h"
-
-const char* const FunctionNames[22] = {"abs",    "arccos", "arccot", "arcosh", "arcsin", "arctan",
-                                       "arsinh", "artanh", "cos",    "cosh",   "cot",    "coth",
-                                       "exp",    "frac",   "int",    "ln",     "sin",    "sinh",
-                                       "sqr",    "sqrt",   "tan",    "tanh"};
 
 namespace {
 
@@ -52,15 +49,14 @@ bool IsLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// The code letter of an exact function name ('a' + its index), or 0.
+// The code letter of an exact function name, or 0.
 char FunctionCode(const char* name, std::size_t n) {
     const std::string_view wanted(name, n);
-    const auto* const end = std::end(FunctionNames);
-    const auto* const it =
-        std::lower_bound(std::begin(FunctionNames), end, wanted,
-                         [](const char* a, std::string_view b) { return std::string_view(a) < b; });
-    return it != end && wanted == *it ? static_cast<char>('a' + (it - std::begin(FunctionNames)))
-                                      : '\0';
+    const auto* const end = std::end(kFormulaFunctions);
+    const auto* const it = std::lower_bound(
+        std::begin(kFormulaFunctions), end, wanted,
+        [](const FormulaFunction& f, std::string_view b) { return std::string_view(f.name) < b; });
+    return it != end && wanted == it->name ? it->code : '\0';
 }
 
 // A function call found by Atom: its code letter and where its argument starts.
@@ -200,7 +196,7 @@ private:
         }
         // x and Pi are recognised by their first letter alone.
         if (c == 'x' || c == 'p') {
-            out_ += c == 'x' ? 'x' : 'w';
+            out_ += c == 'x' ? kVariableCode : kPiCode;
             return {};
         }
         if (!IsLetter(c)) Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
@@ -270,13 +266,15 @@ bool MatchParentheses(const std::string& s, int* match) {
     return open < 0;
 }
 
-using UnaryOp = void (*)(const TDual&, TDual&);
 using BinaryOp = void (*)(const TDual&, const TDual&, TDual&);
 
-constexpr UnaryOp kUnaryOps[22] = {
-    DualAbs, DualArcCos, DualArcCot, DualArCosh, DualArcSin, DualArcTan, DualArSinh, DualArTanh,
-    DualCos, DualCosh,   DualCot,    DualCoth,   DualExp,    DualFrac,   DualInt,    DualLn,
-    DualSin, DualSinh,   DualSqr,    DualSqrt,   DualTan,    DualTanh};
+// The operation of each code character; null for a character that is no function.
+constexpr auto kFunctionOfCode = [] {
+    std::array<DualFunction, 256> table{};
+    for (const FormulaFunction& f : kFormulaFunctions)
+        table[static_cast<unsigned char>(f.code)] = f.operation;
+    return table;
+}();
 
 [[noreturn]] void BadCode(const std::string& code) {
     Fail(ErrorId::BadCode, kMsgBadCode, code);
@@ -318,7 +316,7 @@ TDual EvaluateCode(const std::string& code, Extended x) {
     const char* const end = begin + code.size();
     for (const char* p = begin; p != end;) {
         const char c = *p;
-        if (c == '#' || c == 'w' || c == 'x') {
+        if (c == '#' || c == kPiCode || c == kVariableCode) {
             if (count == kEvaluationStackSize)
                 throw QuadrelError(ErrorId::StackFull, kMsgStackFull);
             if (c == '#') {
@@ -335,10 +333,10 @@ TDual EvaluateCode(const std::string& code, Extended x) {
                 p = close + 1;
                 continue;
             }
-            stack[count++] = c == 'w' ? DualConstant(kPi) : DualVariable(x);
-        } else if (c >= 'a' && c <= 'v') {
+            stack[count++] = c == kPiCode ? DualConstant(kPi) : DualVariable(x);
+        } else if (const DualFunction function = kFunctionOfCode[static_cast<unsigned char>(c)]) {
             if (count < 1) BadCode(code);
-            kUnaryOps[c - 'a'](stack[count - 1], scratch);
+            function(stack[count - 1], scratch);
             stack[count - 1] = scratch;
         } else {
             BinaryOp op = nullptr;

@@ -4,9 +4,6 @@
 
 #include "core/dual.h"
 
-// The 22 function names of the formula language, in code-letter order a..v.
-extern const char* const FunctionNames[22];
-
 // Limits that keep every text answered quickly and the call stack small.
 inline constexpr int kMaxFormulaLength = 100000; // characters of the text as typed
 inline constexpr int kMaxFormulaDepth = 1000;    // nested sub-expressions and parentheses
