@@ -34,6 +34,7 @@
 #include "gui/viewform.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void CalcForm::FormCreate() {
     AllTextInit();
     if (state_.main.FirstStart) {
         // The rest of the start-up waits until the dialog has closed.
-        ui_.ShowModal(new LanguageForm(this), [this] { FinishStartup(); });
+        ui_.ShowModal(new LanguageForm(state_, this), [this] { FinishStartup(); });
     } else {
         FinishStartup();
     }
@@ -317,7 +318,7 @@ void CalcForm::Quadrel_PageControlChange() {
 }
 
 void CalcForm::UseQtTranslations() {
-    qtTranslations_.Use(ValidLangOffset(LangOffset) / 1000);
+    qtTranslations_.Use(LanguageNumber(state_.LangOffset()));
 }
 
 QPrinter& CalcForm::Printer() {
@@ -385,7 +386,7 @@ void CalcForm::Exit_ItemClick() {
 }
 
 void CalcForm::Options_ItemClick() {
-    const int oldLangOffset = LangOffset;
+    const int oldLangOffset = state_.LangOffset();
     // Re-texting refills the form radio groups from the stored form indices;
     // the indices shown now are given back afterwards.
     const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
@@ -395,7 +396,7 @@ void CalcForm::Options_ItemClick() {
     ui_.ShowModal(form, [this, oldLangOffset, formIndices] {
         // The precision and the mirror images of the report may have changed.
         RefreshView();
-        if (LangOffset == oldLangOffset) return;
+        if (state_.LangOffset() == oldLangOffset) return;
         MainTextInit();
         TabSheet2->SetFormRadioIndices(formIndices);
     });
@@ -406,9 +407,9 @@ void CalcForm::Rates_ItemClick() {
 }
 
 void CalcForm::Info_ItemClick() {
-    ui_.ShowModal(new AboutBox(state_.about, ui_, this), nullptr);
+    ui_.ShowModal(new AboutBox(state_.about, state_.LangOffset(), ui_, this), nullptr);
 }
 
 void CalcForm::UserGuide_ActionClick() {
-    RunHandler(ui_, this, [this] { OpenUserGuide(ui_); });
+    RunHandler(ui_, this, [this] { OpenUserGuide(ui_, state_.LangOffset()); });
 }

@@ -41,7 +41,7 @@ public:
     CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent = nullptr);
     ~CalcForm() override;
 
-    // Re-texts the window for the current LangOffset.
+    // Re-texts the window in the state's language.
     void MainTextInit();
 
 protected:
@@ -78,7 +78,7 @@ private:
     void SaveLines(const std::vector<std::string>& lines, Txt name);
     void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
     QPrinter& Printer();
-    void UseQtTranslations(); // for the current LangOffset
+    void UseQtTranslations(); // for the state's language
 
     UiServices& ui_;
     std::string settingsPath_;

@@ -1,5 +1,7 @@
 #include "pages/about.h"
 
+#include "text/languages.h"
+
 namespace {
 
 // RFC 6068: the characters an addr-spec may carry unencoded in a mailto:
@@ -37,9 +39,7 @@ std::string Trimmed(const std::string& text) {
 } // namespace
 
 std::string UserGuideFileName(int langOffset) {
-    if (langOffset == 0) return "quadrel-de.html";
-    if (langOffset == 2000) return "quadrel-es.html";
-    return "quadrel-en.html";
+    return LanguageOf(langOffset).guidePage;
 }
 
 std::string MailAddressUrl(const std::string& address) {

@@ -74,11 +74,7 @@ EasterLine EasterLineFor(const std::string& yearText, const LocalDateTime& now) 
     return line;
 }
 
-std::string EasterDateText(const CalendarDate& date, const std::string& monthName) {
-    return std::to_string(date.day) + "." + monthName + " " + std::to_string(date.year);
-}
-
 std::string EasterLineText(const EasterLine& line, const std::string& prefix,
-                           const std::string& monthName) {
-    return prefix + EasterDateText(line.date, monthName) + ".";
+                           const std::string& monthName, const Language& language) {
+    return prefix + DateText(language, line.date.day, monthName, line.date.year) + ".";
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "text/languages.h"
 #include "text/textnames.h"
 
 // The years that have a calendar date.
@@ -56,9 +57,7 @@ struct EasterLine {
 // Sunday and decides past or future against `now`.
 EasterLine EasterLineFor(const std::string& yearText, const LocalDateTime& now);
 
-// day "." monthName " " year, e.g. "4.April 1999" (no blank after the point).
-std::string EasterDateText(const CalendarDate& date, const std::string& monthName);
-
-// The caption of GregDate_Label: prefix + date text + ".".
+// The caption of GregDate_Label: prefix + the date in the language's
+// wording (DateText, "4.April 1999") + ".".
 std::string EasterLineText(const EasterLine& line, const std::string& prefix,
-                           const std::string& monthName);
+                           const std::string& monthName, const Language& language);

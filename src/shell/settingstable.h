@@ -4,7 +4,6 @@
 
 #include "shell/appstate.h"
 #include "shell/settingskeys.h"
-#include "text/alltext.h"
 
 // Every key of the settings file, in the order InitWrite writes them (the
 // order of a new file), each with the state member it belongs to. The same
@@ -44,7 +43,6 @@ void VektorInputKeys(Keys& keys, const char* section, const std::string& name, I
 
 template <class Main, class Keys> void MainKeys(Main& m, Keys& keys) {
     using namespace settings_sections;
-    keys(LanguageKey(kMain, "LangIndex"), LangOffset);
     keys(Int64Key(kMain, "Counter", 0), m.Counter);
     // Once the program has been closed, the next start is no first start.
     keys(BoolKey(kMain, "FirstStart", true).WrittenAs(false), m.FirstStart);
@@ -188,6 +186,7 @@ template <class Files, class Keys> void FilesKeys(Files& f, Keys& keys) {
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
+    keys(LanguageKey(kMain, "LangIndex"), LangOffsetOf(s));
     MainKeys(s.main, keys);
     VectorPageKeys(s.vector, keys);
     CurrencyKeys(s.currency, keys);

@@ -79,7 +79,7 @@ TEST_F(PleInput, CheckBodyTable) {
 }
 
 TEST_F(PleInput, CheckBodyMessageInEnglish) {
-    LangOffset = 1000;
+    SetTextLanguage(1000);
     const PleObjectValues o; // all zero
     std::vector<std::string> memo;
     EXPECT_EQ(CheckBody(o, 1, 0, memo), kBodyPoint);

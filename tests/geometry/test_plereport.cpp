@@ -372,11 +372,11 @@ TEST_F(PleReportTest, FragmentsInAllLanguages) {
         {4, {"Pestá sobre E"}, {"S1 interseção S2 dentro de: (-1 ;0 ;0)"}},
     };
     for (const Case& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(Run(Point({1, 1, 0}), kZ0, kI), c.pe) << c.lang;
         EXPECT_EQ(Run(Sphere(kO, 1), Sphere({1, 0, 0}, 2), kI), c.kk) << c.lang;
     }
-    LangOffset = 1000;
+    SetTextLanguage(1000);
     const Lines skew = {"G1 und G2 are crooked.",
                         "Distance: 1",
                         "Point at G1 with the smallest distance to G2: P1=(0 ;0 ;0)",

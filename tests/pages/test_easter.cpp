@@ -105,26 +105,28 @@ TEST(Easter, PastOrFuture) {
 TEST(Easter, LineTexts) {
     const LocalDateTime now = At(2024, 6, 1, 12, 0);
     const struct {
+        int lang;
         const char* yearText;
         const char* prefix;
         const char* monthName;
         Txt monthEntry;
         const char* line;
     } cases[] = {
-        {"1999", "Das Osterfest war am ", "April", Txt::April,
+        {0, "1999", "Das Osterfest war am ", "April", Txt::April,
          "Das Osterfest war am 4.April 1999."},
-        {"1999", "Easter was on ", "April", Txt::April, "Easter was on 4.April 1999."},
-        {" +2008", "La Pasqua è stata il ", "marzo", Txt::March,
+        {1, "1999", "Easter was on ", "April", Txt::April, "Easter was on 4.April 1999."},
+        {3, " +2008", "La Pasqua è stata il ", "marzo", Txt::March,
          "La Pasqua è stata il 23.marzo 2008."},
-        {"9999", "Das Osterfest ist am ", "März", Txt::March, "Das Osterfest ist am 28.März 9999."},
-        {"1", "Das Osterfest war am ", "April", Txt::April, "Das Osterfest war am 1.April 1."},
+        {0, "9999", "Das Osterfest ist am ", "März", Txt::March,
+         "Das Osterfest ist am 28.März 9999."},
+        {0, "1", "Das Osterfest war am ", "April", Txt::April, "Das Osterfest war am 1.April 1."},
     };
     EXPECT_EQ(MonthNameEntry(1), Txt::January);
     EXPECT_EQ(MonthNameEntry(12), Txt::December);
     for (const auto& c : cases) {
         const EasterLine line = EasterLineFor(c.yearText, now);
         EXPECT_EQ(line.monthEntry, c.monthEntry) << c.yearText;
-        EXPECT_EQ(EasterLineText(line, c.prefix, c.monthName), c.line);
+        EXPECT_EQ(EasterLineText(line, c.prefix, c.monthName, kLanguages[c.lang]), c.line);
     }
 }
 

@@ -275,7 +275,7 @@ TEST_F(MatrixReport, InformationReports) {
           "char. Polynom: -k*k*k+2=0"}},
     };
     for (const auto& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         ClearFloatFlags();
         EXPECT_EQ(MatrixInfoLines(c.m, c.name, kPrecision), c.want) << c.what;
     }

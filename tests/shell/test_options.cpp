@@ -130,7 +130,7 @@ const FormatTextCase kFormatTexts[] = {
 
 TEST_F(OptionsTest, FormatChosenByItsNameInTheCurrentLanguage) {
     for (const FormatTextCase& c : kFormatTexts) {
-        LangOffset = c.langOffset;
+        SetTextLanguage(c.langOffset);
         EXPECT_EQ(FormatFromText(c.text, 1), c.expected) << c.langOffset << " '" << c.text << "'";
     }
 }

@@ -57,19 +57,19 @@ const EntryCase kEntries[] = {
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
     for (const EntryCase& c : kEntries) {
         EXPECT_EQ(LangTextIn(c.lang, c.index), c.text) << c.lang << "/" << c.index;
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(LangText(static_cast<Txt>(c.index)), c.text) << c.lang << "/" << c.index;
     }
 }
 
 TEST_F(AllTextTest, UnfilledEntriesAndBadIndicesAreEmpty) {
     const int kIndices[] = {20, 93, 97, 318, 999, -1, 1000, 5000, 123456};
-    for (int lang = 0; lang < 5; ++lang) {
-        LangOffset = lang * 1000;
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        SetTextLanguage(lang * 1000);
         for (int i : kIndices)
             EXPECT_EQ(LangText(static_cast<Txt>(i)), "") << lang << "/" << i;
     }
-    EXPECT_EQ(LangTextIn(5, 0), "");
+    EXPECT_EQ(LangTextIn(kLanguageCount, 0), "");
     EXPECT_EQ(LangTextIn(-1, 0), "");
 }
 
@@ -79,7 +79,8 @@ TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
         const TextEntry& entry = kTextEntries[e];
         EXPECT_TRUE(seen.insert(entry.index).second) << entry.index;
         EXPECT_LT(entry.index, 1000);
-        for (int lang = 0; lang < 5; ++lang) {
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
+            ASSERT_NE(entry.text[lang], nullptr) << entry.index << " has no text in " << lang;
             EXPECT_FALSE(std::string(entry.text[lang]).empty()) << entry.index;
             EXPECT_EQ(LangTextIn(lang, entry.index), entry.text[lang]);
         }
@@ -89,7 +90,7 @@ TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
 TEST_F(AllTextTest, ObjectNamesAgreeWithGeometryNames) {
     const Txt kItems[] = {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem};
     const Txt kNames[] = {Txt::PointName, Txt::LineName, Txt::PlaneName, Txt::SphereName};
-    for (int lang = 0; lang < 5; ++lang)
+    for (int lang = 0; lang < kLanguageCount; ++lang)
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(LangTextIn(lang, kItems[k]), LangTextIn(lang, kNames[k]));
 }
@@ -102,7 +103,7 @@ TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
                   {1, 0}, {5000, 0},    {-1000, 0},   {999, 0},     {2500, 0}};
     for (const auto& c : kCases)
         EXPECT_EQ(ValidLangOffset(c.value), c.expected) << c.value;
-    LangOffset = 1234;
+    SetTextLanguage(1234);
     EXPECT_EQ(LangText(Txt::VectorPageCaption), "Vektorrechnung");
 }
 
@@ -110,7 +111,7 @@ TEST_F(AllTextTest, SwitchingTheLanguage) {
     const char* kCaptions[] = {"Vektorrechnung", "Vector calculation", "Cálculo vectorial",
                                "Calcolo vettoriale", "Cálculo Vetorial"};
     for (int lang = 0; lang < 5; ++lang) {
-        LangOffset = lang * 1000;
+        SetTextLanguage(lang * 1000);
         EXPECT_EQ(LangText(Txt::VectorPageCaption), kCaptions[lang]);
     }
 }
@@ -134,7 +135,7 @@ TEST_F(AllTextTest, TranslateObjectName) {
         {1000, "Punkt ", "Punkt "},
     };
     for (const auto& c : kCases) {
-        LangOffset = c.langOffset;
+        SetTextLanguage(c.langOffset);
         EXPECT_EQ(TranslateObjectName(c.text), c.expected) << c.text << " @" << c.langOffset;
     }
 }

@@ -150,10 +150,10 @@ TEST_F(ErrorTextTest, MessagesInTheOtherLanguages) {
         {0, ErrorOf("exp(100000)"), "Gleitkommaüberlauf"},
     };
     for (const auto& c : kCases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(LocalMessage(c.error), c.expected) << c.lang;
     }
-    LangOffset = 1234; // no language: German, as the other texts
+    SetTextLanguage(1234); // no language: German, as the other texts
     EXPECT_EQ(LocalMessage(ErrorOf("1/0")), "Gleitkommadivision durch Null");
 }
 
@@ -162,7 +162,7 @@ TEST_F(ErrorTextTest, LongTextsAreShortenedAsInGerman) {
     const std::string german = e.what();
     const std::string quoted = german.substr(0, german.find("' "));
     EXPECT_EQ(quoted.substr(quoted.size() - 3), "...");
-    LangOffset = 1000;
+    SetTextLanguage(1000);
     EXPECT_EQ(LocalMessage(e), quoted + "' is not a valid formula: the parentheses do not match");
 }
 
