@@ -12,7 +12,7 @@
 struct MainState {
     bool FirstStart = true;
     long long Counter = 0; // usage counter; every calculating button adds 1
-    int TabsheetIndex = 0; // page shown at start (0..4)
+    int TabsheetIndex = 0; // page shown at start (a Page, pages/pagelist.h)
 };
 
 struct FormatState {

@@ -14,7 +14,7 @@ std::string SettingsFilePath();
 // missing or unreadable file, section or key, or a value that cannot be read,
 // gives the key's default. Reading does only what concerns the state:
 // - FloatFormat outside 0..3 leaves state.format.FloatFormat as it was;
-// - TabsheetIndex outside 0..4 selects the coordinate page (2);
+// - TabsheetIndex that is no page (pages/pagelist.h) selects the coordinate page;
 // - item indices and kind codes outside their ranges become their default 0;
 // - LangIndex other than the language table's offsets is German (0);
 // - PLE_ParDarst and PLE_mirror are set to true whatever the file holds;

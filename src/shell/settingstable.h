@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "shell/settingskeys.h"
 
@@ -192,9 +193,11 @@ template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     CurrencyKeys(s.currency, keys);
     CoordPageKeys(s.coord, keys);
     GeometryPageKeys(s.geometry, keys);
-    // The page shown at start, kept in section PLE: a number outside 0..4
-    // starts on the coordinate page, the layout's own.
-    keys(IndexKey(kPle, "TabsheetIndex", 0, 4, 0).OutOfRange(2).WrittenInRange(),
+    // The page shown at start, kept in section PLE: a number that is no page
+    // starts on the layout's own (the coordinate page).
+    keys(IndexKey(kPle, "TabsheetIndex", 0, kPageCount - 1, 0)
+             .OutOfRange(kLayoutPage)
+             .WrittenInRange(),
          s.main.TabsheetIndex);
     FormatKeys(s.format, keys);
     GeometryValueKeys(s.geometry, keys);
