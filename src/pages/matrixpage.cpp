@@ -169,7 +169,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     if (!MIsOperation(k)) return r;
 
     MatrixValues v = ValuesOf(s);
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     switch (k) {
     case kMAdd:
         v.C = MatAdd(v.A, v.B);
@@ -202,8 +202,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.d = MatDet(v.A);
         break;
     }
-    SettleValue(v);
-    CheckFloatFlags();
+    floats.Check(v);
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
     const std::vector<std::string> lines = MatrixReportLines(k, v, precision);
