@@ -7,6 +7,7 @@
 #include "core/separator.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ TEST_F(OptionsTest, LanguageNames) {
 }
 
 TEST_F(OptionsTest, LanguageNumbers) {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000}, {2, 2000}, {3, 3000},
-                                         {4, 4000}, {5, 0},    {-1, 0},   {1000, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000},           {2, 2000}, {3, 3000},
+                                         {4, 4000}, {kLanguageCount, 0}, {-1, 0},   {1000, 0}};
     for (const auto& [index, offset] : cases)
         EXPECT_EQ(LangOffsetOfIndex(index), offset) << index;
 }

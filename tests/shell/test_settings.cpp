@@ -26,6 +26,7 @@
 #include "support/faults.h"
 #include "support/files.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST_F(Settings, NoFileGivesAllDefaults) {
 
 TEST_F(Settings, ReadValuesAndTheirEffects) {
     struct Case {
-        const char* file;
+        std::string file;
         std::function<long long(const AppState&)> get;
         long long want;
     };
@@ -275,7 +276,8 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Main]\nLangIndex=1000\n", lang, 1000},
         {"[Main]\nLangIndex=0xFA0\n", lang, 4000},
         {"[Main]\nLangIndex=1500\n", lang, 0},
-        {"[Main]\nLangIndex=5000\n", lang, 0},
+        {"[Main]\nLangIndex=" + std::to_string(kLanguageCount * 1000) + "\n", lang,
+         0}, // past the table
         {"[Main]\nLangIndex=4294967296000\n", lang, 0},
         {"[Main]\nFirstStart=0\n", first, 0},
         {"[Main]\nFirstStart=-3\n", first, 1},

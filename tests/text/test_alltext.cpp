@@ -99,8 +99,16 @@ TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
     const struct {
         int value;
         int expected;
-    } kCases[] = {{0, 0}, {1000, 1000}, {2000, 2000}, {3000, 3000}, {4000, 4000},
-                  {1, 0}, {5000, 0},    {-1000, 0},   {999, 0},     {2500, 0}};
+    } kCases[] = {{0, 0},
+                  {1000, 1000},
+                  {2000, 2000},
+                  {3000, 3000},
+                  {4000, 4000},
+                  {1, 0},
+                  {kLanguageCount * 1000, 0},
+                  {-1000, 0},
+                  {999, 0},
+                  {2500, 0}};
     for (const auto& c : kCases)
         EXPECT_EQ(ValidLangOffset(c.value), c.expected) << c.value;
     SetTextLanguage(1234);
