@@ -1,4 +1,5 @@
-// quadrel-script: runs the real main window from a script (see DESIGN.md).
+// quadrel-script: runs the real main window from a script (docs/architecture.md,
+// The driver).
 #include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
