@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz_script: a driver script. Each input runs on a main window of its own
 // (a first start, as the driver without --ini), through the driver's own
 // command table (ScriptRunner) and answers (ScriptUiServices), so the whole
@@ -75,7 +76,7 @@ int RunScript(const std::string& input) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // What the settings file set for this input only.
     OverrideDecimalSeparator(0);
-    LangOffset = 0;
+    SetTextLanguage(0);
     return code;
 }
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the floor order of the library folders (docs/architecture.md):
 #   cmake -DSOURCE_DIR=<project> -P check_layers.cmake
 # - every folder of src/ is a floor of FLOORS, and a file includes headers of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/parser.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/error.h"
@@ -15,6 +17,10 @@
 #include "core/separator.h"
 
 namespace {
+
+// The degree sign, U+00B0 in UTF-8.
+constexpr const char* kDegreeSign = "\xC2\xB0";
+constexpr int kDegreeSignLength = 2;
 
 // A message quotes the part [begin, end) of text, shortened and with whole
 // UTF-8 characters (ShortenedForMessage).
@@ -86,6 +92,17 @@ public:
                 known = Known::Nothing;
             }
             const int b = known == Known::NoOperator ? -1 : SplitPosition(lo, hi, known);
+            if (b < 0 && EndsWithDegreeSign(lo, hi)) {
+                // A postfix on the operand before it, which must be there
+                // and not be a degree sign itself.
+                if (hi - lo == kDegreeSignLength || EndsWithDegreeSign(lo, hi - kDegreeSignLength))
+                    FailMisplacedDegree(lo, hi);
+                Deeper(depth);
+                pending += kDegreeCode;
+                hi -= kDegreeSignLength;
+                known = Known::NoOperator;
+                continue;
+            }
             if (b < 0) {
                 const Call call = Atom(lo, hi);
                 if (call.code == 0) break;
@@ -129,6 +146,11 @@ public:
 private:
     [[noreturn]] void Fail(ErrorId id, const char* pattern, int lo, int hi) const {
         ::Fail(id, pattern, s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi));
+    }
+
+    // A degree sign inside an atom, before it, or after another one.
+    [[noreturn]] void FailMisplacedDegree(int lo, int hi) const {
+        Fail(ErrorId::MisplacedDegree, kMsgMisplacedDegree, lo, hi);
     }
 
     // The last "+" or "-" at depth 0, else the last "*" or "/", else the
@@ -183,12 +205,24 @@ private:
         return digit && (j < lo || !IsLetter(s_[j]));
     }
 
+    bool EndsWithDegreeSign(int lo, int hi) const {
+        return hi - lo >= kDegreeSignLength &&
+               s_.compare(static_cast<std::size_t>(hi - kDegreeSignLength), kDegreeSignLength,
+                          kDegreeSign) == 0;
+    }
+
+    bool HasDegreeSign(int lo, int hi) const {
+        const std::string_view part(s_.data() + lo, static_cast<std::size_t>(hi - lo));
+        return part.find(kDegreeSign) != std::string_view::npos;
+    }
+
     // Appends the code of a number, x or Pi and returns no call; for a
     // function call returns its code letter and the start of its argument,
     // which runs to the closing parenthesis at hi - 1.
     Call Atom(int lo, int hi) {
         const char c = s_[lo];
         if (IsNumberStart(c)) {
+            if (HasDegreeSign(lo, hi)) FailMisplacedDegree(lo, hi);
             out_ += '#';
             out_.append(s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo));
             out_ += '#';
@@ -196,13 +230,19 @@ private:
         }
         // x and Pi are recognised by their first letter alone.
         if (c == 'x' || c == 'p') {
+            if (HasDegreeSign(lo, hi)) FailMisplacedDegree(lo, hi);
             out_ += c == 'x' ? kVariableCode : kPiCode;
             return {};
         }
-        if (!IsLetter(c)) Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
+        if (!IsLetter(c)) {
+            if (HasDegreeSign(lo, std::min(hi, lo + kDegreeSignLength)))
+                FailMisplacedDegree(lo, hi);
+            Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
+        }
         int open = lo;
         while (open < hi && s_[open] != '(')
             ++open;
+        if (HasDegreeSign(lo, open)) FailMisplacedDegree(lo, hi);
         const std::size_t nameLength = static_cast<std::size_t>(open - lo);
         const char code = FunctionCode(s_.data() + lo, nameLength);
         if (open == hi) {
@@ -268,13 +308,20 @@ bool MatchParentheses(const std::string& s, int* match) {
 
 using BinaryOp = void (*)(const TDual&, const TDual&, TDual&);
 
-// The operation of each code character; null for a character that is no function.
-constexpr auto kFunctionOfCode = [] {
-    std::array<DualFunction, 256> table{};
+// The operation of each code character in radians or in degrees; null for a
+// character that is no function.
+using FunctionTable = std::array<DualFunction, 256>;
+
+constexpr FunctionTable FunctionsOfCodes(bool degrees) {
+    FunctionTable table{};
     for (const FormulaFunction& f : kFormulaFunctions)
-        table[static_cast<unsigned char>(f.code)] = f.operation;
+        table[static_cast<unsigned char>(f.code)] =
+            degrees && f.inDegrees != nullptr ? f.inDegrees : f.operation;
     return table;
-}();
+}
+
+constexpr FunctionTable kFunctionsInRadians = FunctionsOfCodes(false);
+constexpr FunctionTable kFunctionsInDegrees = FunctionsOfCodes(true);
 
 [[noreturn]] void BadCode(const std::string& code) {
     Fail(ErrorId::BadCode, kMsgBadCode, code);
@@ -306,7 +353,9 @@ std::string TranslateFormula(const std::string& text) {
     return code;
 }
 
-TDual EvaluateCode(const std::string& code, Extended x) {
+TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
+    const bool degrees = unit == AngleUnit::Degrees;
+    const FunctionTable& functions = degrees ? kFunctionsInDegrees : kFunctionsInRadians;
     ClearFloatFlags();
     TDual stack[kEvaluationStackSize];
     TDual scratch;
@@ -334,10 +383,16 @@ TDual EvaluateCode(const std::string& code, Extended x) {
                 continue;
             }
             stack[count++] = c == kPiCode ? DualConstant(kPi) : DualVariable(x);
-        } else if (const DualFunction function = kFunctionOfCode[static_cast<unsigned char>(c)]) {
+        } else if (const DualFunction function = functions[static_cast<unsigned char>(c)]) {
             if (count < 1) BadCode(code);
             function(stack[count - 1], scratch);
             stack[count - 1] = scratch;
+        } else if (c == kDegreeCode) {
+            if (count < 1) BadCode(code);
+            if (!degrees) {
+                DualDegreesToRadians(stack[count - 1], scratch);
+                stack[count - 1] = scratch;
+            }
         } else {
             BinaryOp op = nullptr;
             switch (c) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/aboutbox.h"
 
 #include <QFrame>
@@ -34,9 +35,6 @@ constexpr QSize kIconSize(32, 32);
 // Small enough for the longest invitation line (Label4) of the five languages.
 constexpr int kFontPixelSize = 11;
 
-// The credit line, the same in every language.
-constexpr char kCreditLine[] = "© 1999–2026 the Quadrel team";
-
 QLabel* Label(QWidget* parent, const char* name, const QPoint& at, const QString& text = {}) {
     auto* label = Named(new QLabel(text, parent), name);
     label->move(at);
@@ -68,7 +66,7 @@ AboutBox::AboutBox(const AboutState& about, int langOffset, UiServices& ui, QWid
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       about_(about), langOffset_(langOffset), ui_(ui) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info zu Quadrel"));
+    setWindowTitle(Q(LangText(Txt::AboutTitle)));
     QFont boxFont = parent ? parent->font() : font();
     boxFont.setPixelSize(kFontPixelSize);
     setFont(boxFont);
@@ -118,7 +116,7 @@ void AboutBox::BuildHeader() {
 
     Version = Label(this, "Version", {23, 60},
                     QStringLiteral("Version ") + QString::fromLatin1(kAppVersion));
-    Credit_Label = Label(this, "Credit_Label", {23, 75}, QString::fromUtf8(kCreditLine));
+    Credit_Label = Label(this, "Credit_Label", {23, 75}, Q(LangText(Txt::AboutCredit)));
     // A language without a credit (German) has no label.
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         const char* credit = AboutTranslationCredit(lang);
@@ -202,8 +200,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 void AboutBox::Year_EditKeyDown() {
     RunHandler(ui_, this, [this] {
         const EasterLine line = EasterLineFor(S(Year_Edit->text()), LocalTime(ui_.Now()));
-        GregDate_Label->setText(Q(EasterLineText(
-            line, LangText(line.prefixEntry), LangText(line.monthEntry), LanguageOf(langOffset_))));
+        GregDate_Label->setText(Q(EasterLineText(line)));
         OK_Button->setFocus();
     });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calcform.h"
 
 #include <QAction>
@@ -192,7 +193,7 @@ void CalcForm::BuildMenu() {
     Options_Item = Named(new QAction(bar), "Options_Item");
     bar->addAction(Options_Item);
 
-    Tools_Item = Named(new QMenu(QStringLiteral("Tools"), bar), "Tools_Item");
+    Tools_Item = Named(new QMenu(bar), "Tools_Item"); // texted by MainTextInit
     Rates_Item = Named(new QAction(Tools_Item), "Rates_Item");
     Tools_Item->addAction(Rates_Item);
     bar->addMenu(Tools_Item);
@@ -255,7 +256,7 @@ void CalcForm::MainTextInit() {
     // The menus' captions with mnemonics of the language, menu by menu.
     SetMenuCaptions({{File_Item->menuAction(), Q(LangText(Txt::FileMenu))},
                      {Options_Item, Q(LangText(Txt::OptionsItem))},
-                     {Tools_Item->menuAction(), QStringLiteral("Tools")},
+                     {Tools_Item->menuAction(), Q(LangText(Txt::ToolsMenu))},
                      {Info_Item, Q(LangText(Txt::InfoItem))}});
     std::vector<MenuCaption> fileItems;
     for (const auto& [item, caption] : fileCaptions_)

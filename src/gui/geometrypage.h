@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -104,8 +105,8 @@ private:
     void ApplyWrites(const PleEditWrites& writes); // then one ObjectsChanged
     void WriteFields(const PleEditWrites& writes);
     void ShowFormPicture(int object, int code);
-    void DrawPictures(); // in the palette's colours
-    void SetTypeText(QComboBox* combo, const QString& text);
+    void DrawPictures();             // in the palette's colours
+    void ShowObjectType(int object); // the selector names the object's type code
     PleEditTexts EditTexts() const;
     int Precision() const;
 

@@ -1,35 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/languageform.h"
+
+#include <cstdlib>
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "gui/qtext.h"
 #include "gui/radiogroup.h"
 #include "shell/appstate.h"
 #include "shell/options.h"
+#include "text/alltext.h"
 #include "text/languages.h"
+#include "text/localelanguage.h"
 
-// The whole dialog is the same in every language.
+// The whole dialog is the same in every language: the prompt in each, then
+// the list of all.
 LanguageForm::LanguageForm(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("LanguageForm"));
     setWindowTitle(QStringLiteral("Quadrel"));
     if (parent) setFont(parent->font());
 
-    // One line for each language that has one, then the list of all.
     int y = 12;
-    int lines = 0;
     QStringList items;
-    for (const Language& language : kLanguages) {
-        items << QString::fromUtf8(language.firstStartItem);
-        if (!language.firstStartPrompt) continue;
-        auto* label = new QLabel(QString::fromUtf8(language.firstStartPrompt), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(++lines));
+    for (int i = 0; i < kLanguageCount; ++i) {
+        items << QString::fromUtf8(kLanguages[i].firstStartItem);
+        auto* label = new QLabel(Q(LangTextIn(i, Txt::LanguagePrompt)), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setGeometry(16, y, 260, 18);
         y += 20;
     }
 
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), this);
     RadioGroup1->SetItems(items);
-    RadioGroup1->SetItemIndex(0);
+    // The language of the user's locale is preselected; German otherwise.
+    RadioGroup1->SetItemIndex(
+        LocaleLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
     // Room for every item.
     const int radioHeight = 12 + 24 * kLanguageCount;
     RadioGroup1->setGeometry(16, y + 6, 260, radioHeight);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fpcheck.h"
 #include "core/vektor.h"
 #include "pages/geometryfields.h"
@@ -137,13 +138,37 @@ void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int k
         ReadObject(s.objects[object], t[object], kinds[object], object);
 }
 
-void PleFieldChanged(GeometryPageState& s, int object, int field) {
-    if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
-    PleObjectState& o = s.objects[object];
+namespace {
+
+// Whether type code `kind` shows field `field` (numbered as for PleFieldChanged).
+bool Shows(int kind, int field) {
+    if (field < kPleCoefficientField) {
+        const int group = field / 3;
+        if (kind == 0 || kind == kPleSphereCode) return group == 0;
+        if (kind == 1 || kind == 2) return group <= 1;
+        return kind == 3 || kind == 4;
+    }
+    if (field < kPleRadiusField) return kind == 5 || kind == 6;
+    return kind == kPleSphereCode;
+}
+
+void FlagField(PleObjectState& o, int field) {
     if (field < kPleCoefficientField)
         ChangedFlag(VectorGroup(o, field / 3), field % 3) = true;
     else if (field < kPleRadiusField)
         o.k[field - kPleCoefficientField].changed = true;
     else
         o.r.changed = true;
+}
+
+} // namespace
+
+void PleFlagRevealedFields(PleObjectState& o, int before, int after) {
+    for (int field = 0; field < kPleFieldCount; ++field)
+        if (Shows(after, field) && !Shows(before, field)) FlagField(o, field);
+}
+
+void PleFieldChanged(GeometryPageState& s, int object, int field) {
+    if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
+    FlagField(s.objects[object], field);
 }

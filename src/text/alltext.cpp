@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/alltext.h"
 
 #include <array>
@@ -47,6 +48,10 @@ const std::string& LangTextIn(int lang, Txt entry) {
 
 const std::string& LangText(Txt entry) {
     return LangTextIn(currentLanguage, entry);
+}
+
+int TextLanguageNumber() {
+    return currentLanguage;
 }
 
 void SetTextLanguage(int langOffset) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -15,6 +16,9 @@ void AllTextInit();
 // any other value. The program's language is AppState's LangOffset, whose
 // setter calls this; the tests of the floors below the shell call it directly.
 void SetTextLanguage(int langOffset);
+
+// The row number of the language LangText speaks (text/languages.h).
+int TextLanguageNumber();
 
 // The entry in the current language; "" for an unfilled entry.
 const std::string& LangText(Txt entry);

@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <iterator>
-#include <string>
 
 // The languages of the program, one row each. Everything that names,
 // counts or chooses a language reads this table: the text table's columns
 // (text/alltext_data.h), the About box's notices (text/abouttext.cpp), the
-// dialogs' lists, the flag, Qt's catalogue, the user guide and the dates. A
-// new language is a row here, its column of texts and, where it has one,
-// its user guide page; the checks below and the tests of the text table
-// tell what is missing.
+// dialogs' lists, the locale's language, the flag, Qt's catalogue, the user
+// guide and the dates. A new language is a row here, its column of texts
+// and, where it has one, its user guide page; the checks below and the
+// tests of the text table tell what is missing.
 
 // A flag: bands of colour across (one above the other) or down (side by
 // side), then an emblem drawn over them.
@@ -32,15 +32,16 @@ struct FlagDesign {
 };
 
 struct Language {
-    int offset;                   // LangOffset: the column's slot in the text table, column * 1000
-    const char* nativeName;       // its item in the options dialog's list
-    const char* otherName;        // a second item there for the same language, or nullptr
-    const char* firstStartItem;   // its item in the first-start dialog
-    const char* firstStartPrompt; // its line in the first-start dialog, or nullptr
-    const char* controlName;      // in the About box's control names: Memo_<name>, Label_<name>
-    const char* qtCatalogue;      // Qt's catalogue of qtbase; nullptr: Qt's own (English)
-    const char* guidePage;        // the user guide page (share/quadrel/help)
-    const char* dateWording;      // a date: {day}, {month} (the month's name) and {year}
+    int offset;                 // LangOffset: the column's slot in the text table, column * 1000
+    const char* nativeName;     // its item in the options dialog's list
+    const char* otherName;      // a second item there for the same language, or nullptr
+    const char* firstStartItem; // its item in the first-start dialog (its line there is
+                                // the column's Txt::LanguagePrompt)
+    const char* localeCode;     // the language code of a locale ("de" of "de_AT.UTF-8")
+    const char* controlName;    // in the About box's control names: Memo_<name>, Label_<name>
+    const char* qtCatalogue;    // Qt's catalogue of qtbase; nullptr: Qt's own (English)
+    const char* guidePage;      // the user guide page (share/quadrel/help)
+    const char* dateWording;    // a date: {day}, {month} (the month's name) and {year}
     FlagDesign flag;
 };
 
@@ -51,52 +52,52 @@ inline constexpr Language kLanguages[] = {
      "Deutsch",
      nullptr,
      "Deutsch",
-     "Bitte wählen Sie Ihre Sprache aus.",
+     "de",
      "german",
      "qtbase_de",
      "quadrel-de.html",
-     "{day}.{month} {year}",
+     "{day}. {month} {year}",
      {5.0 / 3.0, false, {{1.0 / 3, 0x000000}, {1.0 / 3, 0xDD0000}, {1.0 / 3, 0xFFCE00}}}},
     {1000,
      "English",
      nullptr,
      "English",
-     "Please select your language.",
+     "en",
      "english",
      nullptr,
      "quadrel-en.html",
-     "{day}.{month} {year}",
+     "{day} {month} {year}",
      {2.0, false, {{1.0, 0x012169}}, FlagEmblem::UnionCrosses}},
     {2000,
      "Español",
      "Castellano",
      "Español  / Castellano",
-     "Por favor, elige el idioma.",
+     "es",
      "spanish",
      "qtbase_es",
      "quadrel-es.html",
-     "{day}.{month} {year}",
+     "{day} de {month} de {year}",
      {1.5, false, {{0.25, 0xAA151B}, {0.5, 0xF1BF00}, {0.25, 0xAA151B}}}},
     {3000,
      "Italiano",
      nullptr,
      "Italiano",
-     nullptr,
+     "it",
      "italian",
      "qtbase_it",
      "quadrel-en.html",
-     "{day}.{month} {year}",
+     "{day} {month} {year}",
      {1.5, true, {{1.0 / 3, 0x009246}, {1.0 / 3, 0xFFFFFF}, {1.0 / 3, 0xCE2B37}}}},
     // Brazilian Portuguese, as the texts; Qt ships no other catalogue for qtbase.
     {4000,
      "Português",
      nullptr,
      "Português",
-     "Por favor, escolha seu idioma",
+     "pt",
      "portugese",
      "qtbase_pt_BR",
      "quadrel-en.html",
-     "{day}.{month} {year}",
+     "{day} de {month} de {year}",
      {1.5, true, {{0.4, 0x046A38}, {0.6, 0xDA291C}}, FlagEmblem::ArmillarySphere}},
 };
 
@@ -111,9 +112,6 @@ const Language& LanguageOf(int langOffset);
 // The row number (column of the text table) of a LangOffset; 0 for a value
 // that is none of the table's.
 int LanguageNumber(int langOffset);
-
-// The language's date wording filled in: "4.April 1999".
-std::string DateText(const Language& language, int day, const std::string& monthName, int year);
 
 namespace language_rows {
 
@@ -141,7 +139,8 @@ constexpr bool RowsComplete() {
     for (int i = 0; i < kLanguageCount; ++i) {
         const Language& l = kLanguages[i];
         if (l.offset != i * kEntriesPerLanguage) return false;
-        if (!l.nativeName || !l.firstStartItem || !l.controlName || !l.guidePage) return false;
+        if (!l.nativeName || !l.firstStartItem || !l.localeCode || !l.controlName || !l.guidePage)
+            return false;
         if (!l.dateWording || !Contains(l.dateWording, "{day}") ||
             !Contains(l.dateWording, "{month}") || !Contains(l.dateWording, "{year}"))
             return false;
@@ -152,6 +151,7 @@ constexpr bool RowsComplete() {
 
 } // namespace language_rows
 
-static_assert(language_rows::RowsComplete(),
-              "each language: offset = row * 1000, names, guide page, a date wording with "
-              "{day}, {month} and {year}, and a flag whose bands fill it");
+static_assert(
+    language_rows::RowsComplete(),
+    "each language: offset = row * 1000, names, locale code, guide page, a date wording with "
+    "{day}, {month} and {year}, and a flag whose bands fill it");

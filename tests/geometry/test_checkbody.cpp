@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/checkbody.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +86,9 @@ TEST_F(PleInput, CheckBodyMessageInEnglish) {
     EXPECT_EQ(CheckBody(o, 1, 0, memo), kBodyPoint);
     EXPECT_EQ(CheckBody(o, 3, 1, memo), kBodyPoint);
     EXPECT_EQ(CheckBody(o, 7, 0, memo), kBodyPoint);
-    EXPECT_EQ(memo, (std::vector<std::string>{"G1 is not a line, because b1=0 !",
-                                              "E2 is not a plane, because b2 = c2 = 0 !",
-                                              "K1 is not a sphere, because r1 = 0 !"}));
+    EXPECT_EQ(memo, (std::vector<std::string>{"G1 is not a line because b1=0 !",
+                                              "E2 is not a plane because b2 = c2 = 0 !",
+                                              "K1 is not a sphere because r1 = 0 !"}));
 }
 
 TEST_F(PleInput, CheckBodyOverflowRaisesBeforeAnyMessage) {

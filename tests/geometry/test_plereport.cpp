@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -366,10 +367,10 @@ TEST_F(PleReportTest, FragmentsInAllLanguages) {
     };
     const Case cases[] = {
         {0, {"P liegt auf E"}, {"K1 berührt K2 von innen bei: (-1 ;0 ;0)"}},
-        {1, {"P lies on E"}, {"S1 touchs S2 inside at: (-1 ;0 ;0)"}},
-        {2, {"P esta sobre E"}, {"S1 toca S2 dentro en: (-1 ;0 ;0)"}},
-        {3, {"P giace su E"}, {"S1 taglia S2 dentro a: (-1 ;0 ;0)"}},
-        {4, {"Pestá sobre E"}, {"S1 interseção S2 dentro de: (-1 ;0 ;0)"}},
+        {1, {"P lies on E"}, {"S1 touches S2 from inside at: (-1 ;0 ;0)"}},
+        {2, {"P está en E"}, {"S1 toca S2 por dentro en: (-1 ;0 ;0)"}},
+        {3, {"P giace su E"}, {"S1 tocca S2 dall'interno in: (-1 ;0 ;0)"}},
+        {4, {"P está em E"}, {"S1 toca S2 por dentro em: (-1 ;0 ;0)"}},
     };
     for (const Case& c : cases) {
         SetTextLanguage(c.lang * 1000);
@@ -377,12 +378,12 @@ TEST_F(PleReportTest, FragmentsInAllLanguages) {
         EXPECT_EQ(Run(Sphere(kO, 1), Sphere({1, 0, 0}, 2), kI), c.kk) << c.lang;
     }
     SetTextLanguage(1000);
-    const Lines skew = {"G1 und G2 are crooked.",
+    const Lines skew = {"G1 and G2 are skew.",
                         "Distance: 1",
-                        "Point at G1 with the smallest distance to G2: P1=(0 ;0 ;0)",
-                        "Point at G2 with the smallest distance to G1: P2=(0 ;1 ;0)",
-                        "G1 reflected at G2: G1´: x= (0 ;2 ;0) + t * (-1 ;0 ;0)",
-                        "G2 reflected at G1: G2´: x= (0 ;-1 ;0) + t * (0 ;0 ;-1)"};
+                        "Point on G1 nearest to G2: P1=(0 ;0 ;0)",
+                        "Point on G2 nearest to G1: P2=(0 ;1 ;0)",
+                        "G1 reflected in G2: G1´: x= (0 ;2 ;0) + t * (-1 ;0 ;0)",
+                        "G2 reflected in G1: G2´: x= (0 ;-1 ;0) + t * (0 ;0 ;-1)"};
     EXPECT_EQ(Run(kXAxis, Line({0, 1, 1}, {0, 0, 1}), kIDM), skew);
 }
 

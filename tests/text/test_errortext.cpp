@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/errortext.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "core/parser.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ const PatternCase kCorePatterns[] = {
     {ErrorId::TooDeep, kMsgTooDeep},
     {ErrorId::StackFull, kMsgStackFull},
     {ErrorId::BadCode, kMsgBadCode},
+    {ErrorId::MisplacedDegree, kMsgMisplacedDegree},
 };
 
 TEST_F(ErrorTextTest, EveryIdHasItsOwnEntryInAllLanguages) {
@@ -61,7 +64,7 @@ TEST_F(ErrorTextTest, EveryIdHasItsOwnEntryInAllLanguages) {
         EXPECT_GE(n, 800) << i;
         EXPECT_LT(n, 850) << i;
         const std::string& german = LangTextIn(0, *entry);
-        for (int lang = 0; lang < 5; ++lang) {
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
             const std::string& text = LangTextIn(lang, *entry);
             EXPECT_FALSE(text.empty()) << i << "/" << lang;
             EXPECT_EQ(Placeholders(text), Placeholders(german)) << i << "/" << lang;
@@ -109,6 +112,7 @@ TEST_F(ErrorTextTest, RaisedErrorsReadInGermanAsTheyStand) {
         {"(1", ErrorId::Unbalanced},
         {"sinx(2)", ErrorId::UnknownFunction},
         {"1#2", ErrorId::HashSign},
+        {"30\u00B0\u00B0", ErrorId::MisplacedDegree},
         {std::string(100001, '1'), ErrorId::TooLong},
         {std::string(2000, '(') + "1" + std::string(2000, ')'), ErrorId::TooDeep},
         {Repeat("1+", 30) + "1", ErrorId::StackFull},

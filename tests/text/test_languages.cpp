@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/languages.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +38,6 @@ TEST_F(LanguagesTest, NamesAgreeWithTheTextColumnsAndAreDistinct) {
         }
         EXPECT_NE(*AboutNotice(i), '\0') << i;
     }
-}
-
-TEST_F(LanguagesTest, DatesInTheLanguagesWording) {
-    EXPECT_EQ(DateText(kLanguages[0], 4, "April", 1999), "4.April 1999");
-    EXPECT_EQ(DateText(kLanguages[2], 28, "Marzo", 2027), "28.Marzo 2027");
-    Language spelled = kLanguages[2];
-    spelled.dateWording = "{day} de {month} de {year}";
-    EXPECT_EQ(DateText(spelled, 28, "marzo", 2027), "28 de marzo de 2027");
-    spelled.dateWording = "{year}-{day}: {month}{day}";
-    EXPECT_EQ(DateText(spelled, 1, "{day}", 9), "9-1: {day}1"); // a name is not read again
 }
 
 } // namespace
