@@ -2,9 +2,9 @@
 #include "core/realfuncs.h"
 #include "core/vektor.h"
 #include "geometry/bodies.h"
+#include "geometry/predicates.h"
 
-// Classification of line and plane pairs, their intersections and angles.
-// No tolerance: a pair parallel only up to rounding counts as meeting.
+// Distances, intersections and angles of line and plane pairs.
 
 namespace {
 
@@ -14,50 +14,26 @@ TVektor LP(const TGerade& g, const TEbene& e) {
 
 } // namespace
 
-TRelation RelLineLine(const TGerade& g1, const TGerade& g2) {
+Extended LineLineDistance(const TGerade& g1, const TGerade& g2, LineLineRel rel) {
+    if (rel == LineLineRel::Parallel) return DistPG(g1.a, g2);
+    if (rel != LineLineRel::Skew) return 0;
     const TVektor w = VCross(g1.b, g2.b);
-    if (VIsZero(w)) {
-        const Extended delta = DistPG(g1.a, g2);
-        if (delta == 0) return {0, 0};
-        return {1, delta};
-    }
-    const Extended tau = VDot(VSub(g2.a, g1.a), w);
-    if (tau == 0) return {2, 0};
     const Extended lw = VLength(w);
-    return {3, lw <= 0 ? 0 : tau / lw};
-}
-
-TRelation RelLinePlane(const TGerade& g, const TEbene& e) {
-    const Extended s0 = SignedDistPE(g.a, e);
-    const Extended s1 = SignedDistPE(VAdd(g.a, g.b), e);
-    if (s1 == s0) {
-        if (s0 == 0) return {0, 0};
-        return {1, s0};
-    }
-    return {2, 0};
-}
-
-TRelation RelPlanePlane(const TEbene& e1, const TEbene& e2) {
-    const Extended s0 = SignedDistPE(e1.a, e2);
-    const Extended s1 = SignedDistPE(VAdd(e1.a, e1.b), e2);
-    const Extended s2 = SignedDistPE(VAdd(e1.a, e1.c), e2);
-    if (s0 == s1 && s0 == s2) {
-        if (s0 == 0) return {0, 0};
-        return {1, s0};
-    }
-    return {2, 0};
+    return lw <= 0 ? 0 : VDot(VSub(g2.a, g1.a), w) / lw;
 }
 
 TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2) {
     const TGerade lb{e1.a, e1.b};
     const TGerade lc{e1.a, e1.c};
-    const int c1 = RelLinePlane(lb, e2).code;
-    if (c1 == 0) return lb;
-    if (c1 == 1) return {LP(lc, e2), e1.b};
+    // The line is sought along E1's direction lines through E1.a; which one
+    // serves is the construction's choice, made by the relation's predicate.
+    const LinePlaneRel c1 = RelationOfLineAndPlane(lb, e2);
+    if (c1 == LinePlaneRel::InPlane) return lb;
+    if (c1 == LinePlaneRel::Parallel) return {LP(lc, e2), e1.b};
     const TVektor s1 = LP(lb, e2);
-    const int c2 = RelLinePlane(lc, e2).code;
-    if (c2 == 0) return lc;
-    if (c2 == 1) return {s1, e1.c};
+    const LinePlaneRel c2 = RelationOfLineAndPlane(lc, e2);
+    if (c2 == LinePlaneRel::InPlane) return lc;
+    if (c2 == LinePlaneRel::Parallel) return {s1, e1.c};
     const TVektor s2 = LP(lc, e2);
     // With E1.a in E2 both cut points are E1.a and give no direction; the
     // line then runs along n(E1) x n(E2).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry/reportout.h"
+#include "pages/reportout.h"
 
 #include <cmath>
 
@@ -51,4 +51,8 @@ std::string ReportOut::Coord(const TKoordForm& k) const {
 void ReportOut::Add(const std::string& line) {
     CheckFloatFlags();
     memo_.push_back(line);
+}
+
+void ReportOut::StartResults() const {
+    if (analysisErrors_ != 0) RaiseFloatError(analysisErrors_);
 }

@@ -8,7 +8,7 @@
 
 #include "core/error.h"
 #include "core/fpcheck.h"
-#include "geometry/plereport.h"
+#include "pages/plereport.h"
 #include "support/errorof.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
@@ -67,14 +67,14 @@ void Report(const Obj& o1, const Obj& o2, const PleReportOptions& opt, Lines& li
     ReportObjectPair(opt, 5, Values(o1), o1.code, Values(o2), o2.code, lines);
 }
 
-class PleReportTest : public GermanTextTest {
-protected:
-    static Lines Run(const Obj& o1, const Obj& o2, const PleReportOptions& opt) {
-        Lines lines;
-        Report(o1, o2, opt, lines);
-        return lines;
-    }
-};
+// The same fixture as the calculate button's tests (test_geometrycalc.cpp).
+using PleReportTest = GermanTextTest;
+
+Lines ReportOf(const Obj& o1, const Obj& o2, const PleReportOptions& opt) {
+    Lines lines;
+    Report(o1, o2, opt, lines);
+    return lines;
+}
 
 const TVektor kO{0, 0, 0};
 const Obj kXAxis = Line(kO, {1, 0, 0});
@@ -90,7 +90,7 @@ TEST_F(PleReportTest, CompleteReportOfTwoPoints) {
         "P1 gespiegelt an P2: P1´ = (7 ;10 ;3)",
         "P2 gespiegelt an P1: P2´ = (-2 ;-2 ;3)",
     };
-    EXPECT_EQ(Run(Point({1, 2, 3}), Point({4, 6, 3}), kAll), want);
+    EXPECT_EQ(ReportOf(Point({1, 2, 3}), Point({4, 6, 3}), kAll), want);
 }
 
 TEST_F(PleReportTest, CompleteReportOfSkewLines) {
@@ -104,7 +104,7 @@ TEST_F(PleReportTest, CompleteReportOfSkewLines) {
         "G1 gespiegelt an G2: G1´: x= (0 ;2 ;0) + t * (-1 ;0 ;0)",
         "G2 gespiegelt an G1: G2´: x= (0 ;-1 ;0) + t * (0 ;0 ;-1)",
     };
-    EXPECT_EQ(Run(kXAxis, Line({0, 1, 1}, {0, 0, 1}), kAll), want);
+    EXPECT_EQ(ReportOf(kXAxis, Line({0, 1, 1}, {0, 0, 1}), kAll), want);
 }
 
 struct PairCase {
@@ -357,7 +357,7 @@ const PairCase kPairCases[] = {
 
 TEST_F(PleReportTest, PairCases) {
     for (const PairCase& c : kPairCases)
-        EXPECT_EQ(Run(c.o1, c.o2, c.opt), c.want) << c.name;
+        EXPECT_EQ(ReportOf(c.o1, c.o2, c.opt), c.want) << c.name;
 }
 
 TEST_F(PleReportTest, FragmentsInAllLanguages) {
@@ -374,8 +374,8 @@ TEST_F(PleReportTest, FragmentsInAllLanguages) {
     };
     for (const Case& c : cases) {
         SetTextLanguage(c.lang * 1000);
-        EXPECT_EQ(Run(Point({1, 1, 0}), kZ0, kI), c.pe) << c.lang;
-        EXPECT_EQ(Run(Sphere(kO, 1), Sphere({1, 0, 0}, 2), kI), c.kk) << c.lang;
+        EXPECT_EQ(ReportOf(Point({1, 1, 0}), kZ0, kI), c.pe) << c.lang;
+        EXPECT_EQ(ReportOf(Sphere(kO, 1), Sphere({1, 0, 0}, 2), kI), c.kk) << c.lang;
     }
     SetTextLanguage(1000);
     const Lines skew = {"G1 and G2 are skew.",
@@ -384,7 +384,7 @@ TEST_F(PleReportTest, FragmentsInAllLanguages) {
                         "Point on G2 nearest to G1: P2=(0 ;1 ;0)",
                         "G1 reflected in G2: G1´: x= (0 ;2 ;0) + t * (-1 ;0 ;0)",
                         "G2 reflected in G1: G2´: x= (0 ;-1 ;0) + t * (0 ;0 ;-1)"};
-    EXPECT_EQ(Run(kXAxis, Line({0, 1, 1}, {0, 0, 1}), kIDM), skew);
+    EXPECT_EQ(ReportOf(kXAxis, Line({0, 1, 1}, {0, 0, 1}), kIDM), skew);
 }
 
 bool HasInfOrNan(const Lines& lines) {
