@@ -60,7 +60,7 @@ int RowTop(int top, int row) {
 } // namespace
 
 MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Matrix_TabSheet"));
     BuildToolBar();
     BuildMatrixEdits();
@@ -288,7 +288,7 @@ void MatrixPage::ShowStoredValues() {
     WriteAll(M_ShowStored(state_.matrix, Precision()));
 }
 
-void MatrixPage::Startup() {
+void MatrixPage::StartupAfterMenu() {
     ApplyLayout(M_Startup(state_.matrix));
 }
 
@@ -300,7 +300,11 @@ void MatrixPage::ReadInputs() {
     M_ReadInputs(state_.matrix, FieldTexts());
 }
 
-QFont MatrixPage::MemoFont() const {
+std::vector<std::string> MatrixPage::TextLines() const {
+    return state_.matrix.report.lines;
+}
+
+QFont MatrixPage::PrintFont() const {
     return Matrix_Memo->font();
 }
 

@@ -151,10 +151,9 @@ std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int p
                                                const std::string& text, int precision) {
     if (!s.ComplexEditEvents || !IsNumber(n) || part < 0 || part >= kCPartCount)
         return std::nullopt;
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex c = ReadComplexInput(text, part, s.Cz[n]);
-    SettleValue(c);
-    CheckFloatFlags();
+    floats.Check(c);
     s.Cz[n] = c;
     ComplexPageWrite w;
     w.numbers[n] = WriteComplexInput(c, part, precision);
@@ -164,7 +163,7 @@ std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int p
 
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
                              int precision) {
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex z1 = Operand(s.Cz[0]);
     const TComplex z2 = Operand(s.Cz[1]);
     if (std::optional<std::string> refusal = ComplexRefusal(op, z1, z2)) {
@@ -174,8 +173,7 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
     }
     const Extended p = op == ComplexOperation::Power ? PowerExponent(powerText) : 1;
     const TComplex z3 = Result(op, z1, z2, p);
-    SettleValue(z3);
-    CheckFloatFlags();
+    floats.Check(z3);
     s.Cz[2] = z3;
     ComplexPageWrite w = Showing(s, {2}, precision);
     w.status = ComplexStatusText(op, p, precision);
@@ -203,10 +201,9 @@ ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int preci
 
 ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
     if (!IsNumber(n)) return {};
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex c = CConj(s.Cz[n]);
-    SettleValue(c);
-    CheckFloatFlags();
+    floats.Check(c);
     s.Cz[n] = c;
     return Showing(s, {n}, precision);
 }
