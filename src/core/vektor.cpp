@@ -43,12 +43,44 @@ Extended VTriple(TVektor a, TVektor b, TVektor c) {
     return VDot(a, VCross(b, c));
 }
 
+namespace {
+
+Extended MaxAbs(TVektor v) {
+    return std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+}
+
+} // namespace
+
+TVektor VInRange(TVektor v, int exponent) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return v;
+    const Extended m = MaxAbs(v);
+    if (m == 0 || (m >= std::ldexp(1.0L, -exponent) && m <= std::ldexp(1.0L, exponent))) return v;
+    // A power of two scales exactly: a subnormal up, a huge value down.
+    const int e = -std::ilogb(m);
+    return {std::ldexp(v.x, e), std::ldexp(v.y, e), std::ldexp(v.z, e)};
+}
+
+namespace {
+
+// Within 2^-8000 .. 2^8000 the square of the largest component is a normal
+// number; the squares of much smaller components may underflow, without
+// weight beside it.
+constexpr int kSquareRange = 8000;
+
+} // namespace
+
 Extended VLength(TVektor v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const TVektor s = VInRange(v, kSquareRange);
+    const Extended l = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+    if (VEqual(s, v)) return l;
+    // Scaled into [1, 2) from 2^e: the length is l * 2^e, which may overflow.
+    return std::ldexp(l, std::ilogb(MaxAbs(v)));
 }
 
 TVektor VUnit(TVektor v) {
-    return VDivScalar(v, VLength(v));
+    // The direction of v is that of v scaled: its components keep their bits.
+    const TVektor s = VInRange(v, kSquareRange);
+    return VDivScalar(s, VLength(s));
 }
 
 namespace {
@@ -68,8 +100,12 @@ Extended Phi(Extended x, Extended y) {
 // atan2 of sine and cosine parts is accurate at every angle, where the
 // arccosine of the normalised dot product loses digits near 0 and Pi.
 Extended VAngle(TVektor a, TVektor b) {
-    if (VLength(a) == 0 || VLength(b) == 0) return 0;
-    return std::atan2(VLength(VCross(a, b)), VDot(a, b));
+    if (VIsZero(a) || VIsZero(b)) return 0;
+    // The angle does not change with the lengths: within 2^-4000 .. 2^4000
+    // every product of two components is a normal number.
+    const TVektor u = VInRange(a, kSquareRange / 2);
+    const TVektor v = VInRange(b, kSquareRange / 2);
+    return std::atan2(VLength(VCross(u, v)), VDot(u, v));
 }
 
 bool VEqual(TVektor a, TVektor b) {
