@@ -46,18 +46,20 @@ Extended VTriple(TVektor a, TVektor b, TVektor c) {
 namespace {
 
 Extended MaxAbs(TVektor v) {
-    return std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+    const Extended x = std::fabs(v.x), y = std::fabs(v.y), z = std::fabs(v.z);
+    const Extended m = x > y ? x : y;
+    return m > z ? m : z;
 }
 
 } // namespace
 
-TVektor VInRange(TVektor v, int exponent) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return v;
+TVektor VInRange(TVektor v, Extended low, Extended high) {
     const Extended m = MaxAbs(v);
-    if (m == 0 || (m >= std::ldexp(1.0L, -exponent) && m <= std::ldexp(1.0L, exponent))) return v;
+    // In range, zero, infinite or NaN: nothing to scale.
+    if ((m >= low && m <= high) || m == 0 || !std::isfinite(m)) return v;
     // A power of two scales exactly: a subnormal up, a huge value down.
-    const int e = -std::ilogb(m);
-    return {std::ldexp(v.x, e), std::ldexp(v.y, e), std::ldexp(v.z, e)};
+    const int e = std::ilogb(m);
+    return {std::ldexp(v.x, -e), std::ldexp(v.y, -e), std::ldexp(v.z, -e)};
 }
 
 namespace {
@@ -65,12 +67,13 @@ namespace {
 // Within 2^-8000 .. 2^8000 the square of the largest component is a normal
 // number; the squares of much smaller components may underflow, without
 // weight beside it.
-constexpr int kSquareRange = 8000;
+constexpr Extended kSquareLow = 0x1p-8000L;
+constexpr Extended kSquareHigh = 0x1p8000L;
 
 } // namespace
 
 Extended VLength(TVektor v) {
-    const TVektor s = VInRange(v, kSquareRange);
+    const TVektor s = VInRange(v, kSquareLow, kSquareHigh);
     const Extended l = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
     if (VEqual(s, v)) return l;
     // Scaled into [1, 2) from 2^e: the length is l * 2^e, which may overflow.
@@ -79,7 +82,7 @@ Extended VLength(TVektor v) {
 
 TVektor VUnit(TVektor v) {
     // The direction of v is that of v scaled: its components keep their bits.
-    const TVektor s = VInRange(v, kSquareRange);
+    const TVektor s = VInRange(v, kSquareLow, kSquareHigh);
     return VDivScalar(s, VLength(s));
 }
 
@@ -103,8 +106,8 @@ Extended VAngle(TVektor a, TVektor b) {
     if (VIsZero(a) || VIsZero(b)) return 0;
     // The angle does not change with the lengths: within 2^-4000 .. 2^4000
     // every product of two components is a normal number.
-    const TVektor u = VInRange(a, kSquareRange / 2);
-    const TVektor v = VInRange(b, kSquareRange / 2);
+    const TVektor u = VInRange(a, 0x1p-4000L, 0x1p4000L);
+    const TVektor v = VInRange(b, 0x1p-4000L, 0x1p4000L);
     return std::atan2(VLength(VCross(u, v)), VDot(u, v));
 }
 

@@ -19,9 +19,9 @@ Extended VLength(TVektor v);
 TVektor VUnit(TVektor v);              // ZeroVektor for the zero vector
 Extended VAngle(TVektor a, TVektor b); // radians, 0..Pi; 0 with a zero vector
 // v itself when its largest component is 0, not finite or within
-// 2^-exponent .. 2^exponent; otherwise v times the power of two (exact) that
-// brings that component into [1, 2). For directions, whose size is no matter.
-TVektor VInRange(TVektor v, int exponent);
+// [low, high]; otherwise v times the power of two (exact) that brings that
+// component into [1, 2). For directions, whose size is no matter.
+TVektor VInRange(TVektor v, Extended low, Extended high);
 bool VEqual(TVektor a, TVektor b); // exact
 bool VIsZero(TVektor v);           // all three components are 0 (also -0)
 

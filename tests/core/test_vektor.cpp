@@ -92,9 +92,9 @@ TEST(Vektor, AnySize) {
     ExpectVektor(VUnit({tiny, 0, 0}), {1, 0, 0}, "VUnit subnormal");
     ExpectVektor(VUnit({0, 3 * small, 4 * small}), {0, 0.6L, 0.8L}, "VUnit small");
     ExpectVektor(VUnit({0, -3 * huge, 4 * huge}), {0, -0.6L, 0.8L}, "VUnit huge");
-    ExpectVektor(VInRange({0x1p-16440L, 0, -0x1p-16441L}, 2048), {1, 0, -0.5L},
+    ExpectVektor(VInRange({0x1p-16440L, 0, -0x1p-16441L}, 0x1p-2048L, 0x1p2048L), {1, 0, -0.5L},
                  "VInRange subnormal");
-    ExpectVektor(VInRange({2, 3, 0}, 2048), {2, 3, 0}, "VInRange in range");
+    ExpectVektor(VInRange({2, 3, 0}, 0x1p-2048L, 0x1p2048L), {2, 3, 0}, "VInRange in range");
 }
 
 TEST(Vektor, EqualIsExact) {
