@@ -22,23 +22,26 @@ bool Finite(const TVektor& v) {
 // The intersection point of lines that meet. The extended system may have
 // become singular by rounding (or overflowed for directions nearly
 // parallel); the point is then the exact one.
-TVektor CutOfLines(const PleBody& g1, const PleBody& g2) {
+TVektor CutOfLines(const PleBody& gb1, const PleBody& gb2) {
+    const TGerade g1 = gb1.ConstructionLine(), g2 = gb2.ConstructionLine();
     const TVektor b1 = Direction(g1.b), b2 = Direction(g2.b);
     if (!VIsZero(VCross(b1, b2))) {
         const TVektor s = LineLineCut(g1.a, b1, g2.a, b2);
         if (Finite(s)) return s;
     }
-    return ExactCut(g1.LineRef(), g2.LineRef());
+    return ExactCut(gb1.LineRef(), gb2.LineRef());
 }
 
 // The same for a line that meets a plane.
-TVektor CutOfLineAndPlane(const PleBody& g, const PleBody& e) {
+TVektor CutOfLineAndPlane(const PleBody& gb, const PleBody& eb) {
+    const TGerade g = gb.ConstructionLine();
+    const TEbene e = eb.ConstructionPlane();
     const TVektor b = Direction(g.b);
-    if (VDot(PlaneNormal(e.Plane()), b) != 0) {
+    if (VDot(PlaneNormal(e), b) != 0) {
         const TVektor s = LinePlaneCut(g.a, b, e.a, Direction(e.b), Direction(e.c));
         if (Finite(s)) return s;
     }
-    return ExactCut(g.LineRef(), e.PlaneRef());
+    return ExactCut(gb.LineRef(), eb.PlaneRef());
 }
 
 } // namespace
@@ -46,8 +49,10 @@ TVektor CutOfLineAndPlane(const PleBody& g, const PleBody& e) {
 LineLinePair AnalyseGG(const PleBody& gb1, const PleBody& gb2, const PairRequest& rq,
                        DecisionLog* log) {
     LineLinePair r;
-    const TGerade g1 = r.g1 = gb1.Line();
-    const TGerade g2 = r.g2 = gb2.Line();
+    r.g1 = gb1.Line();
+    r.g2 = gb2.Line();
+    const TGerade g1 = gb1.ConstructionLine();
+    const TGerade g2 = gb2.ConstructionLine();
     r.relation = RelationOfLines(gb1.LineRef(), gb2.LineRef(), log);
     r.distance = std::fabs(LineLineDistance(g1, g2, r.relation));
     // Lines apart that rounding brought together are still apart.
@@ -76,8 +81,10 @@ LineLinePair AnalyseGG(const PleBody& gb1, const PleBody& gb2, const PairRequest
 LinePlanePair AnalyseGE(const PleBody& gb, const PleBody& eb, const PairRequest& rq,
                         DecisionLog* log) {
     LinePlanePair r;
-    const TGerade g = r.g = gb.Line();
-    const TEbene e = r.e = eb.Plane();
+    r.g = gb.Line();
+    r.e = eb.Plane();
+    const TGerade g = gb.ConstructionLine();
+    const TEbene e = eb.ConstructionPlane();
     r.relation = RelationOfLineAndPlane(gb.LineRef(), eb.PlaneRef(), log);
     if (r.relation == LinePlaneRel::Parallel) {
         r.distance = std::fabs(SignedDistPE(g.a, e));
@@ -101,8 +108,10 @@ LinePlanePair AnalyseGE(const PleBody& gb, const PleBody& eb, const PairRequest&
 PlanePlanePair AnalyseEE(const PleBody& eb1, const PleBody& eb2, const PairRequest& rq,
                          DecisionLog* log) {
     PlanePlanePair r;
-    const TEbene e1 = r.e1 = eb1.Plane();
-    const TEbene e2 = r.e2 = eb2.Plane();
+    r.e1 = eb1.Plane();
+    r.e2 = eb2.Plane();
+    const TEbene e1 = eb1.ConstructionPlane();
+    const TEbene e2 = eb2.ConstructionPlane();
     r.relation = RelationOfPlanes(eb1.PlaneRef(), eb2.PlaneRef(), log);
     const bool intersecting = r.relation == PlanePlaneRel::Intersecting;
     if (r.relation == PlanePlaneRel::Parallel) {

@@ -30,7 +30,8 @@ PointLinePair AnalysePG(const PleBody& pb, const PleBody& gb, const PairRequest&
                         DecisionLog* log) {
     PointLinePair r;
     const TVektor p = r.p = pb.a;
-    const TGerade g = r.g = gb.Line();
+    r.g = gb.Line();
+    const TGerade g = gb.ConstructionLine();
     r.relation = RelationOfPointAndLine(pb.PointRef(), gb.LineRef(), log);
     const bool on = r.relation == PointLineRel::On;
     // Stating that the point lies on the line says all there is.
@@ -45,11 +46,11 @@ PointLinePair AnalysePG(const PleBody& pb, const PleBody& gb, const PairRequest&
         if (r.distance == 0) r.distance = ExactDistance(pb.PointRef(), gb.LineRef());
     }
     if (rq.extras) {
-        r.triangle = TrianglePoints(p, g);
+        r.triangle = TrianglePoints(p, r.g); // the points as entered
         r.triangleArea = on ? 0 : TriangleArea(r.triangle->a, r.triangle->b, r.triangle->c);
         // A direction too short to move G.a leaves no triangle to compute
         // with; its area is still half its base |b| times its height.
-        if (r.triangleArea == 0 && !on) r.triangleArea = r.distance * VLength(g.b) / 2;
+        if (r.triangleArea == 0 && !on) r.triangleArea = r.distance * VLength(r.g.b) / 2;
     }
     if (rq.mirrors) {
         if (on)
@@ -64,7 +65,8 @@ PointPlanePair AnalysePE(const PleBody& pb, const PleBody& eb, const PairRequest
                          DecisionLog* log) {
     PointPlanePair r;
     const TVektor p = r.p = pb.a;
-    const TEbene e = r.e = eb.Plane();
+    r.e = eb.Plane();
+    const TEbene e = eb.ConstructionPlane();
     r.relation = RelationOfPointAndPlane(pb.PointRef(), eb.PlaneRef(), log);
     if (r.relation == PointPlaneRel::On) return r;
     r.distance = std::fabs(SignedDistPE(p, e));

@@ -51,7 +51,8 @@ PointSpherePair AnalysePK(const PleBody& pb, const PleBody& kb, const PairReques
 LineSpherePair AnalyseGK(const PleBody& gb, const PleBody& kb, const PairRequest& rq,
                          DecisionLog* log) {
     LineSpherePair r;
-    const TGerade g = r.g = gb.Line();
+    r.g = gb.Line();
+    const TGerade g = gb.ConstructionLine();
     const TKugel k = r.k = kb.Sphere();
     r.measures = MeasuresOf(k, rq);
     if (!rq.relation) return r;
@@ -72,7 +73,8 @@ LineSpherePair AnalyseGK(const PleBody& gb, const PleBody& kb, const PairRequest
 PlaneSpherePair AnalyseEK(const PleBody& eb, const PleBody& kb, const PairRequest& rq,
                           DecisionLog* log) {
     PlaneSpherePair r;
-    const TEbene e = r.e = eb.Plane();
+    r.e = eb.Plane();
+    const TEbene e = eb.ConstructionPlane();
     const TKugel k = r.k = kb.Sphere();
     r.measures = MeasuresOf(k, rq);
     if (!rq.relation) return r;

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/pleobject.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/vektor.h" // VEqual
+#include "exact/rational.h"
+#include "exact/vectorpredicates.h"
 
 namespace {
 
@@ -28,6 +33,32 @@ ExactNumberSlot OrZero(ExactNumberSlot s) {
 
 ExactVectorSlot SlotOf(const TVektor& v) {
     return MakeExactSlot(ExactOfVektor(v));
+}
+
+long Magnitude(const mpq_class& q) {
+    return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+           static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+}
+
+// The direction d for the constructions (PleBody::ConstructionLine).
+TVektor PreciseDirection(const ExactVec3& d) {
+    const TVektor& v = d.value;
+    const Extended m = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+    if (m >= std::numeric_limits<Extended>::min() || IsZeroVector(d)) return v;
+    // Scaled so that the largest component lies near 1.
+    long top = std::numeric_limits<long>::min();
+    for (int i = 0; i < 3; ++i)
+        if (sgn(Component(d.exact, i)) != 0) top = std::max(top, Magnitude(Component(d.exact, i)));
+    TVektor r;
+    for (int i = 0; i < 3; ++i) {
+        mpq_class q = Component(d.exact, i);
+        if (top > 0)
+            mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(top));
+        else
+            mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-top));
+        Component(r, i) = RoundToExtended(q).value;
+    }
+    return r;
 }
 
 } // namespace
@@ -81,4 +112,7 @@ PleBody::PleBody(PleObject kind, ExactVectorSlot a, ExactVectorSlot b, ExactVect
     this->b = exactB_->value;
     this->c = exactC_->value;
     this->r = exactR_->value;
+    constructionB_ =
+        kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : this->b;
+    constructionC_ = kind == PleObject::Plane ? PreciseDirection(*exactC_) : this->c;
 }

@@ -125,7 +125,15 @@ public:
     ExactPlaneRef PlaneRef() const { return {*exactA_, *exactB_, *exactC_}; }
     ExactSphereRef SphereRef() const { return {*exactA_, *exactR_}; }
 
+    // The line and the plane that the constructions take: the shape's, but a
+    // direction whose largest component is subnormal or 0 (while its exact
+    // value is not) has lost its digits; it is then its exact value times a
+    // power of two, rounded: the same line or plane, its direction precise.
+    TGerade ConstructionLine() const { return {a, constructionB_}; }
+    TEbene ConstructionPlane() const { return {a, constructionB_, constructionC_}; }
+
 private:
     ExactVectorSlot exactA_, exactB_, exactC_;
     ExactNumberSlot exactR_;
+    TVektor constructionB_, constructionC_;
 };
