@@ -3,6 +3,7 @@
 
 #include "core/fieldinput.h"
 #include "core/records.h"
+#include "exact/exactreal.h"
 #include "pages/reportlines.h"
 
 struct MatrixReportOptions {
@@ -15,6 +16,10 @@ struct MatrixReportOptions {
 struct TMatrixInput {
     TMatrix value;
     bool changed[3][3] = {{false, false, false}, {false, false, false}, {false, false, false}};
+    // Beside each value, the number its field stands for (the reading keeps
+    // it); an element whose value was stored otherwise (computed, restored
+    // from the settings) is the rational of its value.
+    ExactReal exact[3][3];
 };
 
 // The matrix page's state: its fields, the chosen operation, the report.
