@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fieldinput.h"
 
+#include "core/error.h"
 #include "core/numtext.h"
 #include "core/parser.h"
 
@@ -29,6 +30,17 @@ void ReadVektorInput(const std::string& textX, const std::string& textY, const s
 
 void ReadValueInput(const std::string& text, TValueInput& input, AngleUnit unit) {
     ReadField(text, input.changed, input.value, unit);
+}
+
+void ReadVektorFields(const std::array<std::string, 3>& texts, TVektorInput& input, int first,
+                      AngleUnit unit) {
+    Extended* values[3] = {&input.value.x, &input.value.y, &input.value.z};
+    for (int i = 0; i < 3; ++i)
+        InField(first + i, [&] { ReadField(texts[i], ChangedFlag(input, i), *values[i], unit); });
+}
+
+void ReadValueField(const std::string& text, TValueInput& input, int field, AngleUnit unit) {
+    InField(field, [&] { ReadField(text, input.changed, input.value, unit); });
 }
 
 std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision) {

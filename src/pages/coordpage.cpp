@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/coordpage.h"
 
+#include <algorithm>
+
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/vektor.h"
+#include "pages/copytext.h"
 
 namespace {
 
 // The three systems by position / 3.
-TVektorInput* Systems(CoordPageState& s, int i) {
-    TVektorInput* systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
+template <class State> auto* Systems(State& s, int i) {
+    decltype(&s.KKar) systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
     return systems[i];
 }
 
@@ -38,7 +41,7 @@ void K_FieldChanged(CoordPageState& s, int position) {
 
 void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t) {
     for (int i = 0; i < 3; ++i)
-        ReadVektorInput(t[3 * i], t[3 * i + 1], t[3 * i + 2], *Systems(s, i));
+        ReadVektorFields({t[3 * i], t[3 * i + 1], t[3 * i + 2]}, *Systems(s, i), 3 * i);
 }
 
 CoordWrite K_Texts(const CoordPageState& s, int precision) {
@@ -105,4 +108,12 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
     for (int i = 0; i < 3; ++i)
         SetFlags(*Systems(s, i), false);
     return K_Texts(s, precision);
+}
+
+std::string K_CopyText(const CoordPageState& s, const CoordFieldTexts& t, int position,
+                       int precision) {
+    const int system = std::clamp(position, 0, kKFieldCount - 1) / 3;
+    return VectorCopyText(CopiedVektor(Systems(s, system)->value,
+                                       {t[3 * system], t[3 * system + 1], t[3 * system + 2]},
+                                       precision, 3 * system));
 }

@@ -20,7 +20,8 @@
 
 #include "pages/coordstate.h"
 
-// Field positions (tab order) used by the changed flags:
+// Field positions (tab order) used by the changed flags; an error of a
+// field names its position (QuadrelError::Field):
 // 0..2 KKar (x, y, z), 3..5 KKug (r, theta, phi), 6..8 KZyl (r, phi, z).
 inline constexpr int kKFieldCount = 9;
 using CoordFieldTexts = std::array<std::string, kKFieldCount>;
@@ -72,3 +73,10 @@ CoordPictures K_Pictures(const CoordPageState& s);
 // Returns what to write, or nothing when the item is the current one.
 std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const CoordFieldTexts& t,
                                              int precision);
+
+// "Copy in full" on field `position`: its system's point as a vector at full
+// precision (pages/copytext.h): the stored values, or a field's own text
+// where the user changed it. QuadrelError, naming the field, for a text that
+// cannot be read.
+std::string K_CopyText(const CoordPageState& s, const CoordFieldTexts& t, int position,
+                       int precision);

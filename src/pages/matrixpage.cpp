@@ -9,6 +9,7 @@
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "pages/copytext.h"
 #include "pages/matrix.h"
 #include "pages/matrixdet.h"
 #include "pages/matrixreport.h"
@@ -22,7 +23,7 @@ constexpr int kUnitPrecision = 15;
 constexpr int kLeftA = 136; // A's usual place
 constexpr const char* kMatrixNames[3] = {"A", "B", "C"};
 
-TMatrixInput& MatrixOf(MatrixPageState& s, int matrix) {
+template <class State> auto& MatrixOf(State& s, int matrix) {
     return matrix == kMatrixA ? s.A : matrix == kMatrixB ? s.B : s.C;
 }
 
@@ -77,6 +78,10 @@ bool MIsOperation(int k) {
 MatrixField MatrixFieldAt(int tabOrder) {
     const int within = tabOrder % 9;
     return {tabOrder / 9, within % 3, within / 3};
+}
+
+int MatrixFieldPosition(int matrix, int row, int col) {
+    return 9 * matrix + 3 * col + row;
 }
 
 MatrixLayout MatrixLayoutFor(int k) {
@@ -154,14 +159,15 @@ void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t) {
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j]);
+                input.value.m[i][j] = InField(MatrixFieldPosition(matrix, i, j),
+                                              [&] { return FormulaValue(t.m[matrix][3 * i + j]); });
                 input.changed[i][j] = false;
             }
         }
     }
-    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b);
-    ReadValueInput(t.d, s.d);
+    ReadVektorFields(t.x, s.x, kMxPosition);
+    ReadVektorFields(t.b, s.b, kMbPosition);
+    ReadValueField(t.d, s.d, kMdPosition);
 }
 
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision) {
@@ -251,7 +257,9 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (!s.C.changed[i][j]) continue;
-            s.C.value.m[i][j] = PlainNumber(cTexts[3 * i + j], DecimalSeparator());
+            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j), [&] {
+                return PlainNumber(cTexts[3 * i + j], DecimalSeparator());
+            });
             s.C.changed[i][j] = false;
         }
     }
@@ -270,4 +278,23 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
     // Only a complete report touches the memo: a failed one leaves it as it was.
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
+}
+
+std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int position,
+                       int precision) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const int matrix = MatrixFieldAt(position).matrix;
+        const TMatrix& stored = MatrixOf(s, matrix).value;
+        TMatrix m;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m.m[i][j] = CopiedValue(stored.m[i][j], t.m[matrix][3 * i + j], precision,
+                                        MatrixFieldPosition(matrix, i, j));
+        return MatrixCopyText(m);
+    }
+    if (position >= kMxPosition && position < kMbPosition)
+        return VectorCopyText(CopiedVektor(s.x.value, t.x, precision, kMxPosition));
+    if (position >= kMbPosition && position < kMdPosition)
+        return VectorCopyText(CopiedVektor(s.b.value, t.b, precision, kMbPosition));
+    return NumberCopyText(CopiedValue(s.d.value, t.d, precision, kMdPosition));
 }

@@ -50,7 +50,8 @@ inline constexpr int kMatrixB = 1;
 inline constexpr int kMatrixC = 2;
 
 // Field positions (tab order) used by the changed flags: 0..26 the matrix
-// fields (see MatrixFieldAt), then x, b and d.
+// fields (see MatrixFieldAt), then x, b and d. An error of a field names its
+// position (QuadrelError::Field).
 inline constexpr int kMMatrixFieldCount = 27;
 inline constexpr int kMxPosition = 27; // Mxx_Edit, Mxy_Edit, Mxz_Edit
 inline constexpr int kMbPosition = 30; // Mbx_Edit, Mby_Edit, Mbz_Edit
@@ -66,6 +67,8 @@ struct MatrixField {
     int col = 0;
 };
 MatrixField MatrixFieldAt(int tabOrder);
+// The tab order of the field of element (row, col) of a matrix (0-based).
+int MatrixFieldPosition(int matrix, int row, int col);
 
 // The texts of a matrix's nine fields, element (i, j) at 3(i-1) + (j-1).
 using MatrixFieldGroup = std::array<std::string, 9>;
@@ -106,7 +109,7 @@ struct MatrixLayout {
     std::optional<int> xLeft;  // Mx_Image at xLeft - 32
     bool bFieldsShown = false; // Mbx_Edit ... and Mb_Image (at kMbLeft)
     bool copyShown = true;     // MCA_Copy_Button: exactly when A and C are shown
-    bool bEnabled = true;      // the b fields (disabled while they are the result)
+    bool bEnabled = true;      // the b fields take input (read-only while they are the result)
     bool xEnabled = true;      // the x fields
     bool alpha = false;        // Md_Label reads "α =" (the angle), else "d ="
 };
@@ -166,6 +169,13 @@ MatrixFieldTexts M_Unit(MatrixPageState& s, int precision);
 // of A's fields (flagged). A C field that is no number throws kMsgNotAFloat;
 // A is unchanged, C fields converted before it keep their new values.
 MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision);
+
+// "Copy in full" on field `position`: the text of its whole matrix, vector
+// or number at full precision (pages/copytext.h): the stored values, or a
+// field's own text where the user changed it. QuadrelError, naming the
+// field, for a text that cannot be read.
+std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int position,
+                       int precision);
 
 // MInfoA_ButtonClick, MInfoB_ButtonClick, MInfoC_ButtonClick without the
 // usage counter: the information report on matrix `which` (kMatrixA ...).

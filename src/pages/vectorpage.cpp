@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/vectorpage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/error.h"
@@ -9,6 +10,7 @@
 #include "core/numtext.h"
 #include "core/realfuncs.h"
 #include "core/vektor.h"
+#include "pages/copytext.h"
 
 namespace {
 
@@ -115,11 +117,11 @@ void V_FieldChanged(VectorPageState& s, int position) {
 }
 
 void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t) {
-    ReadVektorInput(t.a[0], t.a[1], t.a[2], s.Va);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.Vb);
-    ReadVektorInput(t.c[0], t.c[1], t.c[2], s.Vc);
-    ReadValueInput(t.cc, s.Vcc);
-    ReadValueInput(t.dd, s.Vdd);
+    ReadVektorFields(t.a, s.Va, 0);
+    ReadVektorFields(t.b, s.Vb, 3);
+    ReadVektorFields(t.c, s.Vc, 6);
+    ReadValueField(t.cc, s.Vcc, kVccPosition);
+    ReadValueField(t.dd, s.Vdd, kVddPosition);
 }
 
 VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision) {
@@ -195,7 +197,7 @@ std::optional<std::array<std::string, 3>>
 V_Copy(VectorPageState& s, const std::array<std::string, 3>& dTexts, int precision) {
     // Only a vector result can be copied into a (a is always shown).
     if (VIsNumberOperation(s.V_Status)) return std::nullopt;
-    ReadVektorInput(dTexts[0], dTexts[1], dTexts[2], s.Vd);
+    ReadVektorFields(dTexts, s.Vd, kVdPosition);
     s.Va = s.Vd;
     // The written texts set the flags of a, so the next reading takes them.
     SetFlags(s.Va, true);
@@ -269,4 +271,16 @@ VectorMemoryResult V_MC(VectorPageState& s, int precision) {
 
 const std::vector<std::string>& VectorMemoryLines(const VectorPageState& s) {
     return s.MemLines;
+}
+
+std::string V_CopyText(const VectorPageState& s, const VectorFieldTexts& t, int position,
+                       int precision) {
+    if (position == kVccPosition)
+        return NumberCopyText(CopiedValue(s.Vcc.value, t.cc, precision, position));
+    if (position == kVddPosition)
+        return NumberCopyText(CopiedValue(s.Vdd.value, t.dd, precision, position));
+    const TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
+    const std::array<std::string, 3>* texts[4] = {&t.a, &t.b, &t.c, &t.d};
+    const int g = std::clamp(position, 0, kVccPosition - 1) / 3;
+    return VectorCopyText(CopiedVektor(groups[g]->value, *texts[g], precision, 3 * g));
 }

@@ -318,6 +318,36 @@ TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_EQ(p.s.report.lines, before);
 }
 
+// The error names the field that failed by its tab order, for the
+// calculation's reading and for the copy's plain numbers.
+TEST_F(MatrixPageTest, AnErrorNamesItsField) {
+    Page p;
+    p.t.m[kMatrixB][3 * 1 + 2] = "1+"; // (2,3) of B: down the columns, 9 + 3 * 2 + 1
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), 16);
+    p.t.m[kMatrixB][5] = "0";
+    p.SetD("sqrt(");
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), kMdPosition);
+    MatrixFieldGroup c = kZeros;
+    c[3 * 2 + 0] = "1/2"; // (3,1) of C is no plain number
+    p.s.C.changed[2][0] = true;
+    EXPECT_EQ(FieldOf([&] { M_CopyCA(p.s, c, 5); }), 18 + 2);
+    p.SetD("1");
+    p.s.m_Status = kMDivide;
+    p.SetD("0");
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), -1); // the division is no field's
+}
+
+TEST_F(MatrixPageTest, CopyInFullTakesTheStoredResult) {
+    Page p(kMInverse);
+    p.SetMatrix(kMatrixA, {"3", "0", "0", "0", "1", "0", "0", "0", "-4"});
+    p.Calc();
+    EXPECT_EQ(p.t.m[kMatrixC][0], "0.33333");
+    EXPECT_EQ(M_CopyText(p.s, p.t, 18 + 4, 5),
+              "(0.333333333333333333; 0; 0)\n(0; 1; 0)\n(0; 0; -0.25)");
+    EXPECT_EQ(M_CopyText(p.s, p.t, kMxPosition + 2, 5), "(0; 0; 0)");
+    EXPECT_EQ(M_CopyText(p.s, p.t, kMdPosition, 5), "1");
+}
+
 TEST_F(MatrixPageTest, DivisionByZeroIsRefusedAndChangesNothing) {
     Page p(kMDivide);
     p.s.options = {false, true};
