@@ -669,6 +669,11 @@ const TextEntry kTextEntries[] = {
     {857,
      {"SVG-Zeichnungen (*.svg)", "SVG drawings (*.svg)", "Dibujos SVG (*.svg)",
       "Disegni SVG (*.svg)", "Desenhos SVG (*.svg)"}},
+    {870, {"Bearbeiten", "Edit", "Edición", "Modifica", "Editar"}},
+    {871, {"Rückgängig", "Undo", "Deshacer", "Annulla", "Desfazer"}},
+    {872,
+     {"Vollständig kopieren", "Copy in full", "Copiar completo", "Copia per intero",
+      "Copiar completo"}},
 };
 
 const int kTextEntryCount = sizeof(kTextEntries) / sizeof(kTextEntries[0]);

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+
+class QAbstractButton;
+class QWidget;
+
+// The Tab key moves through `widgets` in this order (hidden and disabled
+// ones are passed over, as always). The chain starts where the first of them
+// stands in the window's order.
+void ChainTabOrder(const QList<QWidget*>& widgets);
+
+// The buttons of a tool bar or a grid of buttons as one stop of the Tab key:
+// Tab enters at the button that was left last (at first the checked one, or
+// the first), and the arrow keys move between the shown buttons: left and
+// right by one, up and down by `columns` (the grid's row length; 1 for a
+// column of buttons), round at the ends. Space and Enter press the button as
+// usual.
+void MoveWithArrows(const QList<QAbstractButton*>& buttons, int columns = 1);
