@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/coordpage.h"
 
 class PaintedImage;
@@ -27,6 +28,12 @@ public:
     void StartupBeforeTexts() override { ShowPictures(); }
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
+
+protected:
+    std::function<void()> DataSnapshot() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowPictures();
@@ -36,6 +43,9 @@ private:
     void BuildCaptions();
     void BuildPictures();
     void BuildConvention();
+    void ChainKeyboard();    // the Tab key's order
+    void OfferWholeGroups(); // copy and paste in full
+    bool PasteVector(int system, const std::string& text);
 
     void K_EditChanged(int position);
     void kartesische_Koordinaten_ButtonClick();
@@ -50,6 +60,7 @@ private:
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // The three systems: fields by position, one button each.
     std::array<QLineEdit*, kKFieldCount> edits_{};
@@ -64,5 +75,5 @@ private:
     PaintedImage* KKugelZ_Image;
     PaintedImage* KKugelXY_Image;
     PaintedImage* KZylinder_Image;
-    RadioGroup* KKugelZ_RadioGroup;
+    RadioGroup* KKugelZ_RadioGroup = nullptr;
 };

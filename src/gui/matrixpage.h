@@ -5,6 +5,7 @@
 #include <array>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/matrixpage.h"
 
 class QLabel;
@@ -31,8 +32,11 @@ public:
     // the drawn brackets stay aligned.
     std::vector<std::string> TextLines() const override;
     QFont PrintFont() const override;
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
 
 protected:
+    std::function<void()> DataSnapshot() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -44,6 +48,11 @@ private:
     void BuildCaptions();
     void BuildButtons();
     void BuildMemo();
+    void ChainKeyboard();    // the Tab key's order, the tool bar's arrow keys
+    void OfferWholeGroups(); // copy and paste in full
+    bool PasteMatrix(int matrix, const std::string& text);
+    bool PasteVector(const std::array<QLineEdit*, 3>& edits, const std::string& text);
+    QList<QWidget*> Results() const; // the fields of the selected operation's result
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
@@ -76,6 +85,7 @@ private:
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // Tool bar and the picture of the operation.
     std::array<FocusToolButton*, kMImageCount> toolButtons_{}; // by image index

@@ -208,6 +208,11 @@ ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
     return Showing(s, {n}, precision);
 }
 
+ComplexPageWrite C_FieldEntered(const ComplexPageState& s, int n, int precision) {
+    if (!IsNumber(n)) return {};
+    return Showing(s, {n}, precision);
+}
+
 ComplexPageWrite C_Startup(ComplexPageState& s, int precision) {
     for (TComplex& z : s.Cz)
         z = ComplexFromStored(z);

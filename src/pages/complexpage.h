@@ -91,6 +91,11 @@ ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int preci
 // CZ1Adj_Button ... CZ3Adj_Button: Zn := its conjugate; the status text stays.
 ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision);
 
+// Enter in a field of number n (0..2): the entry is done, all four fields
+// show the number in force (the typed one too, as it was read); the status
+// text stays.
+ComplexPageWrite C_FieldEntered(const ComplexPageState& s, int n, int precision);
+
 // Start-up after the settings were read: each number is taken as
 // ComplexFromStored makes it, ComplexEditEvents := true, and all twelve
 // fields are to be written.

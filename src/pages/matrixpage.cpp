@@ -20,7 +20,6 @@ namespace {
 // whatever the output precision.
 constexpr int kUnitPrecision = 15;
 
-constexpr int kLeftA = 136; // A's usual place
 constexpr const char* kMatrixNames[3] = {"A", "B", "C"};
 
 template <class State> auto& MatrixOf(State& s, int matrix) {
@@ -94,16 +93,16 @@ MatrixLayout MatrixLayoutFor(int k) {
     const bool withB = k == kMAdd || k == kMSub || k == kMMul;
     const bool vectors = k == kMVecMul || k == kMSolve;
     l.aShown = k != kMRotation;
-    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kLeftA;
+    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kMLeftA;
     l.bShown = withB;
     l.cShown = !vectors && k != kMDeterminant;
     l.dShown = k == kMScale || k == kMDivide || k == kMRotation || k == kMDeterminant;
-    if (k == kMScale) l.dLeft = kLeftA;
+    if (k == kMScale) l.dLeft = kMLeftA;
     if (k == kMDivide || k == kMDeterminant) l.dLeft = kMBLeft;
-    if (k == kMRotation) l.dLeft = kLeftA + 2 * kMColumnStep;
+    if (k == kMRotation) l.dLeft = kMLeftA + 2 * kMColumnStep;
     l.xShown = vectors || k == kMRotation;
     if (vectors) l.xLeft = kMBLeft;
-    if (k == kMRotation) l.xLeft = kLeftA;
+    if (k == kMRotation) l.xLeft = kMLeftA;
     l.bFieldsShown = vectors;
     l.copyShown = l.aShown && l.cShown;
     l.bEnabled = k != kMVecMul;

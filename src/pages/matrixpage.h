@@ -81,18 +81,21 @@ struct MatrixFieldTexts {
     std::string d;                     // Md_Edit
 };
 
-// Fixed places of the page. A matrix is three columns 56 apart and three
+// Fixed places of the page. A matrix is three columns 63 apart and three
 // rows 32 apart; vectors are one such column, the number field sits in the
-// middle row.
-inline constexpr int kMColumnStep = 56;
+// middle row. A field is wide enough for a negative number of the default
+// precision ("-0.22222").
+inline constexpr int kMEditWidth = 61;
+inline constexpr int kMColumnStep = 63;
 inline constexpr int kMRowStep = 32;
-inline constexpr int kMTop = 8;     // A, B, the x and b fields
-inline constexpr int kMCTop = 112;  // C
-inline constexpr int kMBLeft = 344; // B and C
-inline constexpr int kMbLeft = 456; // the b fields
+inline constexpr int kMTop = 8;                            // A, B, the x and b fields
+inline constexpr int kMCTop = 112;                         // C
+inline constexpr int kMLeftA = 128;                        // A's usual place
+inline constexpr int kMBLeft = 343;                        // B and C
+inline constexpr int kMbLeft = kMBLeft + 2 * kMColumnStep; // the b fields
 inline constexpr int kMdTop = kMTop + kMRowStep;
-inline constexpr int kMCaptionOffset = 32;  // "A=", "x" ... to the left of their fields
-inline constexpr int kMdCaptionOffset = 30; // Md_Label to the left of Md_Edit
+inline constexpr int kMCaptionOffset = 26;  // "A=", "x" ... to the left of their fields
+inline constexpr int kMdCaptionOffset = 26; // Md_Label to the left of Md_Edit
 
 // Where the fields of operation k are and which are shown. An empty left
 // leaves a hidden group where it is.
@@ -100,13 +103,13 @@ struct MatrixLayout {
     int image = 0;                         // picture of MatrixC_ImageList in Matrix_Image
     std::array<bool, kMImageCount> down{}; // down state of the tool button of image index i
     bool aShown = true;
-    std::optional<int> aLeft;  // MA11_Edit ...; MA_Label and MInfoA_Button at aLeft - 32
+    std::optional<int> aLeft;  // MA11_Edit ...; MA_Label and MInfoA_Button at aLeft - 26
     bool bShown = true;        // B, MB_Label and MInfoB_Button (at kMBLeft)
     bool cShown = true;        // C, MC_Label and MInfoC_Button (at kMBLeft, kMCTop)
     bool dShown = false;       // Md_Edit and Md_Label
-    std::optional<int> dLeft;  // Md_Label at dLeft - 30
+    std::optional<int> dLeft;  // Md_Label at dLeft - 26
     bool xShown = false;       // Mxx_Edit ... and Mx_Image
-    std::optional<int> xLeft;  // Mx_Image at xLeft - 32
+    std::optional<int> xLeft;  // Mx_Image at xLeft - 26
     bool bFieldsShown = false; // Mbx_Edit ... and Mb_Image (at kMbLeft)
     bool copyShown = true;     // MCA_Copy_Button: exactly when A and C are shown
     bool bEnabled = true;      // the b fields take input (read-only while they are the result)

@@ -78,16 +78,18 @@ TEST_F(MatrixPageTest, LayoutOfEachOperation) {
         int xLeft;
         bool bFields, copy, bEnabled, xEnabled, alpha;
     } cases[] = {
-        {0, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {1, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {2, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {3, true, 344, false, true, true, 136, false, -1, false, true, true, true, false},
-        {4, true, 136, false, true, true, 344, false, -1, false, true, true, true, false},
-        {5, true, 136, false, true, false, -1, false, -1, false, true, true, true, false},
-        {6, true, 136, false, false, false, -1, true, 344, true, false, false, true, false},
-        {7, true, 136, false, false, false, -1, true, 344, true, false, true, false, false},
-        {9, false, -1, false, true, true, 248, true, 136, false, false, true, true, true},
-        {11, true, 136, false, false, true, 344, false, -1, false, false, true, true, false},
+        {0, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {1, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {2, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {3, true, kMBLeft, false, true, true, kMLeftA, false, -1, false, true, true, true, false},
+        {4, true, kMLeftA, false, true, true, kMBLeft, false, -1, false, true, true, true, false},
+        {5, true, kMLeftA, false, true, false, -1, false, -1, false, true, true, true, false},
+        {6, true, kMLeftA, false, false, false, -1, true, kMBLeft, true, false, false, true, false},
+        {7, true, kMLeftA, false, false, false, -1, true, kMBLeft, true, false, true, false, false},
+        {9, false, -1, false, true, true, kMLeftA + 2 * kMColumnStep, true, kMLeftA, false, false,
+         true, true, true},
+        {11, true, kMLeftA, false, false, true, kMBLeft, false, -1, false, false, true, true,
+         false},
     };
     for (const Case& c : cases) {
         const MatrixLayout l = MatrixLayoutFor(c.k);
