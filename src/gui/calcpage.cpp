@@ -26,10 +26,6 @@ QLineEdit* CalcPage::FirstField() const {
     return first;
 }
 
-void CalcPage::PointAt(int field, const QString& reason) {
-    if (QLineEdit* edit = FieldAt(field)) PointAtField(edit, reason);
-}
-
 CalcPage::UndoStep CalcPage::Snapshot() {
     struct FieldShown {
         QLineEdit* field;

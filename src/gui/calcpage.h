@@ -111,26 +111,13 @@ protected:
     virtual std::function<void()> DataSnapshot() { return {}; }
 
 private:
-    void PointAt(int field, const QString& reason);
-
     std::deque<UndoStep> undoSteps_; // newest at the back
     std::function<void()> undoListener_;
 };
 
 template <class F> bool CalcPage::RunReading(UiServices& ui, F&& handler) {
-    std::optional<int> field;
-    QString reason;
-    const bool done = RunHandler(ui, this, [&] {
-        try {
-            handler();
-        } catch (const QuadrelError& e) {
-            field = e.Field();
-            if (field) reason = ErrorBoxText(ShownMessage(e));
-            throw;
-        }
-    });
-    if (field) PointAt(*field, reason);
-    return done;
+    return RunFieldHandler(
+        ui, this, [this](int field) { return FieldAt(field); }, std::forward<F>(handler));
 }
 
 template <class F>

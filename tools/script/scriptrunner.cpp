@@ -116,6 +116,18 @@ bool PressCombination(QWidget* w, const std::string& key) {
     return true;
 }
 
+// The keys without a text that `key` names.
+int NamedKey(const std::string& key) {
+    static const struct {
+        const char* name;
+        Qt::Key code;
+    } kKeys[] = {{"Home", Qt::Key_Home}, {"End", Qt::Key_End},   {"Up", Qt::Key_Up},
+                 {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}};
+    for (const auto& k : kKeys)
+        if (key == k.name) return k.code;
+    return 0;
+}
+
 void SendKey(QWidget* w, const std::string& key) {
     int code = 0;
     QString text;
@@ -133,8 +145,8 @@ void SendKey(QWidget* w, const std::string& key) {
     } else if (key == "Tab") {
         code = Qt::Key_Tab;
         text = QStringLiteral("\t");
-    } else if (key == "Home") {
-        code = Qt::Key_Home;
+    } else if (const int named = NamedKey(key)) {
+        code = named;
     } else if (key.size() > 1 && PressCombination(w, key)) {
         return;
     } else {
