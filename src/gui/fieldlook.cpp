@@ -34,6 +34,9 @@ class FieldLook : public QObject {
 public:
     explicit FieldLook(QWidget* widget) : QObject(widget), widget_(widget) {
         widget->installEventFilter(this);
+        // The colours it inherits change with its parent's; its own
+        // palette changes are the looks'.
+        if (widget->parentWidget()) widget->parentWidget()->installEventFilter(this);
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             connect(edit, &QLineEdit::textChanged, this, &FieldLook::TextChanged);
     }
@@ -75,7 +78,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange && !drawing_) Draw();
+        if (watched != widget_) {
+            if (event->type() == QEvent::PaletteChange) Draw();
+            return false;
+        }
         if (event->type() == QEvent::ToolTip && wholeText_) {
             auto* edit = static_cast<QLineEdit*>(widget_);
             if (!TextFitsField(edit)) {
@@ -93,7 +99,6 @@ private:
 
     // The colours of the looks in force, from the inherited palette.
     void Draw() {
-        drawing_ = true;
         auto* edit = qobject_cast<QLineEdit*>(widget_);
         if (edit && IsFieldMarked(edit)) {
             MarkField(edit, edit->toolTip());
@@ -110,7 +115,6 @@ private:
         } else if (widget_->testAttribute(Qt::WA_SetPalette)) {
             widget_->setPalette(QPalette());
         }
-        drawing_ = false;
     }
 
     QWidget* widget_;
@@ -118,7 +122,6 @@ private:
     QString hint_;
     bool stale_ = false;
     bool wholeText_ = false;
-    bool drawing_ = false;
 };
 
 } // namespace

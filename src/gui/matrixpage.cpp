@@ -477,6 +477,9 @@ void MatrixPage::M_ToolButtonChanged(int imageIndex) {
         // A click toggles its button; the layout says which is down.
         ApplyLayout(layout ? *layout : MatrixLayoutFor(state_.matrix.m_Status));
     });
+    // Greyed results were another operation's: some are its inputs now.
+    for (QLineEdit* field : Fields())
+        ShowStale(field, false);
 }
 
 void MatrixPage::M_EditChanged(int position) {

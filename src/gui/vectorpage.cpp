@@ -398,6 +398,9 @@ std::vector<std::string> VectorPage::TextLines() const {
 
 void VectorPage::V_ToolButtonChanged(int imageIndex) {
     RunHandler(ui_, this, [&] { ApplySelection(V_Select(state_.vector, imageIndex)); });
+    // Greyed results were another operation's.
+    for (QWidget* result : Results())
+        ShowStale(result, false);
 }
 
 void VectorPage::V_EditChanged(int position) {
