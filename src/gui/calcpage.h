@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -13,7 +14,9 @@
 
 #include "core/error.h"
 #include "gui/fieldlook.h"
+#include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
+#include "gui/qtext.h"
 
 class QLineEdit;
 
@@ -98,6 +101,13 @@ protected:
     // as the newest undo step.
     template <class F> bool RunUndoable(UiServices& ui, F&& action);
 
+    // A paste in full into a group's fields, in order: the pasted texts as
+    // typed (their change events run), as one undo step. False, and nothing
+    // pasted, when the text is no such group (`texts` empty).
+    template <std::size_t N>
+    bool FillPasted(UiServices& ui, const QList<QLineEdit*>& fields,
+                    const std::optional<std::array<std::string, N>>& texts);
+
     // The page as it is now: what puts its data and its fields' texts back.
     using UndoStep = std::function<void()>;
     UndoStep Snapshot();
@@ -134,4 +144,16 @@ template <class F> bool CalcPage::RunUndoable(UiServices& ui, F&& action) {
     const bool done = RunReading(ui, [&] { changed = action(); });
     if (done && changed) KeepForUndo(std::move(before));
     return done;
+}
+
+template <std::size_t N>
+bool CalcPage::FillPasted(UiServices& ui, const QList<QLineEdit*>& fields,
+                          const std::optional<std::array<std::string, N>>& texts) {
+    if (!texts || fields.size() != static_cast<qsizetype>(N)) return false;
+    RunUndoable(ui, [&] {
+        for (std::size_t i = 0; i < N; ++i)
+            WriteFieldText(fields[static_cast<qsizetype>(i)], Q((*texts)[i]));
+        return true;
+    });
+    return true;
 }

@@ -113,21 +113,15 @@ ComplexPage::ComplexPage(AppState& state, UiServices& ui, QWidget* parent)
 // The fields and the exponent first, then the operations (one stop, moved
 // through with the arrow keys), the copy, reset and conjugate buttons.
 void ComplexPage::ChainKeyboard() {
-    QList<QWidget*> chain;
-    for (QLineEdit* field : Fields())
-        chain << field;
     QList<QAbstractButton*> operations;
     for (const OperationButtonEntry& entry : kOperationButtons)
         operations << operationButtons_[static_cast<int>(entry.op)];
     operations << operationButtons_[static_cast<int>(ComplexOperation::Power)];
-    for (QAbstractButton* button : operations)
-        chain << button;
-    chain << CZ2Z1Copy_Button << CZ3Z1Copy_Button << CZ1Z2Copy_Button << CClear_Button
-          << CEins_Button << Ci_Button;
+    QList<QWidget*> after = {CZ2Z1Copy_Button, CZ3Z1Copy_Button, CZ1Z2Copy_Button,
+                             CClear_Button,    CEins_Button,     Ci_Button};
     for (SymbolButton* adj : conjugateButtons_)
-        chain << adj;
-    ChainTabOrder(chain);
-    MoveWithArrows(operations, 4);
+        after << adj;
+    ChainTabOrder(Fields(), {}, operations, after, 4);
 }
 
 // Every field of a number copies the number in full, from its stored value.

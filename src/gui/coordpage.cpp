@@ -89,20 +89,10 @@ void CoordPage::OfferWholeGroups() {
         });
     for (int system = 0; system < 3; ++system)
         OfferPasteInFull(edits_[3 * system], [this, system](const std::string& text) {
-            return PasteVector(system, text);
+            return FillPasted(ui_,
+                              {edits_[3 * system], edits_[3 * system + 1], edits_[3 * system + 2]},
+                              PastedVector(text));
         });
-}
-
-// As typed: the change events set the fields' flags.
-bool CoordPage::PasteVector(int system, const std::string& text) {
-    const std::optional<std::array<std::string, 3>> components = PastedVector(text);
-    if (!components) return false;
-    RunUndoable(ui_, [&] {
-        for (int i = 0; i < 3; ++i)
-            WriteFieldText(edits_[3 * system + i], Q((*components)[i]));
-        return true;
-    });
-    return true;
 }
 
 QList<QLineEdit*> CoordPage::Fields() const {

@@ -45,7 +45,6 @@ private:
     void BuildConvention();
     void ChainKeyboard();    // the Tab key's order
     void OfferWholeGroups(); // copy and paste in full
-    bool PasteVector(int system, const std::string& text);
 
     void K_EditChanged(int position);
     void kartesische_Koordinaten_ButtonClick();

@@ -104,20 +104,13 @@ MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
 // The fields first, then the buttons, the report and the tool bar, whose
 // buttons are one stop moved through with the arrow keys.
 void MatrixPage::ChainKeyboard() {
-    QList<QWidget*> chain;
-    for (QLineEdit* field : Fields())
-        chain << field;
-    chain << M_Calc_Button << MClear_Button << ME_Button << MCA_Copy_Button;
-    for (QPushButton* info : infoButtons_)
-        chain << info;
-    chain << Matrix_Memo;
     QList<QAbstractButton*> tools;
     for (int k : kMOperations)
         tools << toolButtons_[k];
-    for (QAbstractButton* button : tools)
-        chain << button;
-    ChainTabOrder(chain);
-    MoveWithArrows(tools);
+    ChainTabOrder(Fields(),
+                  {M_Calc_Button, MClear_Button, ME_Button, MCA_Copy_Button, infoButtons_[0],
+                   infoButtons_[1], infoButtons_[2], Matrix_Memo},
+                  tools);
 }
 
 // Every field copies its matrix, vector or number in full; a matrix's or
@@ -132,35 +125,15 @@ void MatrixPage::OfferWholeGroups() {
     }
     for (int matrix = 0; matrix < 3; ++matrix)
         OfferPasteInFull(matrixEdits_[matrix][0], [this, matrix](const std::string& text) {
-            return PasteMatrix(matrix, text);
+            const auto& edits = matrixEdits_[matrix];
+            return FillPasted(ui_, QList<QLineEdit*>(edits.begin(), edits.end()),
+                              PastedMatrix(text));
         });
     for (const auto* edits : {&xEdits_, &bEdits_})
         OfferPasteInFull((*edits)[0], [this, edits](const std::string& text) {
-            return PasteVector(*edits, text);
+            return FillPasted(ui_, QList<QLineEdit*>(edits->begin(), edits->end()),
+                              PastedVector(text));
         });
-}
-
-// As typed: the change events set the fields' flags.
-bool MatrixPage::PasteMatrix(int matrix, const std::string& text) {
-    const std::optional<std::array<std::string, 9>> elements = PastedMatrix(text);
-    if (!elements) return false;
-    RunUndoable(ui_, [&] {
-        for (int e = 0; e < 9; ++e)
-            WriteFieldText(matrixEdits_[matrix][e], Q((*elements)[e]));
-        return true;
-    });
-    return true;
-}
-
-bool MatrixPage::PasteVector(const std::array<QLineEdit*, 3>& edits, const std::string& text) {
-    const std::optional<std::array<std::string, 3>> components = PastedVector(text);
-    if (!components) return false;
-    RunUndoable(ui_, [&] {
-        for (int i = 0; i < 3; ++i)
-            WriteFieldText(edits[i], Q((*components)[i]));
-        return true;
-    });
-    return true;
 }
 
 QList<QLineEdit*> MatrixPage::Fields() const {

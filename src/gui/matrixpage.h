@@ -48,10 +48,8 @@ private:
     void BuildCaptions();
     void BuildButtons();
     void BuildMemo();
-    void ChainKeyboard();    // the Tab key's order, the tool bar's arrow keys
-    void OfferWholeGroups(); // copy and paste in full
-    bool PasteMatrix(int matrix, const std::string& text);
-    bool PasteVector(const std::array<QLineEdit*, 3>& edits, const std::string& text);
+    void ChainKeyboard();            // the Tab key's order, the tool bar's arrow keys
+    void OfferWholeGroups();         // copy and paste in full
     QList<QWidget*> Results() const; // the fields of the selected operation's result
 
     void M_ToolButtonChanged(int imageIndex);

@@ -96,18 +96,13 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
 // list and the tool bar, whose buttons are one stop moved through with the
 // arrow keys.
 void VectorPage::ChainKeyboard() {
-    QList<QWidget*> chain;
-    for (QLineEdit* field : Fields())
-        chain << field;
-    chain << V_Calc_Button << Clear_Button << Copy_Button << MS_Button << MPlus_Button << MC_Button
-          << Memory_ListBox;
     QList<QAbstractButton*> tools;
     for (const ToolButtonEntry& entry : kToolButtons)
         tools << toolButtons_[entry.imageIndex];
-    for (QAbstractButton* button : tools)
-        chain << button;
-    ChainTabOrder(chain);
-    MoveWithArrows(tools);
+    ChainTabOrder(Fields(),
+                  {V_Calc_Button, Clear_Button, Copy_Button, MS_Button, MPlus_Button, MC_Button,
+                   Memory_ListBox},
+                  tools);
 }
 
 // Every field copies its group in full; a vector's first field takes a
@@ -122,20 +117,9 @@ void VectorPage::OfferWholeGroups() {
     }
     for (int first : {0, 3, 6, kVdPosition})
         OfferPasteInFull(edits_[first], [this, first](const std::string& text) {
-            return PasteVector(first, text);
+            return FillPasted(ui_, {edits_[first], edits_[first + 1], edits_[first + 2]},
+                              PastedVector(text));
         });
-}
-
-bool VectorPage::PasteVector(int first, const std::string& text) {
-    const std::optional<std::array<std::string, 3>> components = PastedVector(text);
-    if (!components) return false;
-    // As typed: the change events set the fields' flags.
-    RunUndoable(ui_, [&] {
-        for (int i = 0; i < 3; ++i)
-            WriteFieldText(edits_[first + i], Q((*components)[i]));
-        return true;
-    });
-    return true;
 }
 
 QList<QLineEdit*> VectorPage::Fields() const {

@@ -70,7 +70,6 @@ private:
     void ApplyLayout(const VectorLayout& layout);
     void ShowMemory(const VectorMemoryResult& memory);
     void ShowMemoryOfState(); // the list and statistics of the state's memory
-    bool PasteVector(int first, const std::string& text);
     QList<QWidget*> Results() const;
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
