@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -30,7 +31,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* button = static_cast<QAbstractButton*>(watched);
-        if (event->type() == QEvent::FocusIn) MakeStop(button);
+        if (event->type() == QEvent::FocusIn) {
+            // The Tab key enters at the chosen operation.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            if (byTab && !button->isChecked())
+                if (QAbstractButton* chosen = FirstChecked(); chosen && chosen != button) {
+                    chosen->setFocus(Qt::OtherFocusReason);
+                    return false;
+                }
+            MakeStop(button);
+        }
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
@@ -51,7 +62,7 @@ protected:
         default:
             return false;
         }
-        if (QAbstractButton* next = Next(button, step)) next->setFocus(Qt::TabFocusReason);
+        if (QAbstractButton* next = Next(button, step)) next->setFocus(Qt::OtherFocusReason);
         return true;
     }
 
@@ -67,6 +78,12 @@ private:
             if (!b->isHidden() && b->isEnabled()) return b;
             step = step > 0 ? 1 : -1; // past a gap one by one
         }
+        return nullptr;
+    }
+
+    QAbstractButton* FirstChecked() const {
+        for (QAbstractButton* b : buttons_)
+            if (b->isChecked() && !b->isHidden() && b->isEnabled()) return b;
         return nullptr;
     }
 

@@ -18,8 +18,8 @@ void ChainTabOrder(const QList<Field*>& fields, QList<QWidget*> before,
                    int columns = 1);
 
 // The buttons of a tool bar or a grid of buttons as one stop of the Tab key:
-// Tab enters at the button that was left last (at first the checked one, or
-// the first), and the arrow keys move between the shown buttons: left and
+// Tab enters at the first checked button (the operation chosen), else at the
+// one left last, and the arrow keys move between the shown buttons: left and
 // right by one, up and down by `columns` (the grid's row length; 1 for a
 // column of buttons), round at the ends. Space and Enter press the button as
 // usual.
