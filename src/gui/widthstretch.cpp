@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -21,7 +22,8 @@ WidthStretch::Anchor WidthStretch::AnchorOf(const QWidget* w) {
         const QFrame::Shape shape = frame->frameShape();
         if (shape == QFrame::HLine || shape == QFrame::VLine) return Anchor::Widen;
     }
-    // A group of radio buttons keeps the size of its items, as a picture does.
+    // A group of radio buttons keeps the size of its items, at its left edge.
+    if (qobject_cast<const QGroupBox*>(w)) return Anchor::Left;
     const bool widens = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
                         qobject_cast<const QAbstractButton*>(w) ||
                         qobject_cast<const QAbstractScrollArea*>(w);
@@ -87,6 +89,8 @@ QRect WidthStretch::Mapped(const QRect& design, Anchor anchor) const {
     switch (anchor) {
     case Anchor::Widen:
         return QRect(X(left), design.top(), X(right) - X(left), design.height());
+    case Anchor::Left:
+        return design.translated(X(left) - left, 0);
     case Anchor::Right:
         return design.translated(X(right) - right, 0);
     case Anchor::Centre:

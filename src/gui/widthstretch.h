@@ -15,13 +15,13 @@ class QWidget;
 //
 // A control is placed in design coordinates, and drawn at what they map
 // to. How it follows the widening is its anchor: a field, a list or a
-// button widens with its column (both edges map); a caption, a picture or a
-// radio group keeps its size and its centre (a right-aligned caption its
-// right edge) maps.
+// button widens with its column (both edges map); a caption or a picture
+// keeps its size and its centre (a right-aligned caption its right edge)
+// maps, a radio group its left edge.
 // Controls left of `from` keep their places.
 class WidthStretch {
 public:
-    enum class Anchor { Widen, Centre, Right };
+    enum class Anchor { Widen, Left, Centre, Right };
 
     WidthStretch(QWidget* page, int from, int to);
 
