@@ -175,6 +175,22 @@ void AddLabels(const ViewGeometry& g, const ViewProjector& pr, ViewPaintList& ou
     }
 }
 
+// A dashed segment that continues the one before it (same item, its start
+// where that one ends) starts its pattern where that one's left off: a line
+// is cut into pieces, and a pattern begun anew on each short piece would
+// show as a solid line.
+void ChainDashes(const ViewPiece& p, const ViewPiece* before, ViewPrimitive& q,
+                 const ViewPrimitive* previous) {
+    if (p.kind != ViewPaintKind::Segment || !(p.flags & kViewDashed)) return;
+    if (before == nullptr || previous == nullptr || before->kind != ViewPaintKind::Segment ||
+        !(before->flags & kViewDashed) || before->item != p.item)
+        return;
+    const ViewVec gap = p.v[0] - before->v[1];
+    if (Length(gap) > 1e-9) return;
+    q.dash = previous->dash +
+             std::hypot(previous->x[1] - previous->x[0], previous->y[1] - previous->y[0]);
+}
+
 } // namespace
 
 void PaintView(const ViewGeometry& g, const ViewCamera& c, double width, double height,
@@ -184,9 +200,13 @@ void PaintView(const ViewGeometry& g, const ViewCamera& c, double width, double 
     out.labels.clear();
     double discDepths[8];
     int discs = 0;
+    const ViewPiece* before = nullptr; // the piece made just before, and its primitive
     for (const ViewPiece& p : g.pieces) {
         if (p.kind == ViewPaintKind::Polygon) continue;
-        out.unsorted.push_back(Project(pr, p));
+        ViewPrimitive q = Project(pr, p);
+        ChainDashes(p, before, q, before ? &out.unsorted.back() : nullptr);
+        before = &p;
+        out.unsorted.push_back(q);
         if (p.kind == ViewPaintKind::Disc && discs < 8)
             discDepths[discs++] = out.unsorted.back().depth;
     }

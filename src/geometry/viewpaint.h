@@ -20,7 +20,9 @@
 // images dashed: kViewDashed), then each label.
 //   Dot      a filled circle of `radius` at (x[0], y[0]).
 //   Segment  a line from point 0 to point 1; kViewArrow: an arrowhead at
-//            point 1; kViewTick: a thin tick mark of an axis.
+//            point 1; kViewTick: a thin tick mark of an axis. A dashed
+//            segment's pattern starts `dash` logical pixels into it, so
+//            that the dashes run on across the pieces of one line.
 //   Polygon  a translucent fill of the `count` points, no outline, not
 //            antialiased.
 //   Disc     a sphere: a filled circle of `radius` at point 0, shaded with
@@ -62,6 +64,7 @@ struct ViewPrimitive {
     double y[kViewMaxVertices] = {};
     double radius = 0; // dot or disc radius, logical pixels
     double depth = 0;  // mean depth, box units (larger is farther)
+    double dash = 0;   // dashed segment: its chain's length on screen before it
 };
 
 // A text at a point: with `centred` its centre is at (x, y); otherwise its
