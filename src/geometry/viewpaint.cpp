@@ -158,9 +158,19 @@ void AddTicks(const ViewGeometry& g, const ViewProjector& pr, ViewPaintList& out
         q.y[1] = s.y + kViewTickLength * ay;
         q.depth = s.depth + kViewAxisDepthBias;
         out.unsorted.push_back(q);
-        if (t.text >= 0)
-            out.labels.push_back({s.x + kViewTickLabelGap * ax, s.y + kViewTickLabelGap * ay,
-                                  t.text, ViewRole::Axis, -1, true});
+        if (t.text < 0) continue;
+        ViewText label;
+        label.x = s.x + kViewTickLabelGap * ax;
+        label.y = s.y + kViewTickLabelGap * ay;
+        label.text = t.text;
+        label.centred = true;
+        label.kind = ViewLabelKind::Tick;
+        label.ax = s.x;
+        label.ay = s.y;
+        label.gap = kViewTickLabelGap;
+        label.nx = ax;
+        label.ny = ay;
+        out.labels.push_back(label);
     }
 }
 
@@ -169,9 +179,18 @@ void AddLabels(const ViewGeometry& g, const ViewProjector& pr, ViewPaintList& ou
         const ViewScreenPoint s = pr.Project(a.at);
         // Up and to the right, beyond a sphere's outline.
         const double off = kViewLabelGap + a.r * pr.scale * std::sqrt(0.5);
-        const double x = a.centred ? s.x : s.x + off;
-        const double y = a.centred ? s.y : s.y - off;
-        out.labels.push_back({x, y, a.text, a.role, a.item, a.centred});
+        ViewText label;
+        label.x = a.centred ? s.x : s.x + off;
+        label.y = a.centred ? s.y : s.y - off;
+        label.text = a.text;
+        label.role = a.role;
+        label.item = a.item;
+        label.centred = a.centred;
+        label.kind = a.centred ? ViewLabelKind::OnAxis : ViewLabelKind::Beside;
+        label.ax = s.x;
+        label.ay = s.y;
+        label.gap = a.centred ? kViewLabelGap : off;
+        out.labels.push_back(label);
     }
 }
 
