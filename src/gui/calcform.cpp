@@ -347,7 +347,7 @@ void CalcForm::PLE_Print_ItemClick() {
 void CalcForm::PLE_View_ItemClick() {
     if (!View_Form) {
         View_Form = new ViewForm(ui_, state_.files, this);
-        View_Form->PlaceBeside(*this);
+        View_Form->PlaceBeside(*this, TabSheet2->InputArea());
     }
     View_Form->show();
     View_Form->raise();

@@ -496,6 +496,10 @@ std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
     return PleViewScene(state_.geometry, EditTexts(), startupDone_());
 }
 
+QRect GeometryPage::InputArea() const {
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), PLE_Memo->y()));
+}
+
 std::array<int, 2> GeometryPage::FormRadioIndices() const {
     return {PLE_PaPu_RadioGroup->ItemIndex(), PLE_PPNK_RadioGroup->ItemIndex()};
 }

@@ -50,6 +50,9 @@ public:
     // The 3-D view's scene of the two objects as the page holds them now,
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
     std::optional<ViewScene> CurrentViewScene() const;
+    // The part of the page above the report, with the input fields, in
+    // screen coordinates: what a window beside the main one keeps clear of.
+    QRect InputArea() const;
 
 signals:
     // The objects may have changed: an edit, a type or form, a calculation.
