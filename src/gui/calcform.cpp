@@ -391,6 +391,10 @@ void CalcForm::Options_ItemClick() {
     // the indices shown now are given back afterwards.
     const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
     auto* form = new OptionsForm(state_, this);
+    const int page = Quadrel_PageControl->currentIndex();
+    form->OpenOn(page == kGeometryPage ? OptionsForm::Tab::Geometry
+                 : page == kMatrixPage ? OptionsForm::Tab::Matrix
+                                       : OptionsForm::Tab::Common);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
     ui_.ShowModal(form, [this, oldLangOffset, formIndices] {

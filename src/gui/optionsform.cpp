@@ -61,7 +61,7 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     main->addLayout(buttons);
 
     FormCreate();
-    Option_PageControl->setCurrentWidget(Language_TabSheet);
+    OpenOn(Tab::Common);
 
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &OptionsForm::ComboBox1Change);
     connect(Precision_NumEdit, &QLineEdit::textChanged, this,
@@ -208,6 +208,11 @@ void OptionsForm::FormCreate() {
     ShowFlag();
     UpdateDigitLabel();
     UpdateExample();
+}
+
+void OptionsForm::OpenOn(Tab tab) {
+    QWidget* const sheets[] = {Common_TabSheet, PLE_TabSheet, Matrix_TabSheet};
+    Option_PageControl->setCurrentWidget(sheets[static_cast<int>(tab)]);
 }
 
 void OptionsForm::OptionTextInit() {

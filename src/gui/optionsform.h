@@ -24,6 +24,11 @@ public:
     // Texts the dialog for the current LangOffset.
     void OptionTextInit();
 
+    // The tab shown first: that of the main window's page in front, the
+    // first tab for a page without one of its own.
+    enum class Tab { Common, Geometry, Matrix };
+    void OpenOn(Tab tab);
+
 signals:
     // A language was chosen: LangOffset holds it.
     void LanguageChanged();
