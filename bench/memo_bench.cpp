@@ -39,7 +39,7 @@ public:
     bool AskPrint(QWidget*, QPrinter&) override { return false; }
     void AskPrinterSetup(QWidget*, QPrinter&) override {}
     void ShowModal(QDialog* dialog, std::function<void()>) override { delete dialog; }
-    void OpenAddress(const QString&) override {}
+    bool OpenAddress(const QString&) override { return true; }
     QDateTime Now() override { return QDateTime::currentDateTime(); }
 
     int messages = 0;

@@ -46,8 +46,8 @@ void QtUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
     if (done) done();
 }
 
-void QtUiServices::OpenAddress(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+bool QtUiServices::OpenAddress(const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 QDateTime QtUiServices::Now() {

@@ -11,6 +11,6 @@ public:
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog* dialog, std::function<void()> done) override;
-    void OpenAddress(const QString& address) override;
+    bool OpenAddress(const QString& address) override;
     QDateTime Now() override;
 };

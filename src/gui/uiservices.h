@@ -45,8 +45,9 @@ public:
     // stays open until the script closes it.
     virtual void ShowModal(QDialog* dialog, std::function<void()> done) = 0;
 
-    // Opens a web page or a mail address.
-    virtual void OpenAddress(const QString& address) = 0;
+    // Opens a web page or a mail address; false when the desktop has no
+    // program for it.
+    virtual bool OpenAddress(const QString& address) = 0;
 
     // The current date and time as the program sees it.
     virtual QDateTime Now() = 0;

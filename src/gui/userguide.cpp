@@ -35,5 +35,6 @@ void OpenUserGuide(UiServices& ui) {
     const std::string name = UserGuideFileName(LangOffset);
     const QString page = FindUserGuidePage(Q(name));
     if (page.isEmpty()) throw QuadrelError(ErrorId::FileNotFound, kMsgFileNotFound, {name});
-    ui.OpenAddress(QUrl::fromLocalFile(page).toString());
+    if (!ui.OpenAddress(QUrl::fromLocalFile(page).toString()))
+        throw QuadrelError(ErrorId::NoGuideViewer, kMsgNoGuideViewer, {S(page)});
 }

@@ -651,6 +651,22 @@ const TextEntry kTextEntries[] = {
       "La memoria de vectores está llena (como máximo 1001 vectores)",
       "La memoria dei vettori è piena (al massimo 1001 vettori)",
       "A memória de vetores está cheia (no máximo 1001 vetores)"}},
+    {831,
+     {"Die Anleitung kann nicht angezeigt werden: kein Programm ist dafür eingerichtet. Sie liegt "
+      "unter %s",
+      "The user guide cannot be shown: no program is set up to open it. It is at %s",
+      "No se puede mostrar la guía del usuario: no hay ningún programa configurado para abrirla. "
+      "Se encuentra en %s",
+      "Impossibile mostrare la guida: non è configurato alcun programma per aprirla. Si trova in "
+      "%s",
+      "Não é possível mostrar o guia do usuário: nenhum programa está configurado para abri-lo. "
+      "Ele está em %s"}},
+    {832,
+     {"%s kann nicht geöffnet werden: kein Programm ist dafür eingerichtet",
+      "%s cannot be opened: no program is set up to open it",
+      "No se puede abrir %s: no hay ningún programa configurado para abrirlo",
+      "Impossibile aprire %s: non è configurato alcun programma per aprirlo",
+      "Não é possível abrir %s: nenhum programa está configurado para abri-lo"}},
     {850, {"Geometrie.txt", "Geometry.txt", "Geometría.txt", "Geometria.txt", "Geometria.txt"}},
     {851,
      {"Vektorspeicher.txt", "Vector memory.txt", "Memoria de vectores.txt",

@@ -276,4 +276,6 @@ enum class Txt : int {
     MsgBadCode = 821,
     MsgMisplacedDegree = 822,
     MsgVectorMemoryFull = 830,
+    MsgNoGuideViewer = 831,
+    MsgNoAddressViewer = 832,
 };

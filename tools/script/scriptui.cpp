@@ -13,8 +13,15 @@
 ScriptUiServices::ScriptUiServices(std::ostream& out, QDateTime now)
     : out_(out), now_(std::move(now)) {}
 
+// A path of the build folder (two levels above the driver, where the user
+// guide pages are) is printed relative to the driver's folder, as the
+// `open:` lines are, so the output does not depend on where the folder lies.
 void ScriptUiServices::ShowMessage(QWidget*, const QString& title, const QString& text) {
-    out_ << "message: " << title.toStdString() << ": " << text.toStdString() << '\n';
+    QString shown = text;
+    const QString build =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../.."));
+    shown.replace(build + QLatin1Char('/'), QStringLiteral("../../"));
+    out_ << "message: " << title.toStdString() << ": " << shown.toStdString() << '\n';
     out_.flush();
 }
 
@@ -64,7 +71,7 @@ void ScriptUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
 // A local file is printed relative to the driver's own folder
 // ("file:../../share/quadrel/help/quadrel-de.html" in the build tree), so the
 // output does not depend on where the build folder lies.
-void ScriptUiServices::OpenAddress(const QString& address) {
+bool ScriptUiServices::OpenAddress(const QString& address) {
     QString shown = address;
     const QUrl url(address);
     if (url.isLocalFile())
@@ -72,6 +79,7 @@ void ScriptUiServices::OpenAddress(const QString& address) {
                 QDir(QCoreApplication::applicationDirPath()).relativeFilePath(url.toLocalFile());
     out_ << "open: " << shown.toStdString() << '\n';
     out_.flush();
+    return openerPresent_;
 }
 
 QDateTime ScriptUiServices::Now() {

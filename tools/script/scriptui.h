@@ -26,7 +26,7 @@ public:
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog* dialog, std::function<void()> done) override;
-    void OpenAddress(const QString& address) override;
+    bool OpenAddress(const QString& address) override;
     QDateTime Now() override;
 
     // `answer save` / `answer print`: a file name, or "" for cancel. Each
@@ -34,6 +34,9 @@ public:
     // is cancelled.
     void AnswerSave(const QString& file) { saveAnswers_.push_back(file); }
     void AnswerPrint(const QString& file) { printAnswers_.push_back(file); }
+    // `opener missing` / `opener present`: whether the desktop has a program
+    // that opens pages and addresses (an address is printed either way).
+    void SetOpener(bool present) { openerPresent_ = present; }
 
     // The file an answer names: as given, or inside the folder set by
     // ConfineFilesTo. There an absolute name or one with a ".." part is a
@@ -59,5 +62,6 @@ private:
     std::optional<SaveProposal> lastProposal_;
     std::deque<QString> printAnswers_;
     QString fileFolder_; // empty: file answers as given
+    bool openerPresent_ = true;
     std::vector<QPointer<QDialog>> modals_;
 };
