@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTabBar>
@@ -33,8 +32,10 @@
 #include "gui/userguide.h"
 #include "gui/vectorpage.h"
 #include "gui/viewform.h"
+#include "pages/vectorpage.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
+#include "text/datetext.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      ui_(ui), settingsPath_(std::move(settingsPath)) {
+      ui_(ui), settingsPath_(std::move(settingsPath)), printer_(ui) {
     setObjectName(QStringLiteral("CalcForm"));
     // For every window of the program, before its first edit is built.
     LetEditsHoldLongTexts();
@@ -149,6 +150,7 @@ void CalcForm::BuildMenu() {
     PLE_Print_Item = Named(new QAction(File_Item), "PLE_Print_Item");
     PLE_View_Item = Named(new QAction(File_Item), "PLE_View_Item");
     V_Print_Item = Named(new QAction(File_Item), "V_Print_Item");
+    PrintPreview_Item = Named(new QAction(File_Item), "PrintPreview_Item");
     PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
     N2_Item = Named(new QAction(File_Item), "N2_Item");
     Exit_Item = Named(new QAction(File_Item), "Exit_Item");
@@ -164,8 +166,8 @@ void CalcForm::BuildMenu() {
     N1_Item->setSeparator(true);
     N2_Item->setSeparator(true);
     File_Item->addActions({PLE_Save_Item, V_Save_Item, Matrix_Save_Item, N1_Item, Matrix_Print_Item,
-                           PLE_Print_Item, PLE_View_Item, V_Print_Item, PrinterSetup_Item, N2_Item,
-                           Exit_Item});
+                           PLE_Print_Item, PLE_View_Item, V_Print_Item, PrintPreview_Item,
+                           PrinterSetup_Item, N2_Item, Exit_Item});
     bar->addMenu(File_Item);
 
     Options_Item = Named(new QAction(bar), "Options_Item");
@@ -190,6 +192,7 @@ void CalcForm::BuildMenu() {
     connect(TabSheet2, &GeometryPage::ObjectsChanged, this, &CalcForm::RefreshView);
     connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
     connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
+    connect(PrintPreview_Item, &QAction::triggered, this, &CalcForm::PrintPreview_ItemClick);
     connect(Matrix_Save_Item, &QAction::triggered, this, &CalcForm::Matrix_Save_ItemClick);
     connect(Matrix_Print_Item, &QAction::triggered, this, &CalcForm::Matrix_Print_ItemClick);
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
@@ -264,7 +267,9 @@ void CalcForm::MainTextInit() {
                      {PLE_View_Item, Q(LangText(Txt::ViewTitle))},
                      {V_Print_Item, print},
                      {PrinterSetup_Item, Q(LangText(Txt::PrinterSetupItem))},
-                     {Exit_Item, Q(LangText(Txt::ExitItem))}});
+                     {Exit_Item, Q(LangText(Txt::ExitItem))},
+                     // Last, so that the other items keep their letters.
+                     {PrintPreview_Item, Q(LangText(Txt::PrintPreviewItem))}});
     SetMenuCaptions({{Rates_Item, Q(LangText(Txt::RatesItem))}});
     Vektor_TabSheet->TextInit();
     Matrix_TabSheet->TextInit();
@@ -313,6 +318,7 @@ void CalcForm::Quadrel_PageControlChange() {
     Matrix_Print_Item->setVisible(page == kMatrixPage);
     const bool anySave = page == kVectorPage || page == kGeometryPage || page == kMatrixPage;
     N1_Item->setVisible(anySave);
+    PrintPreview_Item->setVisible(anySave);
     PrinterSetup_Item->setVisible(anySave);
     N2_Item->setVisible(anySave);
 }
@@ -321,19 +327,34 @@ void CalcForm::UseQtTranslations() {
     qtTranslations_.Use(ValidLangOffset(LangOffset) / 1000);
 }
 
-QPrinter& CalcForm::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
 void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
     SaveThroughDialog(ui_, this, state_.files, name, SavedFile::Text,
                       [&](const QString& file) { SaveTextLines(S(file), lines); });
 }
 
-void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& font) {
-    if (!ui_.AskPrint(this, Printer())) return;
-    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines, font); });
+PrintedText CalcForm::PrintedPage(Page page) const {
+    PrintedText text;
+    const QDate today = ui_.Now().date();
+    text.date = Q(DateText(today.day(), today.month(), today.year()));
+    switch (page) {
+    case kGeometryPage:
+        text.page = Q(LangText(Txt::GeometryPageCaption));
+        text.lines = &state_.geometry.report.lines;
+        text.font = TabSheet2->ReportFont();
+        break;
+    case kMatrixPage:
+        // In the memo's fixed-pitch font, so that the drawn brackets stay aligned.
+        text.page = Q(LangText(Txt::MatrixPageCaption));
+        text.lines = &state_.matrix.report.lines;
+        text.font = Matrix_TabSheet->MemoFont();
+        break;
+    default:
+        text.page = Q(LangText(Txt::VectorPageCaption));
+        text.lines = &VectorMemoryLines(state_.vector);
+        text.font = Vektor_TabSheet->MemoryFont();
+        break;
+    }
+    return text;
 }
 
 void CalcForm::PLE_Save_ItemClick() {
@@ -341,7 +362,7 @@ void CalcForm::PLE_Save_ItemClick() {
 }
 
 void CalcForm::PLE_Print_ItemClick() {
-    PrintLines(state_.geometry.report.lines);
+    printer_.Print(this, PrintedPage(kGeometryPage));
 }
 
 void CalcForm::PLE_View_ItemClick() {
@@ -365,20 +386,24 @@ void CalcForm::V_Save_ItemClick() {
 }
 
 void CalcForm::V_Print_ItemClick() {
-    PrintLines(Vektor_TabSheet->MemoryLines());
+    printer_.Print(this, PrintedPage(kVectorPage));
+}
+
+// What the page's print item would print.
+void CalcForm::PrintPreview_ItemClick() {
+    printer_.Preview(this, PrintedPage(static_cast<Page>(Quadrel_PageControl->currentIndex())));
 }
 
 void CalcForm::Matrix_Save_ItemClick() {
     SaveLines(state_.matrix.report.lines, Txt::SaveNameMatrices);
 }
 
-// In the memo's fixed-pitch font, so that the drawn brackets stay aligned.
 void CalcForm::Matrix_Print_ItemClick() {
-    PrintLines(state_.matrix.report.lines, Matrix_TabSheet->MemoFont());
+    printer_.Print(this, PrintedPage(kMatrixPage));
 }
 
 void CalcForm::PrinterSetup_ItemClick() {
-    ui_.AskPrinterSetup(this, Printer());
+    printer_.Setup(this);
 }
 
 void CalcForm::Exit_ItemClick() {

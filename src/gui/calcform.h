@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "gui/pageprinter.h"
 #include "gui/qttranslations.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"
 
 class QAction;
 class QMenu;
-class QPrinter;
 class QTabWidget;
 class UiServices;
 class VectorPage;
@@ -73,6 +73,7 @@ private:
     void RefreshView();
     void V_Save_ItemClick();
     void V_Print_ItemClick();
+    void PrintPreview_ItemClick();
     void Matrix_Save_ItemClick();
     void Matrix_Print_ItemClick();
     void PrinterSetup_ItemClick();
@@ -84,8 +85,8 @@ private:
 
     // Saves the lines through the save dialog, which proposes `name`.
     void SaveLines(const std::vector<std::string>& lines, Txt name);
-    void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
-    QPrinter& Printer();
+    // What the page in front prints: its name, the date, its lines and font.
+    PrintedText PrintedPage(Page page) const;
     void UseQtTranslations(); // for the current LangOffset
 
     UiServices& ui_;
@@ -93,7 +94,7 @@ private:
     AppState state_;
     bool startupDone_ = false;
     bool closed_ = false;
-    std::unique_ptr<QPrinter> printer_;
+    PagePrinter printer_;
     QPointer<ViewForm> View_Form;   // built when first opened, then kept
     QtTranslations qtTranslations_; // Qt's own texts in the current language
 
@@ -113,6 +114,7 @@ private:
     QAction* PLE_Print_Item;
     QAction* PLE_View_Item;
     QAction* V_Print_Item;
+    QAction* PrintPreview_Item; // previews what the page's print item prints
     QAction* PrinterSetup_Item;
     QAction* N2_Item;
     QAction* Exit_Item;

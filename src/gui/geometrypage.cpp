@@ -496,6 +496,10 @@ std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
     return PleViewScene(state_.geometry, EditTexts(), startupDone_());
 }
 
+QFont GeometryPage::ReportFont() const {
+    return PLE_Memo->font();
+}
+
 QRect GeometryPage::InputArea() const {
     return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), PLE_Memo->y()));
 }

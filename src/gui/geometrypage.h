@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -53,6 +54,8 @@ public:
     // The part of the page above the report, with the input fields, in
     // screen coordinates: what a window beside the main one keeps clear of.
     QRect InputArea() const;
+    // The font of PLE_Memo, which printing takes.
+    QFont ReportFont() const;
 
 signals:
     // The objects may have changed: an edit, a type or form, a calculation.

@@ -13,4 +13,7 @@ public:
     void ShowModal(QDialog* dialog, std::function<void()> done) override;
     bool OpenAddress(const QString& address) override;
     QDateTime Now() override;
+    // QProgressDialog, window-modal, shown once the job takes a while.
+    std::unique_ptr<JobProgress> StartProgress(QWidget* parent, const QString& label,
+                                               int total) override;
 };

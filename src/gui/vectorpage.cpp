@@ -309,6 +309,10 @@ void VectorPage::ReadInputs() {
     V_ReadInputs(state_.vector, FieldTexts());
 }
 
+QFont VectorPage::MemoryFont() const {
+    return Memory_ListBox->font();
+}
+
 std::vector<std::string> VectorPage::MemoryLines() const {
     return VectorMemoryLines(state_.vector);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     // The lines of Memory_ListBox (the memory's lines), for saving and printing.
     std::vector<std::string> MemoryLines() const;
+    // The font of Memory_ListBox, which printing takes.
+    QFont MemoryFont() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -250,6 +250,17 @@ enum class Txt : int {
     PngFilesFilter = 856,
     SvgFilesFilter = 857,
 
+    // Printing (PagePrinter): the preview's menu item and window, the
+    // progress dialog of a long job.
+    PrintPreviewItem = 860,
+    PrintProgressLabel = 861,
+
+    // The history kept between runs: the options dialog's tab of its own,
+    // its check box and the note naming the file.
+    HistoryPage = 862,
+    KeepHistoryOption = 863,
+    HistoryNote = 864,
+
     // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
     // kept for them. The German entries are the patterns of core/error.h,
     // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.

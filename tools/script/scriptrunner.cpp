@@ -225,6 +225,8 @@ void ScriptRunner::CloseMainWindow() {
 //   grab NAME FILE         writes a PNG picture of a control or window, as the
 //                          screen shows it at its scale, to FILE
 //   disk full / disk free  every file write fails as on a full disk, or no more
+//   answer cancel N        the next print or preview is cancelled in its
+//                          progress dialog after N pages
 //   opener missing / opener present
 //                          the desktop has no program that opens a page or an
 //                          address (OpenAddress fails; `open: ADDRESS` is
@@ -271,6 +273,12 @@ bool ScriptRunner::Answer(const CommandLine& c) {
     std::string file;
     const std::string kind = NextWord(c.args, file);
     if (file.empty()) throw ScriptError("answer needs a file or cancel");
+    if (kind == "cancel") {
+        const int pages = ParseIndex(file);
+        if (pages < 1) throw ScriptError("answer cancel needs a number of pages from 1");
+        ui_.AnswerCancel(pages);
+        return true;
+    }
     const QString answer = file == "cancel" ? QString() : ui_.FileAnswer(file);
     if (kind == "save")
         ui_.AnswerSave(answer);

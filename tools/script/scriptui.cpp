@@ -82,6 +82,29 @@ bool ScriptUiServices::OpenAddress(const QString& address) {
     return openerPresent_;
 }
 
+namespace {
+
+// Cancels after `pages` steps, as a user would press Cancel then.
+class CancelAfter : public JobProgress {
+public:
+    explicit CancelAfter(int pages) : pages_(pages) {}
+    bool Step(int) override { return ++steps_ < pages_; }
+
+private:
+    int pages_;
+    int steps_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<JobProgress> ScriptUiServices::StartProgress(QWidget* parent, const QString& label,
+                                                             int total) {
+    if (cancelAnswers_.empty()) return UiServices::StartProgress(parent, label, total);
+    const int pages = cancelAnswers_.front();
+    cancelAnswers_.pop_front();
+    return std::make_unique<CancelAfter>(pages);
+}
+
 QDateTime ScriptUiServices::Now() {
     return now_.isValid() ? now_ : QDateTime::currentDateTime();
 }

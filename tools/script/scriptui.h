@@ -37,6 +37,11 @@ public:
     // `opener missing` / `opener present`: whether the desktop has a program
     // that opens pages and addresses (an address is printed either way).
     void SetOpener(bool present) { openerPresent_ = present; }
+    // `answer cancel N`: the next job with a progress dialog (a print or a
+    // preview) is cancelled there after N pages.
+    void AnswerCancel(int pages) { cancelAnswers_.push_back(pages); }
+    std::unique_ptr<JobProgress> StartProgress(QWidget* parent, const QString& label,
+                                               int total) override;
 
     // The file an answer names: as given, or inside the folder set by
     // ConfineFilesTo. There an absolute name or one with a ".." part is a
@@ -63,5 +68,6 @@ private:
     std::deque<QString> printAnswers_;
     QString fileFolder_; // empty: file answers as given
     bool openerPresent_ = true;
+    std::deque<int> cancelAnswers_;
     std::vector<QPointer<QDialog>> modals_;
 };

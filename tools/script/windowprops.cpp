@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowprops.h"
 
+#include <QPrintPreviewWidget>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -36,6 +37,12 @@ QStringList Screen(QObject* o) {
     return RectText(w->screen() ? w->screen()->availableGeometry() : QRect());
 }
 
+QStringList Pages(QObject* o) {
+    auto* preview = o->findChild<QPrintPreviewWidget*>();
+    if (!preview) throw ScriptError(o->objectName().toStdString() + " shows no print preview");
+    return {QString::number(preview->pageCount())};
+}
+
 struct Row {
     const char* name;
     QStringList (*get)(QObject*);
@@ -45,6 +52,7 @@ constexpr Row kRows[] = {
     {"overlaps", &Overlaps},
     {"frame", &Frame},
     {"screen", &Screen},
+    {"pages", &Pages},
 };
 
 } // namespace
