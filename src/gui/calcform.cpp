@@ -19,6 +19,7 @@
 #include "gui/editlength.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
+#include "gui/historykeeper.h"
 #include "gui/languageform.h"
 #include "gui/matrixpage.h"
 #include "gui/mnemonics.h"
@@ -76,11 +77,13 @@ template <class F> void KeepFirstError(std::optional<std::string>& first, F&& st
 
 } // namespace
 
-CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
+CalcForm::CalcForm(UiServices& ui, std::string settingsPath, std::string historyPath,
+                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      ui_(ui), settingsPath_(std::move(settingsPath)), printer_(ui) {
+      ui_(ui), settingsPath_(std::move(settingsPath)), historyPath_(std::move(historyPath)),
+      printer_(ui) {
     setObjectName(QStringLiteral("CalcForm"));
     // For every window of the program, before its first edit is built.
     LetEditsHoldLongTexts();
@@ -241,6 +244,8 @@ void CalcForm::FinishStartup() {
     startupDone_ = true;
     // The complex fields' handlers act from now on; the fields show the numbers.
     Complex_TabSheet->Startup();
+    // The reports and the vector memory of the last run, when they are kept.
+    RestoreHistory(state_, historyPath_, {*Vektor_TabSheet, *TabSheet2, *Matrix_TabSheet});
 }
 
 void CalcForm::MainTextInit() {
@@ -301,8 +306,10 @@ void CalcForm::FormClose() {
     StoreWindowSize();
     std::optional<std::string> writeError;
     KeepFirstError(writeError, [this] { InitWrite(settingsPath_, state_); });
+    std::optional<std::string> historyError;
+    KeepFirstError(historyError, [this] { KeepHistory(state_, historyPath_); });
     QStringList texts;
-    for (const std::optional<std::string>& error : {fieldError, writeError})
+    for (const std::optional<std::string>& error : {fieldError, writeError, historyError})
         if (error) texts << ErrorBoxText(*error);
     if (!texts.isEmpty()) ui_.ShowMessage(this, QStringLiteral("Quadrel"), texts.join('\n'));
 }
@@ -416,6 +423,7 @@ void CalcForm::Options_ItemClick() {
     // the indices shown now are given back afterwards.
     const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
     auto* form = new OptionsForm(state_, this);
+    form->ShowHistoryFile(historyPath_);
     const int page = Quadrel_PageControl->currentIndex();
     form->OpenOn(page == kGeometryPage ? OptionsForm::Tab::Geometry
                  : page == kMatrixPage ? OptionsForm::Tab::Matrix

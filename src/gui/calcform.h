@@ -38,8 +38,11 @@ public:
         kComplexPage = 4
     };
 
-    // Runs the start-up (FormCreate) with the settings file at settingsPath.
-    CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent = nullptr);
+    // Runs the start-up (FormCreate) with the settings file at settingsPath;
+    // the reports and the vector memory are kept in the file at historyPath
+    // (shell/history.h), or nowhere when it is empty.
+    CalcForm(UiServices& ui, std::string settingsPath, std::string historyPath = {},
+             QWidget* parent = nullptr);
     ~CalcForm() override;
 
     // Re-texts the window for the current LangOffset.
@@ -91,6 +94,7 @@ private:
 
     UiServices& ui_;
     std::string settingsPath_;
+    std::string historyPath_; // the reports and memory kept between runs
     AppState state_;
     bool startupDone_ = false;
     bool closed_ = false;

@@ -496,6 +496,10 @@ std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
     return PleViewScene(state_.geometry, EditTexts(), startupDone_());
 }
 
+void GeometryPage::ShowReport() {
+    PLE_Memo->Show(state_.geometry.report);
+}
+
 QFont GeometryPage::ReportFont() const {
     return PLE_Memo->font();
 }

@@ -38,6 +38,7 @@ public:
     void TextInit();         // the texts of the current language
     void PLE_PaPu_RadioGroupClick();
     void ShowValues(); // the slots in the input forms of the type codes
+    void ShowReport(); // PLE_Memo shows the report the state holds
 
     // Before the settings are written: the centres and radii of both spheres.
     // Throws QuadrelError for a field that cannot be evaluated.

@@ -300,6 +300,10 @@ void MatrixPage::ReadInputs() {
     M_ReadInputs(state_.matrix, FieldTexts());
 }
 
+void MatrixPage::ShowReport() {
+    Matrix_Memo->Show(state_.matrix.report);
+}
+
 QFont MatrixPage::MemoFont() const {
     return Matrix_Memo->font();
 }

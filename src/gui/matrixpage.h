@@ -26,6 +26,7 @@ public:
     void ShowStoredValues(); // the fields show the settings
     void Startup();          // the stored operation
     void TextInit();         // the texts of the current language
+    void ShowReport();       // the memo shows the report the state holds
 
     // Before the settings are written: evaluates the changed fields.
     void ReadInputs();

@@ -28,6 +28,8 @@ public:
     // first tab for a page without one of its own.
     enum class Tab { Common, Geometry, Matrix };
     void OpenOn(Tab tab);
+    // The file the history is kept in, as the history page names it.
+    void ShowHistoryFile(const std::string& path);
 
 signals:
     // A language was chosen: LangOffset holds it.
@@ -42,6 +44,7 @@ private:
     void BuildPlePage();
     void BuildMatrixPage();
     void BuildLanguagePage();
+    void BuildHistoryPage(); // the program's own: whether the history is kept
     void FormCreate();
     void FormActivate();
 
@@ -69,6 +72,7 @@ private:
     QWidget* PLE_TabSheet;
     QWidget* Matrix_TabSheet;
     QWidget* Language_TabSheet;
+    QWidget* History_TabSheet;
 
     QLabel* Label1;
     QComboBox* ComboBox1;
@@ -93,6 +97,10 @@ private:
 
     QLabel* Flag_Image;
     QComboBox* Language_ComboBox;
+
+    QCheckBox* KeepHistory_CheckBox;
+    QLabel* History_Label;     // where the history is kept
+    QLabel* HistoryPath_Label; // the file
 
     QPushButton* Cancel_Button;
     QPushButton* OK_Button;

@@ -289,6 +289,11 @@ void VectorPage::EmptyMemory() {
     RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
 }
 
+void VectorPage::RestoreMemory(const std::vector<TVektor>& values,
+                               const std::vector<std::string>& lines) {
+    ShowMemory(V_RestoreMemory(state_.vector, values, lines, Precision()));
+}
+
 void VectorPage::Startup() {
     ApplySelection(V_Startup(state_.vector));
 }

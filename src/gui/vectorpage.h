@@ -27,8 +27,11 @@ public:
     // Start-up steps of the main window.
     void ShowStoredValues(); // the fields of a, b, c and number c show the settings
     void EmptyMemory();      // the memory is empty
-    void Startup();          // the stored operation and the auto-copy state
-    void TextInit();         // the texts of the current language
+    // The memory kept from the last run (V_RestoreMemory); throws and
+    // changes nothing when it is none the page could have held.
+    void RestoreMemory(const std::vector<TVektor>& values, const std::vector<std::string>& lines);
+    void Startup();  // the stored operation and the auto-copy state
+    void TextInit(); // the texts of the current language
 
     // Before the settings are written: evaluates the changed fields.
     void ReadInputs();

@@ -44,6 +44,12 @@ struct FilesState {
     std::string LastFolder;
 };
 
+// The reports and the vector memory are kept between runs (shell/history.h)
+// unless this is off; then the history file is neither read nor written.
+struct HistoryState {
+    bool KeepHistory = true;
+};
+
 // The whole working state that survives a restart. The language is LangOffset.
 struct AppState {
     MainState main;
@@ -57,4 +63,5 @@ struct AppState {
     AboutState about;
     WindowState window;
     FilesState files;
+    HistoryState history;
 };

@@ -138,6 +138,7 @@ OptionsValues OptionsFromState(const AppState& state) {
     v.CalcDigits = state.format.CalcDigits;
     v.ple = state.geometry.options;
     v.matrix = state.matrix.options;
+    v.KeepHistory = state.history.KeepHistory;
     return v;
 }
 
@@ -147,4 +148,5 @@ void CommitOptions(const OptionsValues& values, AppState& state) {
     state.format.CalcDigits = values.CalcDigits;
     state.geometry.options = values.ple;
     state.matrix.options = values.matrix;
+    state.history.KeepHistory = values.KeepHistory;
 }

@@ -66,6 +66,7 @@ struct OptionsValues {
     int CalcDigits = kDefaultDigits;
     PleReportOptions ple;
     MatrixReportOptions matrix;
+    bool KeepHistory = true;
 };
 
 OptionsValues OptionsFromState(const AppState& state);

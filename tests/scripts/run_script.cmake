@@ -3,7 +3,8 @@
 # Beside NAME.script, optional files:
 #   NAME.args            more driver arguments (one line, appended to the defaults)
 #   NAME.env             environment of the driver, one NAME=VALUE a line
-#   NAME.restart.script  a second run on the same settings file (WORKDIR/Quadrel.ini);
+#   NAME.restart.script  a second run on the same settings file (WORKDIR/Quadrel.ini)
+#                        and data folder (WORKDIR/data, where the history is kept);
 #                        its output follows that of the first run
 #   NAME.ini             copied to WORKDIR/Quadrel.ini and used as the settings file
 #   NAME.error           the run must fail with exit code 2 and this text on stderr
@@ -45,6 +46,9 @@ if(EXISTS ${base}.setup.cmake)
 endif()
 if(EXISTS ${base}.ini OR EXISTS ${base}.restart.script)
     list(APPEND args --ini ${WORKDIR}/Quadrel.ini)
+endif()
+if(EXISTS ${base}.restart.script OR IS_DIRECTORY ${WORKDIR}/data)
+    list(APPEND args --data ${WORKDIR}/data)
 endif()
 if(EXISTS ${base}.restart.script)
     list(APPEND scripts ${base}.restart.script)

@@ -445,7 +445,8 @@ TEST_F(Settings, FreshFileBytes) {
             want += std::string(z) + "." + part + "=0\n";
     want += "[About]\nMailAddress=\n"
             "[Window]\nWindowWidth=0\nWindowHeight=0\n"
-            "[Files]\nLastFolder=\n";
+            "[Files]\nLastFolder=\n"
+            "[History]\nKeepHistory=1\n";
     EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
 }
 
@@ -647,8 +648,9 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size and the save dialog's last folder.
-    EXPECT_EQ(seen.size(), 121u);
+    // the window's size, the save dialog's last folder and whether the
+    // history is kept.
+    EXPECT_EQ(seen.size(), 122u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

@@ -15,12 +15,15 @@ ScriptUiServices::ScriptUiServices(std::ostream& out, QDateTime now)
 
 // A path of the build folder (two levels above the driver, where the user
 // guide pages are) is printed relative to the driver's folder, as the
-// `open:` lines are, so the output does not depend on where the folder lies.
+// `open:` lines are, and one of the data folder from "$XDG_DATA_HOME", so
+// the output does not depend on where the folders lie.
 void ScriptUiServices::ShowMessage(QWidget*, const QString& title, const QString& text) {
     QString shown = text;
     const QString build =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../.."));
     shown.replace(build + QLatin1Char('/'), QStringLiteral("../../"));
+    if (!dataFolder_.isEmpty())
+        shown.replace(dataFolder_ + QLatin1Char('/'), QStringLiteral("$XDG_DATA_HOME/"));
     out_ << "message: " << title.toStdString() << ": " << shown.toStdString() << '\n';
     out_.flush();
 }

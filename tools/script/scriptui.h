@@ -47,6 +47,9 @@ public:
     // ConfineFilesTo. There an absolute name or one with a ".." part is a
     // ScriptError, so that no script can write outside the folder.
     QString FileAnswer(const std::string& file) const;
+    // The run's data folder (XDG_DATA_HOME): a message names it as
+    // "$XDG_DATA_HOME", so that the output does not depend on where it lies.
+    void SetDataFolder(const QString& folder) { dataFolder_ = folder; }
     // For the fuzz target: file answers stay inside folder.
     void ConfineFilesTo(const QString& folder) { fileFolder_ = folder; }
 
@@ -68,6 +71,7 @@ private:
     std::deque<QString> printAnswers_;
     QString fileFolder_; // empty: file answers as given
     bool openerPresent_ = true;
+    QString dataFolder_;
     std::deque<int> cancelAnswers_;
     std::vector<QPointer<QDialog>> modals_;
 };
