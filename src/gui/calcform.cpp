@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +23,7 @@
 #include "gui/matrixpage.h"
 #include "gui/mnemonics.h"
 #include "gui/named.h"
+#include "gui/narrowtabs.h"
 #include "gui/optionsform.h"
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
@@ -45,16 +45,6 @@ constexpr int kClientWidth = 541;
 constexpr int kClientHeight = 451;
 // The window font; chosen so that the longest texts of the five languages fit.
 constexpr int kFontPixelSize = 12;
-
-class NarrowTabStyle : public QProxyStyle {
-public:
-    explicit NarrowTabStyle(QObject* owner) { setParent(owner); }
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 12;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 // The stored size of the window, within the design size and the screen's
 // free area (0: the design size). A screen smaller than the design leaves
@@ -124,7 +114,7 @@ void CalcForm::BuildPages() {
     Quadrel_PageControl->setUsesScrollButtons(false);
     // Narrower tabs than the style's default, so that the five captions fit
     // the fixed width in every language.
-    Quadrel_PageControl->tabBar()->setStyle(new NarrowTabStyle(Quadrel_PageControl));
+    UseNarrowTabs(Quadrel_PageControl);
     setCentralWidget(Quadrel_PageControl);
 
     // Pages in page order; each calculator page is its own class.

@@ -13,6 +13,7 @@
 
 #include "gui/flagpictures.h"
 #include "gui/named.h"
+#include "gui/narrowtabs.h"
 #include "gui/numedit.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
@@ -40,6 +41,8 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     if (parent) setFont(parent->font());
 
     Option_PageControl = Named(new QTabWidget(this), "Option_PageControl");
+    // Five pages, the last of them the program's own, in the fixed width.
+    UseNarrowTabs(Option_PageControl);
     BuildCommonPage();
     BuildPlePage();
     BuildMatrixPage();
