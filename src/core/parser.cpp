@@ -445,3 +445,20 @@ TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     if (count != 1) BadCode(code);
     return stack[0];
 }
+
+bool CodeUsesAngleUnit(const std::string& code) {
+    const UnaryOp* const degreeOps = DegreeOps();
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '#') {
+            // A number's text may hold letters (1e5): skip to its end.
+            i = code.find('#', i + 1);
+            if (i == std::string::npos) return false;
+        } else if (c == kDegreeCode) {
+            return true;
+        } else if (c >= 'a' && c <= 'v' && degreeOps[c - 'a'] != kUnaryOps[c - 'a']) {
+            return true;
+        }
+    }
+    return false;
+}
