@@ -4,26 +4,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/anglefield.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "pages/complexstate.h"
 
-TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old) {
+TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old, AngleUnit unit) {
     if (which < 0 || which >= kCPartCount) return old;
     TComplex c = old;
+    Extended number = 0;
     // On failure the part is left as it was.
-    TextToExtended(text, DecimalSeparator(), ComplexPart(c, which));
+    if (TextToExtended(text, DecimalSeparator(), number))
+        ComplexPart(c, which) = which == 3 ? AngleFromUnit(number, unit) : number;
     ComplexSync(c, which >= 2);
     return c;
 }
 
-ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision) {
+ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision, AngleUnit unit) {
     ComplexFieldWrite w;
     for (int part = 0; part < kCPartCount; ++part) {
         const Extended value = ComplexPart(c, part);
-        if (part != which) w.texts[part] = NumText(value, precision);
-        w.hints[part] = AngleHint(part == 3, value);
+        const bool phi = part == 3;
+        if (part != which)
+            w.texts[part] =
+                phi ? AngleFieldText(value, unit, precision) : NumText(value, precision);
+        w.hints[part] = phi ? AngleFieldHint(value, unit) : AngleHint(false, value);
     }
     return w;
 }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/anglefield.h"
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
@@ -98,10 +99,10 @@ TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Ext
 
 // The write of all four fields of each number listed.
 ComplexPageWrite Showing(const ComplexPageState& s, std::initializer_list<int> numbers,
-                         int precision) {
+                         int precision, AngleUnit unit) {
     ComplexPageWrite w;
     for (const int n : numbers)
-        w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision);
+        w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision, unit);
     return w;
 }
 
@@ -148,22 +149,23 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 }
 
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
-                                               const std::string& text, int precision) {
+                                               const std::string& text, int precision,
+                                               AngleUnit unit) {
     if (!s.ComplexEditEvents || !IsNumber(n) || part < 0 || part >= kCPartCount)
         return std::nullopt;
     ClearFloatFlags();
-    const TComplex c = ReadComplexInput(text, part, s.Cz[n]);
+    const TComplex c = ReadComplexInput(text, part, s.Cz[n], unit);
     SettleValue(c);
     CheckFloatFlags();
-    s.Cz[n] = c;
     ComplexPageWrite w;
-    w.numbers[n] = WriteComplexInput(c, part, precision);
+    w.numbers[n] = WriteComplexInput(c, part, precision, unit);
     w.status = "";
+    s.Cz[n] = c;
     return w;
 }
 
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
-                             int precision) {
+                             int precision, AngleUnit unit) {
     ClearFloatFlags();
     const TComplex z1 = Operand(s.Cz[0]);
     const TComplex z2 = Operand(s.Cz[1]);
@@ -176,44 +178,55 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
     const TComplex z3 = Result(op, z1, z2, p);
     SettleValue(z3);
     CheckFloatFlags();
-    s.Cz[2] = z3;
-    ComplexPageWrite w = Showing(s, {2}, precision);
+    ComplexPageWrite w;
+    w.numbers[2] = WriteComplexInput(z3, kCAllParts, precision, unit);
     w.status = ComplexStatusText(op, p, precision);
+    s.Cz[2] = z3;
     return w;
 }
 
-ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision) {
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision, AngleUnit unit) {
     if (!IsNumber(from) || !IsNumber(to)) return {};
     s.Cz[to] = s.Cz[from];
-    ComplexPageWrite w = Showing(s, {to}, precision);
+    ComplexPageWrite w = Showing(s, {to}, precision, unit);
     w.status = "Z" + std::to_string(to + 1) + "=Z" + std::to_string(from + 1);
     return w;
 }
 
-ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision) {
+ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision,
+                         AngleUnit unit) {
     const TComplex values[3] = {CZero, COne, CI};
     const char* const names[3] = {"0", "1", "i"};
     const int k = static_cast<int>(value);
     for (TComplex& z : s.Cz)
         z = values[k];
-    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision);
+    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision, unit);
     w.status = std::string("Z1=Z2=Z3=") + names[k];
     return w;
 }
 
-ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision, AngleUnit unit) {
     if (!IsNumber(n)) return {};
     ClearFloatFlags();
     const TComplex c = CConj(s.Cz[n]);
     SettleValue(c);
     CheckFloatFlags();
+    ComplexPageWrite w;
+    w.numbers[n] = WriteComplexInput(c, kCAllParts, precision, unit);
     s.Cz[n] = c;
-    return Showing(s, {n}, precision);
+    return w;
 }
 
-ComplexPageWrite C_Startup(ComplexPageState& s, int precision) {
-    for (TComplex& z : s.Cz)
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit) {
+    for (TComplex& z : s.Cz) {
         z = ComplexFromStored(z);
+        // A negative modulus never agrees: the number is taken from Re and Im.
+        if (!HasAngleNumber(z.phi, unit)) z = ComplexFromStored({z.Re, z.Im, -1, 0});
+    }
     s.ComplexEditEvents = true;
-    return Showing(s, {0, 1, 2}, precision);
+    return Showing(s, {0, 1, 2}, precision, unit);
+}
+
+ComplexPageWrite C_AngleUnitChange(const ComplexPageState& s, AngleUnit to, int precision) {
+    return Showing(s, {0, 1, 2}, precision, to);
 }

@@ -71,27 +71,38 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 // CZ1Re_EditChange ... CZ3Phi_EditChange: number n (0..2), part (0..3) now
 // reads `text`. Nothing while ComplexEditEvents is false. Otherwise Zn is
 // read with ReadComplexInput and its other three fields are to be written;
-// the status text is emptied.
+// the status text is emptied. The functions below write phi in `unit`.
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
-                                               const std::string& text, int precision);
+                                               const std::string& text, int precision,
+                                               AngleUnit unit = AngleUnit::Radians);
 
 // An operation button: Z3 and its four fields, or only the status text of a
 // refusal (Z3 unchanged). powerText is CPower_Edit's text, read as a plain
 // number for Power (1 when it is not one). An operand whose modulus is
 // negative (typed so) takes part as the number its cartesian parts show.
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
-                             int precision);
+                             int precision, AngleUnit unit = AngleUnit::Radians);
 
 // The copy buttons: Z[to] := Z[from] (0..2), status "Z1=Z2" for to 0, from 1.
-ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision);
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision,
+                        AngleUnit unit = AngleUnit::Radians);
 
 // C, 1, i: Z1 := Z2 := Z3 := 0, 1 or i; status "Z1=Z2=Z3=0" ...
-ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision);
+ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision,
+                         AngleUnit unit = AngleUnit::Radians);
 
 // CZ1Adj_Button ... CZ3Adj_Button: Zn := its conjugate; the status text stays.
-ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision);
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision,
+                             AngleUnit unit = AngleUnit::Radians);
 
 // Start-up after the settings were read: each number is taken as
 // ComplexFromStored makes it, ComplexEditEvents := true, and all twelve
-// fields are to be written.
-ComplexPageWrite C_Startup(ComplexPageState& s, int precision);
+// fields are to be written. In degrees an argument without a number in
+// degrees (only a file edited by hand holds one) is mended as a number whose
+// parts disagree: from its cartesian parts.
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit = AngleUnit::Radians);
+
+// A change of the angle unit to `to`: the twelve fields show the numbers
+// anew, phi in `to` (the fields are read while typing, nothing is pending).
+// Throws as AngleInUnit; nothing is stored.
+ComplexPageWrite C_AngleUnitChange(const ComplexPageState& s, AngleUnit to, int precision);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
@@ -47,8 +48,13 @@ void AppendLines(ReportLines& report, const std::vector<std::string>& lines) {
     report.lines.insert(report.lines.end(), lines.begin(), lines.end());
 }
 
+bool DIsAngle(const MatrixPageState& s) {
+    return s.m_Status == kMRotation;
+}
+
 // The values of a reset and the texts of all fields.
-MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision) {
+MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision,
+                       AngleUnit unit) {
     for (TMatrixInput* input : {&s.A, &s.B}) {
         input->value = m;
         SetMatrixFlags(*input, false);
@@ -59,7 +65,8 @@ MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int pre
         input->value = {v, v, v};
         SetFlags(*input, false);
     }
-    s.d = {false, v};
+    // d shows v: as the rotation's angle, v in the unit in force.
+    s.d = {false, DIsAngle(s) ? AngleFromUnit(v, unit) : v};
 
     MatrixFieldTexts t;
     t.m.fill(MatrixFieldTextsOf(m, kUnitPrecision));
@@ -107,8 +114,11 @@ MatrixLayout MatrixLayoutFor(int k) {
     return l;
 }
 
-std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k) {
+std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k, AngleUnit unit) {
     if (!MIsOperation(k)) return std::nullopt;
+    // In radians the angle is its number; in degrees the number it shows
+    // becomes an angle, or the angle's number a plain number.
+    if (unit == AngleUnit::Degrees && (k == kMRotation) != DIsAngle(s)) s.d.changed = true;
     s.m_Status = k;
     return MatrixLayoutFor(k);
 }
@@ -131,13 +141,17 @@ void M_FieldChanged(MatrixPageState& s, int position) {
     }
 }
 
-MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision) {
+MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision, AngleUnit unit) {
     MatrixFieldTexts t;
     for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix)
         t.m[matrix] = MatrixFieldTextsOf(MatrixOf(s, matrix).value, precision);
     t.x = VektorInputTexts(s.x.value, precision);
     t.b = VektorInputTexts(s.b.value, precision);
     t.d = ValueInputText(s.d.value, precision);
+    // Start-up must not fail: an angle too large for degrees (only a file
+    // edited by hand holds one) shows its number, which is read as typed.
+    if (DIsAngle(s) && HasAngleNumber(s.d.value, unit))
+        t.d = AngleFieldText(s.d.value, unit, precision);
     // A value survives a restart with the precision it is shown with.
     SetMatrixFlags(s.A, true);
     SetMatrixFlags(s.B, true);
@@ -147,25 +161,29 @@ MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision) {
     return t;
 }
 
-void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t) {
+void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit) {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix) {
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j]);
+                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j], unit);
                 input.changed[i][j] = false;
             }
         }
     }
-    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b);
-    ReadValueInput(t.d, s.d);
+    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x, unit);
+    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b, unit);
+    if (DIsAngle(s))
+        ReadAngleInput(t.d, s.d, unit);
+    else
+        ReadValueInput(t.d, s.d, unit);
 }
 
-MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision) {
-    M_ReadInputs(s, t);
+MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
+                        AngleUnit unit) {
+    M_ReadInputs(s, t, unit);
     const int k = s.m_Status;
     MatrixCalcResult r;
     if (!MIsOperation(k)) return r;
@@ -214,7 +232,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     CheckFloatFlags();
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
-    const std::vector<std::string> lines = MatrixReportLines(k, v, precision);
+    const std::vector<std::string> lines = MatrixReportLines(k, v, precision, unit);
 
     // Writing a result field raises its change event, which sets its flag.
     if (singular) {
@@ -240,12 +258,12 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     return r;
 }
 
-MatrixFieldTexts M_Clear(MatrixPageState& s, int precision) {
-    return Reset(s, ZeroMatrix, 0, precision);
+MatrixFieldTexts M_Clear(MatrixPageState& s, int precision, AngleUnit unit) {
+    return Reset(s, ZeroMatrix, 0, precision, unit);
 }
 
-MatrixFieldTexts M_Unit(MatrixPageState& s, int precision) {
-    return Reset(s, UnitMatrix, 1, precision);
+MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit) {
+    return Reset(s, UnitMatrix, 1, precision, unit);
 }
 
 MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision) {
@@ -262,8 +280,9 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     return MatrixFieldTextsOf(s.A.value, precision);
 }
 
-void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision) {
-    M_ReadInputs(s, t);
+void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision,
+            AngleUnit unit) {
+    M_ReadInputs(s, t, unit);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
     const std::vector<std::string> lines =
@@ -271,4 +290,23 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
     // Only a complete report touches the memo: a failed one leaves it as it was.
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
+}
+
+std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
+                                           AngleUnit from, AngleUnit to, int precision) {
+    if (!DIsAngle(s)) return std::nullopt;
+    ReadAngleInput(t.d, s.d, from);
+    return AngleFieldText(s.d.value, to, precision);
+}
+
+void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {
+    for (int position = 0; position < kMMatrixFieldCount; ++position) {
+        const MatrixField f = MatrixFieldAt(position);
+        if (FormulaUsesAngleUnit(t.m[f.matrix][3 * f.row + f.col])) M_FieldChanged(s, position);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        if (FormulaUsesAngleUnit(t.x[axis])) M_FieldChanged(s, kMxPosition + axis);
+        if (FormulaUsesAngleUnit(t.b[axis])) M_FieldChanged(s, kMbPosition + axis);
+    }
+    if (!DIsAngle(s) && FormulaUsesAngleUnit(t.d)) s.d.changed = true;
 }
