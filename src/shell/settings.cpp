@@ -103,6 +103,11 @@ private:
             break;
         }
     }
+    void Read(const SettingsKey& key, AngleUnit& m) const {
+        int item = static_cast<int>(m);
+        Read(key, item);
+        m = item == static_cast<int>(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
+    }
     void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
     void Read(const SettingsKey& key, TValueInput& m) const { m = TValueInput{false, Real(key)}; }
     void Read(const SettingsKey& key, SlotAxis<TVektorInput> a) const {
@@ -156,6 +161,7 @@ private:
         }
         Set(key, std::to_string(v));
     }
+    void Write(const SettingsKey& key, AngleUnit v) { Write(key, static_cast<int>(v)); }
     void Write(const SettingsKey& key, Extended v) {
         if (key.type == KeyType::Bool)
             Write(key, v != 0);

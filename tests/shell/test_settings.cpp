@@ -88,7 +88,7 @@ protected:
 AppState SampleState() {
     AppState s;
     s.main = {true, 123456789012LL, 3};
-    s.format = {2, 12, 4};
+    s.format = {2, 12, 4, AngleUnit::Degrees};
     s.vector.V_XACopy = true;
     s.vector.V_Status = 7;
     s.vector.Va.value = {1.5L, -2.25L, 3.125e-7L};
@@ -159,6 +159,7 @@ void ExpectPersistedEqual(const AppState& got, const AppState& want) {
     EXPECT_EQ(got.format.FloatFormat, want.format.FloatFormat);
     EXPECT_EQ(got.format.CalcPrecision, want.format.CalcPrecision);
     EXPECT_EQ(got.format.CalcDigits, want.format.CalcDigits);
+    EXPECT_EQ(got.format.angleUnit, want.format.angleUnit);
     EXPECT_EQ(got.vector.V_XACopy, want.vector.V_XACopy);
     EXPECT_EQ(got.vector.V_Status, want.vector.V_Status);
     ExpectInput(got.vector.Va, want.vector.Va, "Va");
@@ -266,6 +267,7 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
     const auto first = [](const AppState& s) { return s.main.FirstStart ? 1 : 0; };
     const auto clear = [](const AppState& s) { return s.geometry.options.PLE_Clear ? 1 : 0; };
     const auto format = [](const AppState& s) { return s.format.FloatFormat; };
+    const auto unit = [](const AppState& s) { return static_cast<int>(s.format.angleUnit); };
     const Case cases[] = {
         {"[PLE]\nTabsheetIndex=7\n", tab, 2}, // the coordinate page
         {"[PLE]\nTabsheetIndex=-1\n", tab, 2},
@@ -277,6 +279,9 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Format]\nFloatFormat=4294967296\n", format, 2},
         {"[Format]\nFloatFormat=3\n", format, 3},
         {"[Format]\nFloatFormat=\n", format, 0},
+        {"[Format]\nAngleUnit=1\n", unit, 1},
+        {"[Format]\nAngleUnit=2\n", unit, 0},
+        {"[Format]\nAngleUnit=-1\n", unit, 0},
         {"[Main]\nCounter=0x1F\n", counter, 31},
         {"[Main]\nCounter=0X7fffffffffffffff\n", counter, 9223372036854775807LL},
         {"[Main]\nCounter=-12\n", counter, -12},
@@ -421,7 +426,7 @@ TEST_F(Settings, FreshFileBytes) {
                        "PLE_L1ImageIndex=0\nPLE_L2ImageIndex=0\nPLE_Kug1Index=0\nPLE_Kug2Index=0\n"
                        "PLE_inputout=1\nPLE_Clear=1\nPLE_Trennstrich=1\nPLE_mirror=1\n"
                        "PLE_DistanceOut=1\nPLE_AddInfo=1\nPLE_Intersection=1\nTabsheetIndex=0\n"
-                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\n"
+                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\nAngleUnit=0\n"
                        "[PLE-Value]\n";
     for (const char* axis : {"x", "y", "z"})
         for (const char* v : {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"})
@@ -647,8 +652,8 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size and the save dialog's last folder.
-    EXPECT_EQ(seen.size(), 121u);
+    // the window's size, the save dialog's last folder and the angle unit.
+    EXPECT_EQ(seen.size(), 122u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

@@ -53,6 +53,9 @@ const EntryCase kEntries[] = {
     {2, 385, "Pascua fue el "}, // mended: the Spanish past tense
     {4, 323, "Português"},
     {2, 31, "Complex"}, // the same in every language
+    {0, 780, "Winkelmaß"},
+    {3, 780, "Unità angolare"},
+    {4, 782, "Graus"},
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
