@@ -45,9 +45,9 @@ void ReadInputComponent(const std::string& text, TVektorInput& input, int axis, 
     changed = false;
 }
 
-void ReadAngleInput(const std::string& text, TValueInput& input, AngleUnit unit) {
+void ReadInputValue(const std::string& text, TValueInput& input, AngleUnit unit, bool isAngle) {
     if (!input.changed) return;
-    input.value = AngleFieldValue(text, unit);
+    input.value = isAngle ? AngleFieldValue(text, unit) : FormulaValue(text, unit);
     input.changed = false;
 }
 

@@ -32,8 +32,8 @@ Extended AngleFieldValue(const std::string& text, AngleUnit unit);
 void ReadInputComponent(const std::string& text, TVektorInput& input, int axis, AngleUnit unit,
                         bool isAngle);
 
-// ReadValueInput for an angle field.
-void ReadAngleInput(const std::string& text, TValueInput& input, AngleUnit unit);
+// ReadValueInput, for an angle field when isAngle.
+void ReadInputValue(const std::string& text, TValueInput& input, AngleUnit unit, bool isAngle);
 
 // The text of an angle field: NumText of its number in `unit` (throws as
 // AngleInUnit). The hint: AngleHint in radians, DegreeHint in degrees

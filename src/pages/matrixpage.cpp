@@ -175,10 +175,7 @@ void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit)
     }
     ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x, unit);
     ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b, unit);
-    if (DIsAngle(s))
-        ReadAngleInput(t.d, s.d, unit);
-    else
-        ReadValueInput(t.d, s.d, unit);
+    ReadInputValue(t.d, s.d, unit, DIsAngle(s));
 }
 
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
@@ -295,7 +292,7 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
 std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
                                            AngleUnit from, AngleUnit to, int precision) {
     if (!DIsAngle(s)) return std::nullopt;
-    ReadAngleInput(t.d, s.d, from);
+    ReadInputValue(t.d, s.d, from, true);
     return AngleFieldText(s.d.value, to, precision);
 }
 

@@ -120,10 +120,7 @@ void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit)
     ReadVektorInput(t.b[0], t.b[1], t.b[2], s.Vb, unit);
     ReadVektorInput(t.c[0], t.c[1], t.c[2], s.Vc, unit);
     ReadValueInput(t.cc, s.Vcc, unit);
-    if (s.V_Status == kVAngle)
-        ReadAngleInput(t.dd, s.Vdd, unit);
-    else
-        ReadValueInput(t.dd, s.Vdd, unit);
+    ReadInputValue(t.dd, s.Vdd, unit, s.V_Status == kVAngle);
 }
 
 VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision,

@@ -89,14 +89,17 @@ TEST(AngleField, Reading) {
     EXPECT_EQ(v.value.z, 0.5L);
 
     TValueInput a{true, 7};
-    EXPECT_THROW(ReadAngleInput("1/0", a, AngleUnit::Degrees), QuadrelError);
+    EXPECT_THROW(ReadInputValue("1/0", a, AngleUnit::Degrees, true), QuadrelError);
     EXPECT_TRUE(a.changed);
     EXPECT_EQ(a.value, 7);
-    ReadAngleInput("60", a, AngleUnit::Degrees);
+    ReadInputValue("60", a, AngleUnit::Degrees, true);
     EXPECT_EQ(a.value, DegreesToRadians(60));
     a.changed = true;
-    ReadAngleInput("60", a, AngleUnit::Radians);
+    ReadInputValue("60", a, AngleUnit::Radians, true);
     EXPECT_EQ(a.value, 60);
+    a.changed = true;
+    ReadInputValue("sin(30)", a, AngleUnit::Degrees, false);
+    EXPECT_EQ(a.value, 0.5L);
 }
 
 } // namespace
