@@ -9,9 +9,12 @@
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "gui/aboutbox.h"
@@ -28,11 +31,13 @@
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
 #include "gui/savedialog.h"
+#include "gui/statusbar.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
 #include "gui/vectorpage.h"
 #include "gui/viewform.h"
+#include "shell/options.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
 
@@ -89,6 +94,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
 
     BuildPages();
     BuildMenu();
+    BuildStatusBar();
     FitWindowSize();
     FormCreate();
 }
@@ -97,7 +103,8 @@ CalcForm::~CalcForm() = default;
 
 // The design size is the smallest; a larger size stays.
 void CalcForm::FitWindowSize() {
-    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() +
+                                     statusBar()->sizeHint().height());
     resize(size().expandedTo(minimumSize()));
 }
 
@@ -202,6 +209,12 @@ void CalcForm::BuildMenu() {
             &CalcForm::Quadrel_PageControlChange);
 }
 
+void CalcForm::BuildStatusBar() {
+    QStatusBar* bar = Named(statusBar(), "StatusBar");
+    AngleUnit_Label = AddStatusIndicator(bar, "AngleUnit_Label");
+    connect(AngleUnit_Label, &QToolButton::clicked, this, &CalcForm::AngleUnit_LabelClick);
+}
+
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
@@ -214,6 +227,8 @@ void CalcForm::FormCreate() {
     Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
                                                                                      : kCoordPage);
     AllTextInit();
+    // The unit in force is shown from the start, also behind the language dialog.
+    ShowAngleUnit();
     if (state_.main.FirstStart) {
         // The rest of the start-up waits until the dialog has closed.
         ui_.ShowModal(new LanguageForm(this), [this] { FinishStartup(); });
@@ -269,6 +284,7 @@ void CalcForm::MainTextInit() {
     Vektor_TabSheet->TextInit();
     Matrix_TabSheet->TextInit();
     K_TabSheet->TextInit();
+    ShowAngleUnit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -387,13 +403,18 @@ void CalcForm::Exit_ItemClick() {
 
 void CalcForm::Options_ItemClick() {
     const int oldLangOffset = LangOffset;
+    const AngleUnit oldUnit = state_.format.angleUnit;
     // Re-texting refills the form radio groups from the stored form indices;
     // the indices shown now are given back afterwards.
     const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
     auto* form = new OptionsForm(state_, this);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
-    ui_.ShowModal(form, [this, oldLangOffset, formIndices] {
+    ui_.ShowModal(form, [this, oldLangOffset, oldUnit, formIndices] {
+        // OK stored the unit chosen; the pages still show the old one.
+        const AngleUnit chosen = state_.format.angleUnit;
+        state_.format.angleUnit = oldUnit;
+        ChangeAngleUnit(chosen);
         // The precision and the mirror images of the report may have changed.
         RefreshView();
         if (LangOffset == oldLangOffset) return;
@@ -412,4 +433,32 @@ void CalcForm::Info_ItemClick() {
 
 void CalcForm::UserGuide_ActionClick() {
     RunHandler(ui_, this, [this] { OpenUserGuide(ui_); });
+}
+
+void CalcForm::AngleUnit_LabelClick() {
+    ChangeAngleUnit(OtherAngleUnit(state_.format.angleUnit));
+}
+
+// A pending edit of an angle field is read in the unit it was typed in
+// before the field shows the angle in the new unit; other fields keep their
+// texts, and those whose formula uses the unit are read anew in it.
+void CalcForm::ChangeAngleUnit(AngleUnit to) {
+    const AngleUnit from = state_.format.angleUnit;
+    if (to == from) return;
+    RunHandler(ui_, this, [&] {
+        const std::vector<std::function<void()>> steps = {
+            Vektor_TabSheet->AngleUnitChange(from, to), TabSheet2->AngleUnitChange(from, to),
+            K_TabSheet->AngleUnitChange(from, to), Matrix_TabSheet->AngleUnitChange(from, to),
+            Complex_TabSheet->AngleUnitChange(from, to)};
+        state_.format.angleUnit = to;
+        for (const std::function<void()>& step : steps)
+            step();
+    });
+    ShowAngleUnit();
+    RefreshView();
+}
+
+void CalcForm::ShowAngleUnit() {
+    AngleUnit_Label->setText(Q(LangText(AngleUnitLabelEntry(state_.format.angleUnit))));
+    AngleUnit_Label->setToolTip(Q(LangText(Txt::AngleUnitHint)));
 }

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QPrinter;
 class QTabWidget;
+class QToolButton;
 class UiServices;
 class VectorPage;
 class GeometryPage;
@@ -58,6 +59,7 @@ protected:
 private:
     void BuildPages();
     void BuildMenu();
+    void BuildStatusBar();
     void FitWindowSize();
     void RestoreWindowSize(); // the stored size, within the design size and the screen
     void StoreWindowSize();
@@ -81,6 +83,13 @@ private:
     void Rates_ItemClick();
     void Info_ItemClick();
     void UserGuide_ActionClick();
+    void AngleUnit_LabelClick();
+
+    // The angle unit becomes `to`: the pages read what was typed in the old
+    // unit and show their angles in the new one; all of them or, when an
+    // edit cannot be read, none (the unit stays).
+    void ChangeAngleUnit(AngleUnit to);
+    void ShowAngleUnit(); // the status label
 
     // Saves the lines through the save dialog, which proposes `name`.
     void SaveLines(const std::vector<std::string>& lines, Txt name);
@@ -121,4 +130,7 @@ private:
     QAction* Rates_Item;
     QAction* Info_Item;
     QAction* UserGuide_Action; // F1, in no menu
+
+    // Status bar indicators.
+    QToolButton* AngleUnit_Label; // RAD or DEG; a click switches
 };

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "pages/complexpage.h"
 
@@ -25,6 +26,9 @@ public:
     // from now on, and all twelve fields show the stored numbers.
     void Startup();
 
+    // A change of the angle unit, as VectorPage::AngleUnitChange.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -46,6 +50,7 @@ private:
     void Apply(const ComplexPageWrite& write);
     void PlacePowerEdit();
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "pages/coordpage.h"
 
@@ -26,6 +27,9 @@ public:
     // stay as they are.
     void TextInit();
 
+    // A change of the angle unit, as VectorPage::AngleUnitChange.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to);
+
 private:
     // The widgets by group, each built by its function.
     void BuildSystems();
@@ -43,6 +47,7 @@ private:
     void Write(const CoordWrite& write);
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -51,6 +51,10 @@ public:
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
     std::optional<ViewScene> CurrentViewScene() const;
 
+    // A change of the angle unit, as VectorPage::AngleUnitChange (the page
+    // has no angle fields: formulas that use the unit are read anew).
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to);
+
 signals:
     // The objects may have changed: an edit, a type or form, a calculation.
     void ObjectsChanged();
@@ -104,6 +108,7 @@ private:
     void ShowObjectType(int object); // the selector names the object's type code
     PleEditTexts EditTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

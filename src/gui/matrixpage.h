@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "pages/matrixpage.h"
 
@@ -29,6 +30,9 @@ public:
 
     // Before the settings are written: evaluates the changed fields.
     void ReadInputs();
+
+    // A change of the angle unit, as VectorPage::AngleUnitChange.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to);
 
     // The font of Matrix_Memo, for printing its lines.
     QFont MemoFont() const;
@@ -74,6 +78,7 @@ private:
     void WriteAll(const MatrixFieldTexts& texts);
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
 
     // Before the settings are written: evaluates the changed fields.
     void ReadInputs();
+
+    // A change of the angle unit from `from` to `to`: what must be read in
+    // `from` is read now (errors throw, no widget changes); the returned step
+    // shows the page in `to` once every page is ready.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to);
 
     // The lines of Memory_ListBox (the memory's lines), for saving and printing.
     std::vector<std::string> MemoryLines() const;
@@ -64,6 +70,7 @@ private:
     void ShowMemory(const VectorMemoryResult& memory);
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;
