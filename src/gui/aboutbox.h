@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "text/languages.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,7 +19,8 @@ class UiServices;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const AboutState& about, UiServices& ui, QWidget* parent = nullptr);
+    // In the language langOffset (the state's LangOffset).
+    AboutBox(const AboutState& about, int langOffset, UiServices& ui, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,19 +40,17 @@ private:
     void WWW_ButtonClick();
 
     const AboutState& about_;
+    int langOffset_;
     UiServices& ui_;
 
     // Header.
     QLabel* Label7;
     QLabel* Version;
     QLabel* Credit_Label;
-    QLabel* Label_english;
-    QLabel* Label_spanish;
-    QLabel* Label_italian;
-    QLabel* Label_portugese;
+    std::array<QLabel*, kLanguageCount> credits_{}; // Label_english ...; none for German
     QFrame* Bevel2;
     // Notices, by language number.
-    std::array<QPlainTextEdit*, 5> memos_{};
+    std::array<QPlainTextEdit*, kLanguageCount> memos_{}; // Memo_german ...
     // Easter.
     QLabel* Label2;
     QLabel* Label4;

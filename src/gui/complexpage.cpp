@@ -91,7 +91,7 @@ QLabel* Caption(QWidget* parent, const QString& text, const QString& name, const
 } // namespace
 
 ComplexPage::ComplexPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Complex_TabSheet"));
     BuildFields();
     BuildStatus();
@@ -250,7 +250,7 @@ AngleUnit ComplexPage::Unit() const {
     return state_.format.angleUnit;
 }
 
-void ComplexPage::Startup() {
+void ComplexPage::AfterStartup() {
     RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision(), Unit())); });
 }
 

@@ -61,7 +61,7 @@ int RowTop(int top, int row) {
 } // namespace
 
 MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Matrix_TabSheet"));
     BuildToolBar();
     BuildMatrixEdits();
@@ -293,7 +293,7 @@ void MatrixPage::ShowStoredValues() {
     WriteAll(M_ShowStored(state_.matrix, Precision(), Unit()));
 }
 
-void MatrixPage::Startup() {
+void MatrixPage::StartupAfterMenu() {
     ApplyLayout(M_Startup(state_.matrix));
 }
 
@@ -317,7 +317,11 @@ std::function<void()> MatrixPage::AngleUnitChange(AngleUnit from, AngleUnit to) 
     };
 }
 
-QFont MatrixPage::MemoFont() const {
+std::vector<std::string> MatrixPage::TextLines() const {
+    return state_.matrix.report.lines;
+}
+
+QFont MatrixPage::PrintFont() const {
     return Matrix_Memo->font();
 }
 

@@ -24,7 +24,7 @@ class RatesForm : public QDialog {
 public:
     RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent = nullptr);
 
-    // Texts the window for the current LangOffset and the stored codes.
+    // Texts the window in the current language, with the stored codes.
     void RatesMainTxtInit();
 
     // Every way of closing (Close_Button, Escape, the driver) runs FormClose.

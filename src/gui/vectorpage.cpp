@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/vectorpage.h"
 
+#include <iterator>
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -48,6 +50,13 @@ constexpr ToolButtonEntry kToolButtons[12] = {
     {"SpatMul_ToolButton", 7}, {"Division_ToolButton", 6}, {"CopyXA_ToolButton", 11},
 };
 
+// The hint of each tool button, by operation (= image index).
+constexpr Txt kToolButtonHints[std::size(kToolButtons)] = {
+    Txt::PlusHint,    Txt::MinusHint,      Txt::ScaleHint,  Txt::DotHint,
+    Txt::MulCompHint, Txt::CrossHint,      Txt::TripleHint, Txt::AngleBetweenHint,
+    Txt::LengthHint,  Txt::UnitVectorHint, Txt::DivideHint, Txt::AutoCopyHint,
+};
+
 // Field names by position (tab order).
 constexpr const char* kEditNames[kVFieldCount] = {
     "ax_Edit", "ay_Edit", "az_Edit", "bx_Edit", "by_Edit", "bz_Edit", "cx_Edit",
@@ -65,7 +74,7 @@ QLabel* Sunken(QLabel* label) {
 } // namespace
 
 VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Vektor_TabSheet"));
     BuildToolBar();
     BuildPictures();
@@ -97,10 +106,6 @@ void VectorPage::BuildToolBar() {
         const int k = entry.imageIndex;
         connect(button, &QToolButton::clicked, this, [this, k] { V_ToolButtonChanged(k); });
     }
-    // Hints outside the text table, the same in every language.
-    toolButtons_[kVPlus]->setToolTip(QStringLiteral("Addition"));
-    toolButtons_[kVMinus]->setToolTip(QStringLiteral("Subtraktion"));
-    toolButtons_[kVDot]->setToolTip(QStringLiteral("Skalarprodukt"));
 }
 
 // The formula of the operation and the letters over the field columns.
@@ -295,8 +300,8 @@ void VectorPage::Startup() {
 void VectorPage::TextInit() {
     V_Calc_Button->setText(Q(LangText(Txt::Calculate)));
     MemCounter_Label->setToolTip(Q(LangText(Txt::MemoryCountHint)));
-    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(Txt::AutoCopyHint)));
-    toolButtons_[kVScale]->setToolTip(Q(LangText(Txt::ScaleHint)));
+    for (std::size_t k = 0; k < toolButtons_.size(); ++k)
+        toolButtons_[k]->setToolTip(Q(LangText(kToolButtonHints[k])));
     Clear_Button->setToolTip(Q(LangText(Txt::ClearHint)));
     Copy_Button->setToolTip(Q(LangText(Txt::CopyHint)));
     MC_Button->setToolTip(Q(LangText(Txt::MemoryClearHint)));
@@ -316,7 +321,7 @@ std::function<void()> VectorPage::AngleUnitChange(AngleUnit, AngleUnit to) {
     };
 }
 
-std::vector<std::string> VectorPage::MemoryLines() const {
+std::vector<std::string> VectorPage::TextLines() const {
     return VectorMemoryLines(state_.vector);
 }
 

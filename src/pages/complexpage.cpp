@@ -153,10 +153,9 @@ std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int p
                                                AngleUnit unit) {
     if (!s.ComplexEditEvents || !IsNumber(n) || part < 0 || part >= kCPartCount)
         return std::nullopt;
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex c = ReadComplexInput(text, part, s.Cz[n], unit);
-    SettleValue(c);
-    CheckFloatFlags();
+    floats.Check(c);
     ComplexPageWrite w;
     w.numbers[n] = WriteComplexInput(c, part, precision, unit);
     w.status = "";
@@ -166,7 +165,7 @@ std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int p
 
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
                              int precision, AngleUnit unit) {
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex z1 = Operand(s.Cz[0]);
     const TComplex z2 = Operand(s.Cz[1]);
     if (std::optional<std::string> refusal = ComplexRefusal(op, z1, z2)) {
@@ -176,8 +175,7 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
     }
     const Extended p = op == ComplexOperation::Power ? PowerExponent(powerText) : 1;
     const TComplex z3 = Result(op, z1, z2, p);
-    SettleValue(z3);
-    CheckFloatFlags();
+    floats.Check(z3);
     ComplexPageWrite w;
     w.numbers[2] = WriteComplexInput(z3, kCAllParts, precision, unit);
     w.status = ComplexStatusText(op, p, precision);
@@ -207,10 +205,9 @@ ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int preci
 
 ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision, AngleUnit unit) {
     if (!IsNumber(n)) return {};
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex c = CConj(s.Cz[n]);
-    SettleValue(c);
-    CheckFloatFlags();
+    floats.Check(c);
     ComplexPageWrite w;
     w.numbers[n] = WriteComplexInput(c, kCAllParts, precision, unit);
     s.Cz[n] = c;

@@ -76,7 +76,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
     const int convention = s.KKugelZ_ItemIndex;
     TVektor kar = s.KKar.value, kug = s.KKug.value, zyl = s.KZyl.value;
 
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     // Spherical and cylindrical meet only through cartesian coordinates.
     switch (from) {
     case CoordSystem::kCartesian:
@@ -92,10 +92,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
         kug = CartToSph(convention, kar);
         break;
     }
-    SettleValue(kar);
-    SettleValue(kug);
-    SettleValue(zyl);
-    CheckFloatFlags();
+    floats.Check(kar, kug, zyl);
     const TVektor values[3] = {kar, kug, zyl};
     CoordWrite w = TextsOf(values, precision, unit);
 
@@ -119,11 +116,10 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
     if (!IsConvention(item) || item == s.KKugelZ_ItemIndex) return std::nullopt;
     K_ReadInputs(s, t, unit);
 
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TVektor kug = item == kThetaFromZ ? CartToSphZ(SphXYToCart(s.KKug.value))
                                             : CartToSphXY(SphZToCart(s.KKug.value));
-    SettleValue(kug);
-    CheckFloatFlags();
+    floats.Check(kug);
     const TVektor values[3] = {s.KKar.value, kug, s.KZyl.value};
     CoordWrite w = TextsOf(values, precision, unit);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/fpcheck.h"
-#include "geometry/plereport.h"
+#include "pages/plereport.h"
 
 void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
                   AngleUnit unit) {

@@ -15,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class PleReportTest : public GermanTextTest {};
+using PleReportTest = GermanTextTest; // shared with test_plereport.cpp
 
 TEST_F(PleReportTest, MemoPreparation) {
     PleReportOptions only;

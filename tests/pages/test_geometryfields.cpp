@@ -5,7 +5,7 @@
 
 #include "core/error.h"
 #include "core/vektor.h"
-#include "geometry/checkbody.h"
+#include "pages/plereport.h"
 #include "support/errorof.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
@@ -276,9 +276,9 @@ TEST_F(PleInput, CoordinateFormWithAZeroNormalIsNoPlane) {
     PleEditTexts t;
     t[0].k = {"0", "0", "0", "3"};
     ReadPLEValues(s, t, 6, 0, true);
-    std::vector<std::string> memo;
-    EXPECT_EQ(CheckBody(ValuesOf(s.objects[0]), 6, 0, memo), kBodyPoint);
-    EXPECT_EQ(memo, std::vector<std::string>{"E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !"});
+    const ObjectCheck check = CheckObject(ValuesOf(s.objects[0]), 6);
+    EXPECT_EQ(check.body.kind, PleObject::Point);
+    EXPECT_EQ(DegeneracyLine(check.degeneracy, 0), "E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !");
 }
 
 TEST_F(PleInput, SphereQuantityIsReadAsRadius) {

@@ -180,7 +180,7 @@ TEST_F(MatrixReport, WarningWhenTheDeterminantIsUncertain) {
         "errato.",
         "Aviso: det A é incerto devido ao arredondamento, o resultado pode estar errado."};
     for (int lang = 1; lang <= 4; ++lang) {
-        LangOffset = lang * 1000;
+        SetTextLanguage(lang * 1000);
         EXPECT_EQ(MatrixReportLines(11, State(near, {}, {}, {}, {}, MatDet(near)), kPrecision)[3],
                   others[lang - 1])
             << lang;
@@ -282,28 +282,28 @@ TEST_F(MatrixReport, InformationReports) {
          4,
          Diag(1, -1, 1),
          "A",
-         {R"(    /1 0  0\)",                   //
-          R"(A = |0 -1 0|)",                   //
-          R"(    \0 0  1/)",                   //
-          R"(  -1  /1 0  0\)",                 //
-          R"((A) = |0 -1 0|)",                 //
-          R"(      \0 0  1/)",                 //
-          "Det A = -1", "Traço A = 1",         //
-          "Aé ortogonal.", "Aé simétrico(a).", //
-          "char. Polynom: -k*k*k+1 k*k+1 k-1=0"}},
+         {R"(    /1 0  0\)",                  //
+          R"(A = |0 -1 0|)",                  //
+          R"(    \0 0  1/)",                  //
+          R"(  -1  /1 0  0\)",                //
+          R"((A) = |0 -1 0|)",                //
+          R"(      \0 0  1/)",                //
+          "Det A = -1", "Traço A = 1",        //
+          "A é ortogonal.", "A é simétrica.", //
+          "Polinômio característico: -k*k*k+1 k*k+1 k-1=0"}},
         {"Portuguese rotation",
          4,
          Rows(0, -1, 0, 1, 0, 0, 0, 0, 1),
          "C",
-         {R"(    /0 -1 0\)",                                 //
-          R"(C = |1 0  0|)",                                 //
-          R"(    \0 0  1/)",                                 //
-          R"(  -1  /0  1 0\)",                               //
-          R"((C) = |-1 0 0|)",                               //
-          R"(      \0  0 1/)",                               //
-          "Det C = 1", "Traço C = 1",                        //
-          "Cé matriz Transporta (det C = 1; Cé ortogonal.)", //
-          "char. Polynom: -k*k*k+1 k*k-1 k+1=0"}},
+         {R"(    /0 -1 0\)",                                       //
+          R"(C = |1 0  0|)",                                       //
+          R"(    \0 0  1/)",                                       //
+          R"(  -1  /0  1 0\)",                                     //
+          R"((C) = |-1 0 0|)",                                     //
+          R"(      \0  0 1/)",                                     //
+          "Det C = 1", "Traço C = 1",                              //
+          "C é uma matriz de rotação (det C = 1; C é ortogonal.)", //
+          "Polinômio característico: -k*k*k+1 k*k-1 k+1=0"}},
         {"English singular",
          1,
          Rows(1, 2, 3, 4, 5, 6, 7, 8, 9),
@@ -311,8 +311,8 @@ TEST_F(MatrixReport, InformationReports) {
          {R"(    /1 2 3\)", //
           R"(B = |4 5 6|)", //
           R"(    \7 8 9/)", //
-          "B can not be inverted.", "Det B = 0", "Trace B = 15",
-          "char. Polynom: -k*k*k+15 k*k+18 k=0"}},
+          "B is not invertible.", "Det B = 0", "Trace B = 15",
+          "Characteristic polynomial: -k*k*k+15 k*k+18 k=0"}},
         {"only c0",
          0,
          Rows(0, 1, 0, 0, 0, 1, 2, 0, 0),
@@ -327,7 +327,7 @@ TEST_F(MatrixReport, InformationReports) {
           "char. Polynom: -k*k*k+2=0"}},
     };
     for (const auto& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         ClearFloatFlags();
         EXPECT_EQ(MatrixInfoLines(c.m, c.name, kPrecision), c.want) << c.what;
     }

@@ -154,10 +154,10 @@ TEST(Rates, FactorVisibilityAndNames) {
         const char* german;
         const char* spanish;
     } codes[] = {
-        {"DEM", false, "Deutsche Mark", "Marco Alemán"},
-        {"LUF", false, "Luxemburgische Franc", "Franco Luxemburgo"},
-        {"ATS", false, "Östereichische Schilling", "Corona Austriaca"},
-        {"FIM", false, "Finnische Mark", "Marco Finlandes"},
+        {"DEM", false, "Deutsche Mark", "Marco alemán"},
+        {"LUF", false, "Luxemburgische Franc", "Franco luxemburgués"},
+        {"ATS", false, "Östereichische Schilling", "Chelín austriaco"},
+        {"FIM", false, "Finnische Mark", "Marco finlandés"},
         {"EUR", false, "Euro", "Euro"},
         {"dem", true, "", ""},
         {"none", true, "", ""},
@@ -167,12 +167,12 @@ TEST(Rates, FactorVisibilityAndNames) {
     for (const auto& c : codes) {
         EXPECT_EQ(RatesFactorShownAfterChange(c.code), c.shownAfterChange) << c.code;
         EXPECT_EQ(CurrencyNameEntry(c.code).has_value(), !c.shownAfterChange) << c.code;
-        LangOffset = 0;
+        SetTextLanguage(0);
         EXPECT_EQ(CurrencyName(c.code), c.german) << c.code;
-        LangOffset = 2000;
+        SetTextLanguage(2000);
         EXPECT_EQ(CurrencyName(c.code), c.spanish) << c.code;
     }
-    LangOffset = 0;
+    SetTextLanguage(0);
 }
 
 } // namespace

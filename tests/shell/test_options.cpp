@@ -8,6 +8,7 @@
 #include "core/separator.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -118,20 +119,21 @@ const FormatTextCase kFormatTexts[] = {
     {0, "Festkommaformat", 2},
     {0, "Zahlenformat", 3},
     {0, "Zahlenformat ", 1},
-    {0, "Fixed", 1},
+    {0, "Fixed-point format", 1},
     {0, "", 1},
     {0, "Festkomma", 1},
-    {1000, "Fixed", 2},
-    {1000, "General", 0},
-    {1000, "Numeric", 3},
-    {2000, "General", 0},
+    {1000, "Fixed-point format", 2},
+    {1000, "General format", 0},
+    {1000, "Number format", 3},
+    {1000, "General", 1},
+    {2000, "Formato general", 0},
     {3000, "Formato in virgola fissa", 2},
-    {4000, "Numérico", 3},
+    {4000, "Formato numérico", 3},
 };
 
 TEST_F(OptionsTest, FormatChosenByItsNameInTheCurrentLanguage) {
     for (const FormatTextCase& c : kFormatTexts) {
-        LangOffset = c.langOffset;
+        SetTextLanguage(c.langOffset);
         EXPECT_EQ(FormatFromText(c.text, 1), c.expected) << c.langOffset << " '" << c.text << "'";
     }
 }
@@ -146,8 +148,8 @@ TEST_F(OptionsTest, LanguageNames) {
 }
 
 TEST_F(OptionsTest, LanguageNumbers) {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000}, {2, 2000}, {3, 3000},
-                                         {4, 4000}, {5, 0},    {-1, 0},   {1000, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000},           {2, 2000}, {3, 3000},
+                                         {4, 4000}, {kLanguageCount, 0}, {-1, 0},   {1000, 0}};
     for (const auto& [index, offset] : cases)
         EXPECT_EQ(LangOffsetOfIndex(index), offset) << index;
 }
