@@ -9,6 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct AboutState;
+class StablePalettes;
 class UiServices;
 
 // The About box: name and version, a notice per language, the machine's
@@ -16,7 +17,8 @@ class UiServices;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const AboutState& about, UiServices& ui, QWidget* parent = nullptr);
+    AboutBox(const AboutState& about, UiServices& ui, StablePalettes& palettes,
+             QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +39,7 @@ private:
 
     const AboutState& about_;
     UiServices& ui_;
+    StablePalettes& palettes_; // the main window's
 
     // Header.
     QLabel* Label7;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "gui/aboutbox.h"
+#include "gui/appicon.h"
 #include "gui/complexpage.h"
 #include "gui/coordpage.h"
 #include "gui/editlength.h"
@@ -80,6 +81,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       ui_(ui), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("CalcForm"));
+    setWindowIcon(AppIcon());
     // For every window of the program, before its first edit is built.
     LetEditsHoldLongTexts();
     QFont windowFont = font();
@@ -402,11 +404,11 @@ void CalcForm::Options_ItemClick() {
 }
 
 void CalcForm::Rates_ItemClick() {
-    ui_.ShowModal(new RatesForm(state_.currency, ui_, this), nullptr);
+    ui_.ShowModal(new RatesForm(state_.currency, ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::Info_ItemClick() {
-    ui_.ShowModal(new AboutBox(state_.about, ui_, this), nullptr);
+    ui_.ShowModal(new AboutBox(state_.about, ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::UserGuide_ActionClick() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/qttranslations.h"
+#include "gui/stablepalette.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"
 
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPointer<ViewForm> View_Form;   // built when first opened, then kept
     QtTranslations qtTranslations_; // Qt's own texts in the current language
+    StablePalettes palettes_;       // for the windows' controls in colours of their own
 
     QTabWidget* Quadrel_PageControl;
     VectorPage* Vektor_TabSheet;

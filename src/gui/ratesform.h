@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct CurrencyState;
+class StablePalettes;
 class UiServices;
 
 // The currency converter: a borderless elliptic window that moves texts
@@ -21,7 +22,8 @@ class UiServices;
 class RatesForm : public QDialog {
     Q_OBJECT
 public:
-    RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent = nullptr);
+    RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& palettes,
+              QWidget* parent = nullptr);
 
     // Texts the window for the current LangOffset and the stored codes.
     void RatesMainTxtInit();
@@ -55,6 +57,7 @@ private:
 
     CurrencyState& currency_;
     UiServices& ui_;
+    StablePalettes& palettes_; // the main window's
     bool closed_ = false;
     // The press position of a drag, until the button is released.
     std::optional<QPoint> pressPosition_;
