@@ -33,6 +33,7 @@
 #include "gui/userguide.h"
 #include "gui/vectorpage.h"
 #include "gui/viewform.h"
+#include "shell/filereplace.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
 
@@ -206,6 +207,8 @@ void CalcForm::BuildMenu() {
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
+    // What an earlier run killed while it wrote the settings left behind.
+    RemoveStaleTemporaries(settingsPath_);
     InitRead(settingsPath_, state_);
     RestoreWindowSize();
     Vektor_TabSheet->ShowStoredValues();
