@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/enterclick.h"
 #include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
@@ -180,6 +181,7 @@ void ComplexPage::BuildPower() {
     CPower_Edit = Named(new QLineEdit(QStringLiteral("1"), CPower_Button), "CPower_Edit");
     CPower_Edit->setAlignment(Qt::AlignCenter);
     PlacePowerEdit();
+    ClickOnEnter(CPower_Button, {CPower_Edit});
 }
 
 void ComplexPage::PlacePowerEdit() {

@@ -2,10 +2,9 @@
 
 #include <initializer_list>
 
+#include "core/fieldinput.h"
 #include "core/fpcheck.h"
-#include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/separator.h"
 
 namespace {
 
@@ -68,12 +67,6 @@ std::string SingularArgumentText(const TComplex& z) {
 TComplex Operand(const TComplex& z) {
     if (z.r >= 0) return z;
     return ComplexFromCartesian(z.Re, z.Im);
-}
-
-Extended PowerExponent(const std::string& text) {
-    Extended p = 1;
-    TextToExtended(text, DecimalSeparator(), p); // not a number: 1
-    return p;
 }
 
 TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Extended p) {
@@ -171,7 +164,7 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
         w.status = std::move(refusal);
         return w;
     }
-    const Extended p = op == ComplexOperation::Power ? PowerExponent(powerText) : 1;
+    const Extended p = op == ComplexOperation::Power ? FormulaValue(powerText) : 1;
     const TComplex z3 = Result(op, z1, z2, p);
     SettleValue(z3);
     CheckFloatFlags();

@@ -75,8 +75,9 @@ std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int p
                                                const std::string& text, int precision);
 
 // An operation button: Z3 and its four fields, or only the status text of a
-// refusal (Z3 unchanged). powerText is CPower_Edit's text, read as a plain
-// number for Power (1 when it is not one). An operand whose modulus is
+// refusal (Z3 unchanged). powerText is CPower_Edit's text, read as a formula
+// for Power like every other field: one that cannot be evaluated throws its
+// error, and Z3 and the status text stay. An operand whose modulus is
 // negative (typed so) takes part as the number its cartesian parts show.
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
                              int precision);

@@ -170,24 +170,35 @@ TEST_F(ComplexPageTest, ArcCosIsThePrincipalValue) {
     }
 }
 
+// The exponent is a formula like every other field; one that cannot be
+// evaluated gives its message, and Z3 and the status text stay.
 TEST_F(ComplexPageTest, PowerExponent) {
     const struct {
         const char* text;
         Extended p;
-        const char* status;
+        const char* status; // nullptr: the message instead
+        const char* message;
     } kCases[] = {
-        {"abc", 1, "Power(Z1,1)=Z3"},
-        {"", 1, "Power(Z1,1)=Z3"},
-        {"1/3", 1, "Power(Z1,1)=Z3"}, // no formula
-        {"2,5", 1, "Power(Z1,1)=Z3"},
-        {"-2", -2, "Power(Z1,-2)=Z3"},
-        {"0.333333333333", 0.333333333333L, "Power(Z1,0.33333)=Z3"},
+        {"1/2", 0.5L, "Power(Z1,0.5)=Z3", ""},
+        {"1/3", 1.0L / 3, "Power(Z1,0.33333)=Z3", ""},
+        {"-2", -2, "Power(Z1,-2)=Z3", ""},
+        {"2^3", 8, "Power(Z1,8)=Z3", ""},
+        {"abc", 0, nullptr, "'abc' ist keine gültige Formel"},
+        {"2,5", 0, nullptr, "'2,5' ist kein gültiger Gleitkommawert"},
+        {"1/0", 0, nullptr, kMsgDivByZero},
     };
     const TComplex z1 = S(-8, 0);
     for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
         s.Cz[0] = z1;
+        s.Cz[2] = S(7, 8);
+        if (c.status == nullptr) {
+            EXPECT_EQ(ErrorOf([&] { C_Operation(s, Op::Power, c.text, 5); }), c.message);
+            ExpectSame(s.Cz[2], S(7, 8), c.text);
+            continue;
+        }
         const ComplexPageWrite w = C_Operation(s, Op::Power, c.text, 5);
-        EXPECT_EQ(w.status.value_or("none"), c.status) << c.text;
+        EXPECT_EQ(w.status.value_or("none"), c.status);
         ExpectSame(s.Cz[2], CPowReal(z1, c.p), c.text);
     }
 }
