@@ -36,6 +36,7 @@ private:
     void BuildCopyButtons();
 
     void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void CPower_EditChange();            // keeps the exponent's text for the next start
     void COperation_ButtonClick(ComplexOperation op);
     void CCopy_ButtonClick(int from, int to);
     void CReset_ButtonClick(ComplexResetValue value);
