@@ -214,6 +214,7 @@ void CalcForm::FormCreate() {
     Vektor_TabSheet->ShowStoredValues();
     TabSheet2->ShowStoredValues();
     Matrix_TabSheet->ShowStoredValues();
+    K_TabSheet->ShowStoredValues();
     const int page = state_.main.TabsheetIndex;
     Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
                                                                                      : kCoordPage);
@@ -234,6 +235,7 @@ void CalcForm::FinishStartup() {
     MainTextInit();
     TabSheet2->PLE_PaPu_RadioGroupClick();
     TabSheet2->ShowValues();
+    TabSheet2->ShowTypedTexts();
     Quadrel_PageControlChange();
     Vektor_TabSheet->Startup();
     Matrix_TabSheet->Startup();

@@ -21,6 +21,8 @@ public:
 
     // Start-up: the sphere picture of the stored convention.
     void ShowPictures();
+    // Start-up: the typed texts kept from the last run (the others show 0).
+    void ShowStoredValues();
     // The texts of the current language; the convention and the nine fields
     // stay as they are.
     void TextInit();

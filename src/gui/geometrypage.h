@@ -36,6 +36,9 @@ public:
     void TextInit();         // the texts of the current language
     void PLE_PaPu_RadioGroupClick();
     void ShowValues(); // the slots in the input forms of the type codes
+    // The typed texts kept from the last run, and every edit's flag
+    // (PleStartTypedTexts); last, before the start-up is done.
+    void ShowTypedTexts();
 
     // Before the settings are written: the centres and radii of both spheres.
     // Throws QuadrelError for a field that cannot be evaluated.

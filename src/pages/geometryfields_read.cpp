@@ -137,13 +137,16 @@ void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int k
         ReadObject(s.objects[object], t[object], kinds[object], object);
 }
 
-void PleFieldChanged(GeometryPageState& s, int object, int field) {
+void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text) {
     if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
     PleObjectState& o = s.objects[object];
-    if (field < kPleCoefficientField)
-        ChangedFlag(VectorGroup(o, field / 3), field % 3) = true;
-    else if (field < kPleRadiusField)
-        o.k[field - kPleCoefficientField].changed = true;
-    else
-        o.r.changed = true;
+    if (field < kPleCoefficientField) {
+        TVektorInput& group = VectorGroup(o, field / 3);
+        ChangedFlag(group, field % 3) = true;
+        group.typed[field % 3] = text;
+    } else {
+        TValueInput& value = field < kPleRadiusField ? o.k[field - kPleCoefficientField] : o.r;
+        value.changed = true;
+        value.typed = text;
+    }
 }
