@@ -275,6 +275,7 @@ void CalcForm::MainTextInit() {
     Vektor_TabSheet->TextInit();
     Matrix_TabSheet->TextInit();
     K_TabSheet->TextInit();
+    Complex_TabSheet->TextInit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();

@@ -260,6 +260,10 @@ void ComplexPage::Startup() {
     RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision())); });
 }
 
+void ComplexPage::TextInit() {
+    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision())); });
+}
+
 void ComplexPage::Apply(const ComplexPageWrite& write) {
     ComplexPageState& s = state_.complex;
     for (int n = 0; n < 3; ++n) {

@@ -23,6 +23,8 @@ public:
     // Start-up steps 16 and 17 of the main window: the change handlers act
     // from now on, and all twelve fields show the stored numbers.
     void Startup();
+    // After a change of language: the marks' reasons in the new one.
+    void TextInit();
 
 protected:
     void changeEvent(QEvent* event) override;

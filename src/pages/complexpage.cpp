@@ -177,6 +177,18 @@ std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int p
     return w;
 }
 
+ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision) {
+    ComplexPageWrite w;
+    if (!s.ComplexEditEvents) return w;
+    for (int n = 0; n < 3; ++n) {
+        if (!IsPart(s.typed[n].part)) continue;
+        // Reading the text again changes nothing but the reason's language.
+        ComplexFieldWrite fields = ReadTyped(s, n, precision);
+        if (!fields.marks[s.typed[n].part].empty()) w.numbers[n] = std::move(fields);
+    }
+    return w;
+}
+
 void C_PowerChanged(ComplexPageState& s, const std::string& text) {
     if (s.ComplexEditEvents) s.powerText = text;
 }

@@ -78,6 +78,11 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
                                                const std::string& text, int precision);
 
+// After a change of language: the numbers whose typed text cannot be read,
+// to be written again with the reason in the new language. Nothing before
+// the start-up (ComplexEditEvents false).
+ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision);
+
 // CPower_Edit's text changed (typed): kept for the next start. Nothing while
 // ComplexEditEvents is false (before the start-up has written the fields).
 void C_PowerChanged(ComplexPageState& s, const std::string& text);
