@@ -1,4 +1,4 @@
-# The Part's value as before, the typed text in a key of our own beside it.
+# The value written as before, the typed text in a key of our own beside it.
 file(STRINGS ${WORKDIR}/Quadrel.ini lines)
 foreach(want "Mdd=1.5707963267949" "Mdd.Text=pi/2")
     list(FIND lines "${want}" at)
