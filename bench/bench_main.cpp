@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-bench: the hot paths of Quadrel, one line per measure. Never part
 // of the test run.
 //

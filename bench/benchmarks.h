@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The measures of quadrel-bench; each prints its lines and returns 0, or 1

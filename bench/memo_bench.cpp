@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry page's calculate button, on the real page widget, with
 // PLE_Clear off: every calculation appends its report to the memo. The time
 // per calculation must not grow with the report. Prints the mean time per

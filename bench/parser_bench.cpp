@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula evaluation of the input fields (translation to code plus
 // evaluation) against muparser parsing and evaluating the same texts. Prints
 // per formula both times in ns, their ratio and the geometric mean of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3-D view of the geometry page: the real picture widget, offscreen at
 // 1920 x 1080, painting into an image while it is turned a little before
 // each frame (so no frame repeats the last). For each pair of objects: the
@@ -23,7 +24,7 @@ namespace {
 
 struct ViewPair {
     const char* name;
-    ViewObject o1, o2;
+    PleBody o1, o2;
 };
 
 double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the currency converter and the About box from the
 // main window's menu, as a user does: a closed window must free what it
 // allocated. Prints, for each window, the heap in use (mallinfo2) and the

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator on arbitrary code strings (the postfix form the translator
-// writes): a code either gets a QuadrelError or a finite value (FuzzExpectResult).
+// writes), in radians and in degrees: a code either gets a QuadrelError or a
+// finite value (FuzzExpectResult).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,11 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char sep : {'.', ','}) {
         OverrideDecimalSeparator(sep);
         for (const Extended x : kXs) {
-            try {
-                const TDual d = EvaluateCode(code, x);
-                FuzzExpectResult(d, code);
-            } catch (const QuadrelError& e) {
-                FuzzExpectMessage(e, code);
+            for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
+                try {
+                    const TDual d = EvaluateCode(code, x, unit);
+                    FuzzExpectResult(d, code);
+                } catch (const QuadrelError& e) {
+                    FuzzExpectMessage(e, code);
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula parser on arbitrary bytes, as a field's text: translated, then
-// evaluated at several x with either decimal separator. A text either gets a
+// evaluated at several x with either decimal separator, in radians and in
+// degrees. A text either gets a
 // QuadrelError or a finite value (FuzzExpectResult); any other exception, a
 // sanitizer report, a hang or a leak is a finding.
 #include <cstddef>
@@ -39,11 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char sep : {'.', ','}) {
         OverrideDecimalSeparator(sep);
         for (const Extended x : kXs) {
-            try {
-                const TDual d = EvaluateCode(code, x);
-                FuzzExpectResult(d, text);
-            } catch (const QuadrelError& e) {
-                CheckMessage(e, text);
+            for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
+                try {
+                    const TDual d = EvaluateCode(code, x, unit);
+                    FuzzExpectResult(d, text);
+                } catch (const QuadrelError& e) {
+                    CheckMessage(e, text);
+                }
             }
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader and every number writer of the core layer. Input: a flag
 // byte, a precision byte and a digit-count byte, then a number text. The text
 // is read with both decimal separators; the value written is the one read, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz_script: a driver script. Each input runs on a main window of its own
 // (a first start, as the driver without --ini), through the driver's own
 // command table (ScriptRunner) and answers (ScriptUiServices), so the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz_settings: the bytes of a settings file. For both decimal separators:
 // InitRead, InitWrite onto the same file (its other sections kept), InitRead
 // again, InitWrite again. The second read gives the values of the first as

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dual.h"
 
 #include <cmath>
 #include <limits>
 
+#include "core/degreetrig.h"
 #include "core/error.h"
 #include "core/explog.h"
 #include "core/fpcheck.h"
@@ -63,6 +65,107 @@ inline Extended Derivative(Extended v) {
 [[noreturn]] void FailRootOfOneMinusSquare(Extended x) {
     Value(std::sqrt(Value(1 - Value(x * x))));
     throw QuadrelError(ErrorId::InvalidOp, kMsgInvalidOp); // not reached: the root has failed
+}
+
+using RealFunction = Extended (*)(Extended);
+using RealPair = void (*)(Extended, Extended&, Extended&);
+
+// The circular functions of one angle unit, with the radians of one unit,
+// the factor of their derivatives.
+struct Circular {
+    RealPair sinCos;
+    RealFunction sin;
+    RealFunction cos;
+    RealFunction tan;
+    RealFunction cot;
+    Extended radiansPerUnit;
+};
+
+// Their inverses, with the units of one radian.
+struct InverseCircular {
+    RealFunction arcSin;
+    RealFunction arcCos;
+    RealFunction arcTan;
+    RealFunction arcCot;
+    Extended unitsPerRadian;
+};
+
+Extended ArcTangent(Extended x) {
+    return std::atan2(x, 1.0L);
+}
+
+constexpr Circular kRadians = {SineCosine, Sine, Cosine, Tangent, Cotangent, 1};
+constexpr Circular kDegrees = {SineCosineOfDegrees, SineOfDegrees,      CosineOfDegrees,
+                               TangentOfDegrees,    CotangentOfDegrees, kRadiansPerDegree};
+constexpr InverseCircular kToRadians = {ArcSine, ArcCosine, ArcTangent, ArcCot, 1};
+constexpr InverseCircular kToDegrees = {ArcSineInDegrees, ArcCosineInDegrees, ArcTangentInDegrees,
+                                        ArcCotInDegrees, kDegreesPerRadian};
+
+void SinCosIn(const Circular& f, const TDual& u, TDual& s, TDual& c) {
+    const TDual x = u;
+    Extended s0 = 0;
+    Extended c0 = 0;
+    f.sinCos(x.v[0], s0, c0);
+    Values(s0, c0);
+    const TDual dx = Later(x);
+    const Extended d = f.radiansPerUnit * dx.v[1];
+    const Extended s1 = Constant(x) ? 0 : Derivative(c0 * d);
+    const Extended c1 = Constant(x) ? 0 : Derivative(-s0 * d);
+    s.v[0] = s0;
+    s.v[1] = s1;
+    c.v[0] = c0;
+    c.v[1] = c1;
+}
+
+// Without x the derivative needs neither the cosine nor the sine.
+void SinIn(const Circular& f, const TDual& u, TDual& r) {
+    if (Constant(u)) {
+        r = DualConstant(Value(f.sin(u.v[0])));
+        return;
+    }
+    TDual c;
+    SinCosIn(f, u, r, c);
+}
+
+void CosIn(const Circular& f, const TDual& u, TDual& r) {
+    if (Constant(u)) {
+        r = DualConstant(Value(f.cos(u.v[0])));
+        return;
+    }
+    TDual s;
+    SinCosIn(f, u, s, r);
+}
+
+// tan (k the radians per unit) and cot (k its negative): r' = k u' (1 + r^2),
+// u' / cos^2 u and -u' / sin^2 u.
+void TanOrCot(RealFunction f, Extended k, const TDual& u, TDual& r) {
+    const TDual x = u;
+    const Extended r0 = Value(f(x.v[0]));
+    const TDual dx = Later(x);
+    r.v[1] = Constant(x) ? 0 : Derivative(k * dx.v[1] * (1 + r0 * r0));
+    r.v[0] = r0;
+}
+
+// arcsin (k the units per radian) and arccos (k its negative):
+// r' = k u' / sqrt(1 - u^2).
+void ArcSinOrCos(RealFunction f, Extended k, const TDual& u, TDual& r) {
+    const TDual x = u;
+    const Extended x0 = x.v[0];
+    if (!(std::fabs(x0) <= 1)) FailRootOfOneMinusSquare(x0);
+    const Extended r0 = Value(f(x0));
+    const TDual dx = Later(x);
+    r.v[1] = Constant(x) ? 0 : Derivative(k * dx.v[1] / std::sqrt((1 - dx.v[0]) * (1 + dx.v[0])));
+    r.v[0] = r0;
+}
+
+// arctan (k the units per radian) and arccot (k its negative):
+// r' = k u' / (1 + u^2).
+void ArcTanOrCot(RealFunction f, Extended k, const TDual& u, TDual& r) {
+    const TDual x = u;
+    const Extended r0 = Value(f(x.v[0]));
+    const TDual dx = Later(x);
+    r.v[1] = Constant(x) ? 0 : Derivative(k * dx.v[1] / (1 + dx.v[0] * dx.v[0]));
+    r.v[0] = r0;
 }
 
 } // namespace
@@ -193,37 +296,15 @@ void DualFrac(const TDual& u, TDual& r) {
 }
 
 void DualSinCos(const TDual& u, TDual& s, TDual& c) {
-    const TDual x = u;
-    Extended s0 = 0;
-    Extended c0 = 0;
-    SineCosine(x.v[0], s0, c0);
-    Values(s0, c0);
-    const TDual dx = Later(x);
-    const Extended s1 = Constant(x) ? 0 : Derivative(c0 * dx.v[1]);
-    const Extended c1 = Constant(x) ? 0 : Derivative(-s0 * dx.v[1]);
-    s.v[0] = s0;
-    s.v[1] = s1;
-    c.v[0] = c0;
-    c.v[1] = c1;
+    SinCosIn(kRadians, u, s, c);
 }
 
-// Without x the derivative needs neither the cosine nor the sine.
 void DualSin(const TDual& u, TDual& r) {
-    if (Constant(u)) {
-        r = DualConstant(Value(Sine(u.v[0])));
-        return;
-    }
-    TDual c;
-    DualSinCos(u, r, c);
+    SinIn(kRadians, u, r);
 }
 
 void DualCos(const TDual& u, TDual& r) {
-    if (Constant(u)) {
-        r = DualConstant(Value(Cosine(u.v[0])));
-        return;
-    }
-    TDual s;
-    DualSinCos(u, s, r);
+    CosIn(kRadians, u, r);
 }
 
 void DualSinhCosh(const TDual& u, TDual& sh, TDual& ch) {
@@ -260,19 +341,11 @@ void DualCosh(const TDual& u, TDual& r) {
 }
 
 void DualTan(const TDual& u, TDual& r) {
-    const TDual x = u;
-    const Extended r0 = Value(Tangent(x.v[0]));
-    const TDual dx = Later(x);
-    r.v[1] = Constant(x) ? 0 : Derivative(dx.v[1] * (1 + r0 * r0)); // u' / cos^2 u
-    r.v[0] = r0;
+    TanOrCot(kRadians.tan, kRadians.radiansPerUnit, u, r);
 }
 
 void DualCot(const TDual& u, TDual& r) {
-    const TDual x = u;
-    const Extended r0 = Value(Cotangent(x.v[0]));
-    const TDual dx = Later(x);
-    r.v[1] = Constant(x) ? 0 : Derivative(-dx.v[1] * (1 + r0 * r0)); // -u' / sin^2 u
-    r.v[0] = r0;
+    TanOrCot(kRadians.cot, -kRadians.radiansPerUnit, u, r);
 }
 
 void DualTanh(const TDual& u, TDual& r) {
@@ -292,39 +365,19 @@ void DualCoth(const TDual& u, TDual& r) {
 }
 
 void DualArcSin(const TDual& u, TDual& r) {
-    const TDual x = u;
-    const Extended x0 = x.v[0];
-    if (!(std::fabs(x0) <= 1)) FailRootOfOneMinusSquare(x0);
-    const Extended r0 = Value(ArcSine(x0));
-    const TDual dx = Later(x);
-    r.v[1] = Constant(x) ? 0 : Derivative(dx.v[1] / std::sqrt((1 - dx.v[0]) * (1 + dx.v[0])));
-    r.v[0] = r0;
+    ArcSinOrCos(kToRadians.arcSin, kToRadians.unitsPerRadian, u, r);
 }
 
 void DualArcCos(const TDual& u, TDual& r) {
-    const TDual x = u;
-    const Extended x0 = x.v[0];
-    if (!(std::fabs(x0) <= 1)) FailRootOfOneMinusSquare(x0);
-    const Extended r0 = Value(ArcCosine(x0));
-    const TDual dx = Later(x);
-    r.v[1] = Constant(x) ? 0 : Derivative(-dx.v[1] / std::sqrt((1 - dx.v[0]) * (1 + dx.v[0])));
-    r.v[0] = r0;
+    ArcSinOrCos(kToRadians.arcCos, -kToRadians.unitsPerRadian, u, r);
 }
 
 void DualArcTan(const TDual& u, TDual& r) {
-    const TDual x = u;
-    const Extended r0 = Value(std::atan2(x.v[0], 1.0L));
-    const TDual dx = Later(x);
-    r.v[1] = Constant(x) ? 0 : Derivative(dx.v[1] / (1 + dx.v[0] * dx.v[0]));
-    r.v[0] = r0;
+    ArcTanOrCot(kToRadians.arcTan, kToRadians.unitsPerRadian, u, r);
 }
 
 void DualArcCot(const TDual& u, TDual& r) {
-    const TDual x = u;
-    const Extended r0 = Value(ArcCot(x.v[0]));
-    const TDual dx = Later(x);
-    r.v[1] = Constant(x) ? 0 : Derivative(-dx.v[1] / (1 + dx.v[0] * dx.v[0]));
-    r.v[0] = r0;
+    ArcTanOrCot(kToRadians.arcCot, -kToRadians.unitsPerRadian, u, r);
 }
 
 void DualArSinh(const TDual& u, TDual& r) {
@@ -371,5 +424,49 @@ void DualArTanh(const TDual& u, TDual& r) {
     const Extended r0 = Value(ArTanh(x0));
     const TDual dx = Later(x);
     r.v[1] = Constant(x) ? 0 : Derivative(dx.v[1] / ((1 - dx.v[0]) * (1 + dx.v[0])));
+    r.v[0] = r0;
+}
+
+void DualSinCosDeg(const TDual& u, TDual& s, TDual& c) {
+    SinCosIn(kDegrees, u, s, c);
+}
+
+void DualSinDeg(const TDual& u, TDual& r) {
+    SinIn(kDegrees, u, r);
+}
+
+void DualCosDeg(const TDual& u, TDual& r) {
+    CosIn(kDegrees, u, r);
+}
+
+void DualTanDeg(const TDual& u, TDual& r) {
+    TanOrCot(kDegrees.tan, kDegrees.radiansPerUnit, u, r);
+}
+
+void DualCotDeg(const TDual& u, TDual& r) {
+    TanOrCot(kDegrees.cot, -kDegrees.radiansPerUnit, u, r);
+}
+
+void DualArcSinDeg(const TDual& u, TDual& r) {
+    ArcSinOrCos(kToDegrees.arcSin, kToDegrees.unitsPerRadian, u, r);
+}
+
+void DualArcCosDeg(const TDual& u, TDual& r) {
+    ArcSinOrCos(kToDegrees.arcCos, -kToDegrees.unitsPerRadian, u, r);
+}
+
+void DualArcTanDeg(const TDual& u, TDual& r) {
+    ArcTanOrCot(kToDegrees.arcTan, kToDegrees.unitsPerRadian, u, r);
+}
+
+void DualArcCotDeg(const TDual& u, TDual& r) {
+    ArcTanOrCot(kToDegrees.arcCot, -kToDegrees.unitsPerRadian, u, r);
+}
+
+void DualDegreesToRadians(const TDual& u, TDual& r) {
+    const TDual x = u;
+    const Extended r0 = Value(DegreesToRadians(x.v[0]));
+    const TDual dx = Later(x);
+    r.v[1] = Constant(x) ? 0 : Derivative(kRadiansPerDegree * dx.v[1]);
     r.v[0] = r0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/extended.h"
@@ -43,3 +44,20 @@ void DualTan(const TDual& u, TDual& r);
 void DualTanh(const TDual& u, TDual& r);
 void DualSinCos(const TDual& u, TDual& s, TDual& c);
 void DualSinhCosh(const TDual& u, TDual& sh, TDual& ch);
+
+// The circular functions in degrees (core/degreetrig.h): the derivative
+// carries the factor Pi/180 of the argument, that of the inverse functions
+// 180/Pi. The errors are those of the functions in radians, and the poles
+// (tan 90, cot 180) divide by zero.
+void DualSinDeg(const TDual& u, TDual& r);
+void DualCosDeg(const TDual& u, TDual& r);
+void DualTanDeg(const TDual& u, TDual& r);
+void DualCotDeg(const TDual& u, TDual& r);
+void DualSinCosDeg(const TDual& u, TDual& s, TDual& c);
+void DualArcSinDeg(const TDual& u, TDual& r);
+void DualArcCosDeg(const TDual& u, TDual& r);
+void DualArcTanDeg(const TDual& u, TDual& r);
+void DualArcCotDeg(const TDual& u, TDual& r);
+
+// u degrees in radians (the degree sign of a formula evaluated in radians).
+void DualDegreesToRadians(const TDual& u, TDual& r);

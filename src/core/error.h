@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -34,6 +35,7 @@ enum class ErrorId : int {
     TooDeep,
     StackFull,
     BadCode,
+    MisplacedDegree,
     // the vector page's (pages/vectorpage.h)
     VectorMemoryFull,
     Count // the number of ids; no message

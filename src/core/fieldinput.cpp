@@ -1,34 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fieldinput.h"
 
 #include "core/error.h"
 #include "core/numtext.h"
 #include "core/parser.h"
 
-Extended FormulaValue(const std::string& text) {
-    return EvaluateCode(TranslateFormula(text), 1).v[0];
+Extended FormulaValue(const std::string& text, AngleUnit unit) {
+    return EvaluateCode(TranslateFormula(text), 1, unit).v[0];
 }
 
 namespace {
 
 // The flag is cleared only after the value has been stored, so a failing
 // field keeps both its flag and its old value.
-void ReadField(const std::string& text, bool& changed, Extended& value) {
+void ReadField(const std::string& text, bool& changed, Extended& value, AngleUnit unit) {
     if (!changed) return;
-    value = FormulaValue(text);
+    value = FormulaValue(text, unit);
     changed = false;
 }
 
 } // namespace
 
 void ReadVektorInput(const std::string& textX, const std::string& textY, const std::string& textZ,
-                     TVektorInput& input) {
-    ReadField(textX, input.changedX, input.value.x);
-    ReadField(textY, input.changedY, input.value.y);
-    ReadField(textZ, input.changedZ, input.value.z);
+                     TVektorInput& input, AngleUnit unit) {
+    ReadField(textX, input.changedX, input.value.x, unit);
+    ReadField(textY, input.changedY, input.value.y, unit);
+    ReadField(textZ, input.changedZ, input.value.z, unit);
 }
 
-void ReadValueInput(const std::string& text, TValueInput& input) {
-    ReadField(text, input.changed, input.value);
+void ReadValueInput(const std::string& text, TValueInput& input, AngleUnit unit) {
+    ReadField(text, input.changed, input.value, unit);
 }
 
 std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision) {

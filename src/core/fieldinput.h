@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 
+#include "core/angleunit.h"
 #include "core/records.h"
 
 // A field's typed text: the text its last change gave it (typed, or written
@@ -42,15 +44,17 @@ inline bool AnyFlag(const TVektorInput& v) {
     return v.changedX || v.changedY || v.changedZ;
 }
 
-// The number a field's text stands for (formula evaluated at x = 1).
-Extended FormulaValue(const std::string& text);
+// The number a field's text stands for (formula evaluated at x = 1, its
+// angles in `unit`).
+Extended FormulaValue(const std::string& text, AngleUnit unit = AngleUnit::Radians);
 
 // Evaluate only flagged fields, x then y then z, clearing each flag after
 // success. On an error the failing field keeps its flag and value, later ones
 // are not read, and the error propagates.
 void ReadVektorInput(const std::string& textX, const std::string& textY, const std::string& textZ,
-                     TVektorInput& input);
-void ReadValueInput(const std::string& text, TValueInput& input);
+                     TVektorInput& input, AngleUnit unit = AngleUnit::Radians);
+void ReadValueInput(const std::string& text, TValueInput& input,
+                    AngleUnit unit = AngleUnit::Radians);
 
 // The texts that the writers put into the fields (or labels).
 std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision);

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/parser.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/error.h"
@@ -18,6 +20,10 @@ const char* const FunctionNames[22] = {"abs",    "arccos", "arccot", "arcosh", "
                                        "sqr",    "sqrt",   "tan",    "tanh"};
 
 namespace {
+
+// The degree sign, U+00B0 in UTF-8.
+constexpr const char* kDegreeSign = "\xC2\xB0";
+constexpr int kDegreeSignLength = 2;
 
 // A message quotes the part [begin, end) of text, shortened and with whole
 // UTF-8 characters (ShortenedForMessage).
@@ -90,6 +96,17 @@ public:
                 known = Known::Nothing;
             }
             const int b = known == Known::NoOperator ? -1 : SplitPosition(lo, hi, known);
+            if (b < 0 && EndsWithDegreeSign(lo, hi)) {
+                // A postfix on the operand before it, which must be there
+                // and not be a degree sign itself.
+                if (hi - lo == kDegreeSignLength || EndsWithDegreeSign(lo, hi - kDegreeSignLength))
+                    FailMisplacedDegree(lo, hi);
+                Deeper(depth);
+                pending += kDegreeCode;
+                hi -= kDegreeSignLength;
+                known = Known::NoOperator;
+                continue;
+            }
             if (b < 0) {
                 const Call call = Atom(lo, hi);
                 if (call.code == 0) break;
@@ -133,6 +150,11 @@ public:
 private:
     [[noreturn]] void Fail(ErrorId id, const char* pattern, int lo, int hi) const {
         ::Fail(id, pattern, s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi));
+    }
+
+    // A degree sign inside an atom, before it, or after another one.
+    [[noreturn]] void FailMisplacedDegree(int lo, int hi) const {
+        Fail(ErrorId::MisplacedDegree, kMsgMisplacedDegree, lo, hi);
     }
 
     // The last "+" or "-" at depth 0, else the last "*" or "/", else the
@@ -187,12 +209,24 @@ private:
         return digit && (j < lo || !IsLetter(s_[j]));
     }
 
+    bool EndsWithDegreeSign(int lo, int hi) const {
+        return hi - lo >= kDegreeSignLength &&
+               s_.compare(static_cast<std::size_t>(hi - kDegreeSignLength), kDegreeSignLength,
+                          kDegreeSign) == 0;
+    }
+
+    bool HasDegreeSign(int lo, int hi) const {
+        const std::string_view part(s_.data() + lo, static_cast<std::size_t>(hi - lo));
+        return part.find(kDegreeSign) != std::string_view::npos;
+    }
+
     // Appends the code of a number, x or Pi and returns no call; for a
     // function call returns its code letter and the start of its argument,
     // which runs to the closing parenthesis at hi - 1.
     Call Atom(int lo, int hi) {
         const char c = s_[lo];
         if (IsNumberStart(c)) {
+            if (HasDegreeSign(lo, hi)) FailMisplacedDegree(lo, hi);
             out_ += '#';
             out_.append(s_, static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo));
             out_ += '#';
@@ -200,13 +234,19 @@ private:
         }
         // x and Pi are recognised by their first letter alone.
         if (c == 'x' || c == 'p') {
+            if (HasDegreeSign(lo, hi)) FailMisplacedDegree(lo, hi);
             out_ += c == 'x' ? 'x' : 'w';
             return {};
         }
-        if (!IsLetter(c)) Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
+        if (!IsLetter(c)) {
+            if (HasDegreeSign(lo, std::min(hi, lo + kDegreeSignLength)))
+                FailMisplacedDegree(lo, hi);
+            Fail(ErrorId::NotAFormula, kMsgNotAFormula, lo, hi);
+        }
         int open = lo;
         while (open < hi && s_[open] != '(')
             ++open;
+        if (HasDegreeSign(lo, open)) FailMisplacedDegree(lo, hi);
         const std::size_t nameLength = static_cast<std::size_t>(open - lo);
         const char code = FunctionCode(s_.data() + lo, nameLength);
         if (open == hi) {
@@ -278,6 +318,32 @@ constexpr UnaryOp kUnaryOps[22] = {
     DualCos, DualCosh,   DualCot,    DualCoth,   DualExp,    DualFrac,   DualInt,    DualLn,
     DualSin, DualSinh,   DualSqr,    DualSqrt,   DualTan,    DualTanh};
 
+// In degrees the circular functions take degrees and their inverses give
+// them; every other function is the same in both units.
+constexpr std::pair<UnaryOp, UnaryOp> kInDegrees[] = {
+    {DualSin, DualSinDeg},       {DualCos, DualCosDeg},       {DualTan, DualTanDeg},
+    {DualCot, DualCotDeg},       {DualArcSin, DualArcSinDeg}, {DualArcCos, DualArcCosDeg},
+    {DualArcTan, DualArcTanDeg}, {DualArcCot, DualArcCotDeg},
+};
+
+struct UnaryOpTable {
+    UnaryOp ops[std::size(kUnaryOps)] = {};
+};
+
+// The operations of the code letters in degrees, made once.
+const UnaryOp* DegreeOps() {
+    static const UnaryOpTable table = [] {
+        UnaryOpTable t;
+        for (std::size_t i = 0; i < std::size(kUnaryOps); ++i) {
+            t.ops[i] = kUnaryOps[i];
+            for (const auto& [radians, degrees] : kInDegrees)
+                if (kUnaryOps[i] == radians) t.ops[i] = degrees;
+        }
+        return t;
+    }();
+    return table.ops;
+}
+
 [[noreturn]] void BadCode(const std::string& code) {
     Fail(ErrorId::BadCode, kMsgBadCode, code);
 }
@@ -308,7 +374,9 @@ std::string TranslateFormula(const std::string& text) {
     return code;
 }
 
-TDual EvaluateCode(const std::string& code, Extended x) {
+TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
+    const bool degrees = unit == AngleUnit::Degrees;
+    const UnaryOp* const unaryOps = degrees ? DegreeOps() : kUnaryOps;
     ClearFloatFlags();
     TDual stack[kEvaluationStackSize];
     TDual scratch;
@@ -338,8 +406,14 @@ TDual EvaluateCode(const std::string& code, Extended x) {
             stack[count++] = c == 'w' ? DualConstant(kPi) : DualVariable(x);
         } else if (c >= 'a' && c <= 'v') {
             if (count < 1) BadCode(code);
-            kUnaryOps[c - 'a'](stack[count - 1], scratch);
+            unaryOps[c - 'a'](stack[count - 1], scratch);
             stack[count - 1] = scratch;
+        } else if (c == kDegreeCode) {
+            if (count < 1) BadCode(code);
+            if (!degrees) {
+                DualDegreesToRadians(stack[count - 1], scratch);
+                stack[count - 1] = scratch;
+            }
         } else {
             BinaryOp op = nullptr;
             switch (c) {

@@ -1,11 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
 
+#include "core/angleunit.h"
 #include "core/dual.h"
 
 // The 22 function names of the formula language, in code-letter order a..v.
 extern const char* const FunctionNames[22];
+
+// The code string: "#" number text "#", the function letters a..v, 'w' Pi,
+// 'x' the variable, the operators + - * / ^, and kDegreeCode for the degree
+// sign, a postfix on the operand before it.
+inline constexpr char kDegreeCode = 'y';
 
 // Limits that keep every text answered quickly and the call stack small.
 inline constexpr int kMaxFormulaLength = 100000; // characters of the text as typed
@@ -35,11 +42,21 @@ inline constexpr const char* kMsgTooDeep =
     "Die Formel ist zu tief verschachtelt (mehr als 1000 Ebenen)";
 inline constexpr const char* kMsgStackFull = "Die Formel braucht mehr als 30 Zwischenwerte";
 inline constexpr const char* kMsgBadCode = "'%s' ist kein gültiger Formelcode";
+// A degree sign that follows no operand, follows another degree sign, or
+// stands inside a number or a name.
+inline constexpr const char* kMsgMisplacedDegree =
+    "'%s' ist keine gültige Formel: das Gradzeichen '°' steht an falscher Stelle";
 
 // Infix formula text to postfix code. Throws QuadrelError for a text that is
-// not a formula.
+// not a formula. The degree sign "°" (UTF-8) is a postfix on the operand
+// just before it (a number, x, Pi, a function call or a parenthesised
+// group) and binds tighter than every operator: 2^30° is 2^(30°), 30°^2 is
+// (30°)^2, -30° is -(30°). It stands once: 30°° is refused, (30°)° is not.
 std::string TranslateFormula(const std::string& text);
 
 // Runs a code string on the 30-entry dual stack at variable value x.
-// Throws QuadrelError (number conversion, floating-point errors, bad code).
-TDual EvaluateCode(const std::string& code, Extended x);
+// In degrees sin, cos, tan and cot take degrees and arcsin, arccos, arctan
+// and arccot give degrees; the degree sign converts to radians in radians
+// and does nothing in degrees. Throws QuadrelError (number conversion,
+// floating-point errors, bad code).
+TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit = AngleUnit::Radians);

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/trigfuncs.h"
 
 #include <cmath>
 
 #include "core/extendedpair.h"
+#include "core/trigpairs.h"
 #include "core/trigreduction.h"
 
 namespace {
@@ -10,7 +12,6 @@ namespace {
 // Below this size sin x = tan x = x and cos x = 1 to within 2^-67.
 constexpr Extended kTiny = 0x1p-33L;
 
-constexpr ExtendedPair kHalfPi = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
 constexpr ExtendedPair kPiPair = {0xc90fdaa22168c235p-62L, -0xece675d1fc8f8cbbp-128L};
 
 // sin and cos of k/64, k = 0..51.
@@ -246,21 +247,38 @@ Extended Cotangent(Extended x) {
     return Rounded(Div(CosOf(a), SinOf(a)));
 }
 
-Extended ArcSine(Extended x) {
-    if (std::fabs(x) <= 0.5L) return Rounded(ArcSinePair({x, 0}));
-    // Pi/2 - 2 arcsin sqrt((1 - |x|) / 2).
-    const ExtendedPair h = HalfArcCosine(std::fabs(x));
-    const Extended r = Rounded(Add(kHalfPi, Negated(Add(h, h))));
-    return x < 0 ? -r : r;
+void SineCosineOfReduced(ExtendedPair r, ExtendedPair& s, ExtendedPair& c) {
+    const Kernel k(r);
+    s = k.Sin();
+    c = k.Cos();
 }
 
-Extended ArcCosine(Extended x) {
-    if (x > 0.5L) return 2 * Rounded(HalfArcCosine(x));
+ExtendedPair ArcSineAsPair(Extended x) {
+    if (std::fabs(x) <= 0.5L) return ArcSinePair({x, 0});
+    // Pi/2 - 2 arcsin sqrt((1 - |x|) / 2).
+    const ExtendedPair h = HalfArcCosine(std::fabs(x));
+    const ExtendedPair r = Add(kHalfPiPair, Negated(Add(h, h)));
+    return x < 0 ? Negated(r) : r;
+}
+
+ExtendedPair ArcCosineAsPair(Extended x) {
+    if (x > 0.5L) {
+        const ExtendedPair h = HalfArcCosine(x);
+        return {2 * h.hi, 2 * h.lo};
+    }
     if (x < -0.5L) {
         // Pi - 2 arcsin sqrt((1 + x) / 2).
         const ExtendedPair h = HalfArcCosine(-x);
-        return Rounded(Add(kPiPair, Negated(Add(h, h))));
+        return Add(kPiPair, Negated(Add(h, h)));
     }
     // Pi/2 - arcsin x.
-    return Rounded(Add(kHalfPi, Negated(ArcSinePair({x, 0}))));
+    return Add(kHalfPiPair, Negated(ArcSinePair({x, 0})));
+}
+
+Extended ArcSine(Extended x) {
+    return Rounded(ArcSineAsPair(x));
+}
+
+Extended ArcCosine(Extended x) {
+    return Rounded(ArcCosineAsPair(x));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/aboutbox.h"
 
 #include <QFrame>
@@ -33,9 +34,6 @@ constexpr int kLanguages = 5;
 // Small enough for the longest invitation line (Label4) of the five languages.
 constexpr int kFontPixelSize = 11;
 
-// The credit line, the same in every language.
-constexpr char kCreditLine[] = "© 1999–2026 the Quadrel team";
-
 QLabel* Label(QWidget* parent, const char* name, const QPoint& at, const QString& text = {}) {
     auto* label = Named(new QLabel(text, parent), name);
     label->move(at);
@@ -68,7 +66,7 @@ AboutBox::AboutBox(const AboutState& about, UiServices& ui, StablePalettes& pale
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       about_(about), ui_(ui), palettes_(palettes) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info zu Quadrel"));
+    setWindowTitle(Q(LangText(Txt::AboutTitle)));
     QFont boxFont = parent ? parent->font() : font();
     boxFont.setPixelSize(kFontPixelSize);
     setFont(boxFont);
@@ -118,7 +116,7 @@ void AboutBox::BuildHeader() {
 
     Version = Label(this, "Version", {23, 60},
                     QStringLiteral("Version ") + QString::fromLatin1(kAppVersion));
-    Credit_Label = Label(this, "Credit_Label", {23, 75}, QString::fromUtf8(kCreditLine));
+    Credit_Label = Label(this, "Credit_Label", {23, 75}, Q(LangText(Txt::AboutCredit)));
     QLabel** credits[] = {&Label_english, &Label_spanish, &Label_italian, &Label_portugese};
     const char* const names[] = {"Label_english", "Label_spanish", "Label_italian",
                                  "Label_portugese"};
@@ -206,8 +204,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 void AboutBox::Year_EditKeyDown() {
     RunHandler(ui_, this, [this] {
         const EasterLine line = EasterLineFor(S(Year_Edit->text()), LocalTime(ui_.Now()));
-        GregDate_Label->setText(
-            Q(EasterLineText(line, LangText(line.prefixEntry), LangText(line.monthEntry))));
+        GregDate_Label->setText(Q(EasterLineText(line)));
         OK_Button->setFocus();
     });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/appicon.h"
 
 // The resource is compiled into this static library; registering it by name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calcform.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ void CalcForm::BuildMenu() {
     Options_Item = Named(new QAction(bar), "Options_Item");
     bar->addAction(Options_Item);
 
-    Tools_Item = Named(new QMenu(QStringLiteral("Tools"), bar), "Tools_Item");
+    Tools_Item = Named(new QMenu(bar), "Tools_Item"); // texted by MainTextInit
     Rates_Item = Named(new QAction(Tools_Item), "Rates_Item");
     Tools_Item->addAction(Rates_Item);
     bar->addMenu(Tools_Item);
@@ -258,7 +259,7 @@ void CalcForm::MainTextInit() {
     // The menus' captions with mnemonics of the language, menu by menu.
     SetMenuCaptions({{File_Item->menuAction(), Q(LangText(Txt::FileMenu))},
                      {Options_Item, Q(LangText(Txt::OptionsItem))},
-                     {Tools_Item->menuAction(), QStringLiteral("Tools")},
+                     {Tools_Item->menuAction(), Q(LangText(Txt::ToolsMenu))},
                      {Info_Item, Q(LangText(Txt::InfoItem))}});
     const QString save = Q(LangText(Txt::SaveItem));
     const QString print = Q(LangText(Txt::PrintItem));
@@ -296,6 +297,7 @@ void CalcForm::FormClose() {
     // fields fail, one box reports the first, after the writing; a failed
     // writing adds its own message to that box.
     std::optional<std::string> fieldError;
+    TabSheet2->KeepPendingTexts();
     KeepFirstError(fieldError, [this] { TabSheet2->ReadSphereInputs(); });
     KeepFirstError(fieldError, [this] { Vektor_TabSheet->ReadInputs(); });
     KeepFirstError(fieldError, [this] { Matrix_TabSheet->ReadInputs(); });

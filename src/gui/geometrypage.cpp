@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/geometrypage.h"
 
 #include <QComboBox>
@@ -143,13 +144,10 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
 void GeometryPage::BuildObject(int object, int left) {
     ObjectControls& o = objects_[object];
 
+    // A plain drop-down list: it always names one of the four objects.
     o.type = Named(new QComboBox(this), Name("PLE_L", object, "_ComboBox"));
-    o.type->setEditable(true);
-    o.type->setInsertPolicy(QComboBox::NoInsert);
-    // The text as typed names the object; no completion to an item.
-    o.type->setCompleter(nullptr);
     o.type->setGeometry(left, kTypeTop, kTypeWidth, 22);
-    connect(o.type, &QComboBox::editTextChanged, this,
+    connect(o.type, &QComboBox::currentIndexChanged, this,
             object == 0 ? &GeometryPage::PLE_L1_ComboBoxChange
                         : &GeometryPage::PLE_L2_ComboBoxChange);
 
@@ -325,12 +323,12 @@ void GeometryPage::changeEvent(QEvent* event) {
     if (RedrawsPictures(event)) DrawPictures();
 }
 
-void GeometryPage::SetTypeText(QComboBox* combo, const QString& text) {
-    // The program's own writing is no change of the user's choice.
+void GeometryPage::ShowObjectType(int object) {
+    // The program's own choice is no change of the user's.
+    QComboBox* combo = objects_[object].type;
     const QSignalBlocker blocker(combo);
-    const int index = combo->findText(text);
-    if (index >= 0) combo->setCurrentIndex(index);
-    combo->setEditText(text);
+    const PleObject type = PleObjectOfCode(state_.geometry.objects[object].typeCode);
+    combo->setCurrentIndex(static_cast<int>(type));
 }
 
 void GeometryPage::ApplySelectorChange(int object, const PleSelectorChange& change) {
@@ -339,14 +337,22 @@ void GeometryPage::ApplySelectorChange(int object, const PleSelectorChange& chan
         PLE_PPNK_RadioGroup->SetItemIndex(*change.formItem);
     }
     if (change.layout) ApplyLayout(*change.layout);
+    PleEditWrites writes;
+    writes[object] = change.writes;
+    {
+        const QSignalBlocker quiet(this); // the caller tells ObjectsChanged once
+        WriteFields(writes);
+    }
     ShowFormPicture(object, change.picture);
 }
 
 void GeometryPage::PLE_L_ComboBoxChange(int object) {
-    RunHandler(ui_, this, [&] {
-        ApplySelectorChange(
-            object, PleTypeSelectorChange(state_.geometry, object, TypeText(0), TypeText(1)));
+    const bool done = RunHandler(ui_, this, [&] {
+        ApplySelectorChange(object, PleTypeSelectorChange(state_.geometry, object, TypeText(0),
+                                                          TypeText(1), Precision()));
     });
+    // The type could not be changed: the selector names the type in force.
+    if (!done) ShowObjectType(object);
     emit ObjectsChanged();
 }
 
@@ -360,7 +366,7 @@ void GeometryPage::FormRadioGroupClick(int group) {
     std::array<PleSelectorChange, 2> changes;
     const bool read = RunHandler(ui_, this, [&] {
         changes = PleFormRadioClick(g, EditTexts(), group, radio->ItemIndex(), TypeText(0),
-                                    TypeText(1), startupDone_());
+                                    TypeText(1), startupDone_(), Precision());
     });
     if (!read) {
         // A field that could not be read keeps the old form: the group must
@@ -410,12 +416,8 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
 void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        try {
-            PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
-        } catch (...) {
-            PLE_Memo->Show(state_.geometry.report); // the lines written before the error stay
-            throw;
-        }
+        // A failed calculation leaves the report as it was.
+        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
         PLE_Memo->Show(state_.geometry.report);
     });
     emit ObjectsChanged();
@@ -444,11 +446,8 @@ void GeometryPage::ShowStoredValues() {
 }
 
 void GeometryPage::ShowObjectNames() {
-    for (int object = 0; object < 2; ++object) {
-        const std::optional<Txt> entry =
-            PleObjectNameEntry(state_.geometry.objects[object].typeCode);
-        if (entry) SetTypeText(objects_[object].type, Q(LangText(*entry)));
-    }
+    for (int object = 0; object < 2; ++object)
+        ShowObjectType(object);
 }
 
 void GeometryPage::TextInit() {
@@ -459,15 +458,16 @@ void GeometryPage::TextInit() {
         Entries({Txt::ParameterForm, Txt::PointForm, Txt::NormalForm, Txt::CoordinateForm}));
     PLE_PPNK_RadioGroup->SetItemIndex(g.PLE_FormIndex[1]);
 
-    for (ObjectControls& o : objects_) {
-        const QString text = Q(TranslateObjectName(S(o.type->currentText())));
+    // The items in the order of PleObject; each selector names its object's type.
+    for (int object = 0; object < 2; ++object) {
+        QComboBox* type = objects_[object].type;
         {
-            const QSignalBlocker blocker(o.type);
-            o.type->clear();
-            o.type->addItems(
+            const QSignalBlocker blocker(type);
+            type->clear();
+            type->addItems(
                 Entries({Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem}));
         }
-        SetTypeText(o.type, text);
+        ShowObjectType(object);
     }
 
     const std::initializer_list<Txt> quantityEntries[2] = {
@@ -504,6 +504,10 @@ void GeometryPage::ShowTypedTexts() {
             if (text) WriteQuietly(FieldEdit(object, field), Q(*text));
         }
     emit ObjectsChanged();
+}
+
+void GeometryPage::KeepPendingTexts() {
+    PleKeepPendingTexts(state_.geometry, EditTexts());
 }
 
 void GeometryPage::ReadSphereInputs() {

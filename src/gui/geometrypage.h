@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
@@ -40,6 +41,9 @@ public:
     // (PleStartTypedTexts); last, before the start-up is done.
     void ShowTypedTexts();
 
+    // Before the settings are written: the texts of edits flagged without
+    // one (PleKeepPendingTexts).
+    void KeepPendingTexts();
     // Before the settings are written: the centres and radii of both spheres.
     // Throws QuadrelError for a field that cannot be evaluated.
     void ReadSphereInputs();
@@ -102,8 +106,8 @@ private:
     void ApplyWrites(const PleEditWrites& writes); // then one ObjectsChanged
     void WriteFields(const PleEditWrites& writes);
     void ShowFormPicture(int object, int code);
-    void DrawPictures(); // in the palette's colours
-    void SetTypeText(QComboBox* combo, const QString& text);
+    void DrawPictures();             // in the palette's colours
+    void ShowObjectType(int object); // the selector names the object's type code
     PleEditTexts EditTexts() const;
     int Precision() const;
 

@@ -1,24 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/languageform.h"
+
+#include <cstdlib>
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "gui/qtext.h"
 #include "gui/radiogroup.h"
 #include "shell/options.h"
 #include "text/alltext.h"
+#include "text/localelanguage.h"
 
-// The whole dialog is the same in every language.
+namespace {
+
+constexpr int kLanguages = 5;
+
+} // namespace
+
+// The whole dialog is the same in every language: the prompt in all five.
 LanguageForm::LanguageForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LanguageForm"));
     setWindowTitle(QStringLiteral("Quadrel"));
     if (parent) setFont(parent->font());
 
-    const char* const prompts[] = {"Bitte wählen Sie Ihre Sprache aus.",
-                                   "Please select your language.", "Por favor, elige el idioma.",
-                                   "Por favor, escolha seu idioma"};
     int y = 12;
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(prompts[i]), this);
+    for (int i = 0; i < kLanguages; ++i) {
+        auto* label = new QLabel(Q(LangTextIn(i, Txt::LanguagePrompt)), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setGeometry(16, y, 260, 18);
         y += 20;
@@ -28,7 +36,9 @@ LanguageForm::LanguageForm(QWidget* parent) : QDialog(parent) {
     RadioGroup1->SetItems({QStringLiteral("Deutsch"), QStringLiteral("English"),
                            QString::fromUtf8("Español  / Castellano"), QStringLiteral("Italiano"),
                            QString::fromUtf8("Português")});
-    RadioGroup1->SetItemIndex(0);
+    // The language of the user's locale is preselected; German otherwise.
+    RadioGroup1->SetItemIndex(
+        LocaleLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
     RadioGroup1->setGeometry(16, y + 6, 260, 132);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/vectorpage.h"
+
+#include <iterator>
 
 #include <QEvent>
 #include <QFrame>
@@ -45,6 +48,13 @@ constexpr ToolButtonEntry kToolButtons[12] = {
     {"Mult_ToolButton", 3},    {"Kreuz_ToolButton", 5},    {"ca_ToolButton", 2},
     {"Angle_ToolButton", 10},  {"Length_ToolButton", 8},   {"Richtung_ToolButton", 9},
     {"SpatMul_ToolButton", 7}, {"Division_ToolButton", 6}, {"CopyXA_ToolButton", 11},
+};
+
+// The hint of each tool button, by operation (= image index).
+constexpr Txt kToolButtonHints[std::size(kToolButtons)] = {
+    Txt::PlusHint,    Txt::MinusHint,      Txt::ScaleHint,  Txt::DotHint,
+    Txt::MulCompHint, Txt::CrossHint,      Txt::TripleHint, Txt::AngleBetweenHint,
+    Txt::LengthHint,  Txt::UnitVectorHint, Txt::DivideHint, Txt::AutoCopyHint,
 };
 
 // Field names by position (tab order).
@@ -96,10 +106,6 @@ void VectorPage::BuildToolBar() {
         const int k = entry.imageIndex;
         connect(button, &QToolButton::clicked, this, [this, k] { V_ToolButtonChanged(k); });
     }
-    // Hints outside the text table, the same in every language.
-    toolButtons_[kVPlus]->setToolTip(QStringLiteral("Addition"));
-    toolButtons_[kVMinus]->setToolTip(QStringLiteral("Subtraktion"));
-    toolButtons_[kVDot]->setToolTip(QStringLiteral("Skalarprodukt"));
 }
 
 // The formula of the operation and the letters over the field columns.
@@ -289,8 +295,8 @@ void VectorPage::Startup() {
 void VectorPage::TextInit() {
     V_Calc_Button->setText(Q(LangText(Txt::Calculate)));
     MemCounter_Label->setToolTip(Q(LangText(Txt::MemoryCountHint)));
-    toolButtons_[kVCopyXA]->setToolTip(Q(LangText(Txt::AutoCopyHint)));
-    toolButtons_[kVScale]->setToolTip(Q(LangText(Txt::ScaleHint)));
+    for (std::size_t k = 0; k < toolButtons_.size(); ++k)
+        toolButtons_[k]->setToolTip(Q(LangText(kToolButtonHints[k])));
     Clear_Button->setToolTip(Q(LangText(Txt::ClearHint)));
     Copy_Button->setToolTip(Q(LangText(Txt::CopyHint)));
     MC_Button->setToolTip(Q(LangText(Txt::MemoryClearHint)));

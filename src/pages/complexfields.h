@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four fields of a complex number (Re, Im, r, phi) and the number they

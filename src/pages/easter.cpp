@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/easter.h"
 
 #include <climits>
 #include <tuple>
 
 #include "core/error.h"
+#include "text/alltext.h"
+#include "text/datetext.h"
 
 namespace {
 
@@ -24,10 +27,6 @@ CalendarDate EasterSunday(int year) {
     const int m = (a + 11 * h + 22 * l) / 451;
     const int s = h + l - 7 * m + 114;
     return {year, s / 31, s % 31 + 1};
-}
-
-Txt MonthNameEntry(int month) {
-    return static_cast<Txt>(static_cast<int>(Txt::January) + month - 1);
 }
 
 int TextToInteger(const std::string& text) {
@@ -70,15 +69,10 @@ EasterLine EasterLineFor(const std::string& yearText, const LocalDateTime& now) 
     EasterLine line;
     line.date = EasterSunday(year);
     line.prefixEntry = IsPastDayStart(line.date, now) ? Txt::EasterWasOn : Txt::EasterIsOn;
-    line.monthEntry = MonthNameEntry(line.date.month);
     return line;
 }
 
-std::string EasterDateText(const CalendarDate& date, const std::string& monthName) {
-    return std::to_string(date.day) + "." + monthName + " " + std::to_string(date.year);
-}
-
-std::string EasterLineText(const EasterLine& line, const std::string& prefix,
-                           const std::string& monthName) {
-    return prefix + EasterDateText(line.date, monthName) + ".";
+std::string EasterLineText(const EasterLine& line) {
+    return LangText(line.prefixEntry) + DateText(line.date.day, line.date.month, line.date.year) +
+           ".";
 }

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Easter line of the About box without widgets or clock: the year text
-// is read, Easter Sunday computed, and the line assembled from the texts the
-// caller looks up in the text table by the entries given here.
+// is read, Easter Sunday computed, and the line worded in the current
+// language.
 
 #include <string>
 
@@ -32,9 +33,6 @@ struct LocalDateTime {
 // day s mod 31 + 1).
 CalendarDate EasterSunday(int year);
 
-// The text table entry of a month's name (1..12).
-Txt MonthNameEntry(int month);
-
 // The run-time library's integer conversion: optional blanks, an optional
 // "+" or "-", decimal digits, nothing else, within the int range. Anything
 // else throws QuadrelError(kMsgNotAnInteger with the text as given).
@@ -43,12 +41,10 @@ int TextToInteger(const std::string& text);
 // True when `now` is later than 00:00 of `date` (the start of that day).
 bool IsPastDayStart(const CalendarDate& date, const LocalDateTime& now);
 
-// What Year_EditKeyDown with Enter computes; the words come from the text
-// table by these entries.
+// What Year_EditKeyDown with Enter computes.
 struct EasterLine {
     CalendarDate date;                 // Easter Sunday
     Txt prefixEntry = Txt::EasterIsOn; // Txt::EasterWasOn once the day has begun
-    Txt monthEntry = Txt::January;     // MonthNameEntry(date.month)
 };
 
 // Reads the year text (kMsgNotAnInteger), refuses a year outside 1..9999
@@ -56,9 +52,7 @@ struct EasterLine {
 // Sunday and decides past or future against `now`.
 EasterLine EasterLineFor(const std::string& yearText, const LocalDateTime& now);
 
-// day "." monthName " " year, e.g. "4.April 1999" (no blank after the point).
-std::string EasterDateText(const CalendarDate& date, const std::string& monthName);
-
-// The caption of GregDate_Label: prefix + date text + ".".
-std::string EasterLineText(const EasterLine& line, const std::string& prefix,
-                           const std::string& monthName);
+// The caption of GregDate_Label in the current language: the prefix, the
+// date as the language writes it (DateText) and ".", e.g.
+// "Das Osterfest war am 4. April 1999.".
+std::string EasterLineText(const EasterLine& line);

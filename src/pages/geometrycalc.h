@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "pages/geometryfields.h"
 #include "pages/geometrystate.h"
 
 // PLE_Calc_ButtonClick without the usage counter (the caller adds 1 first):
-// reads both objects from the page's edits, prepares the report s.report
-// (clearing it or appending a separator, by the options), then appends the
-// report of the two objects (ReportObjectPair). Errors (a field that is no
-// formula, an overflow in the report) propagate as QuadrelError; lines
-// appended before the error stay.
+// reads both objects from the page's edits and builds the report of the two
+// objects (ReportObjectPair); then prepares s.report (clearing it or
+// appending a separator, by the options) and appends it. Errors (a field
+// that is no formula, an overflow in the report) propagate as QuadrelError
+// and leave the page state as it was: the objects' values and flags, and
+// the report.
 void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision);

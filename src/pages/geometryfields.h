@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -41,6 +42,20 @@ void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int k
 // QuadrelError on overflow (e.g. the volume of a huge radius).
 PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, int precision);
 
+// A type change turned object o from type code `before` into `after`: sets
+// the changed flags of the edits that `after` shows and `before` did not.
+// They keep the text they last held, and the next reading takes it, so
+// that what they show is what is computed (their slots may have been
+// changed meanwhile, or meant a point where they now mean a direction).
+void PleFlagRevealedFields(PleObjectState& o, int before, int after);
+
+// An object became a plane in normal form (type code 5) by a type change.
+// That form is shown only and never read, so its edits show the plane that
+// the calculation takes, the one of the slots a, b, c: the coefficients
+// become its coordinate form, and the returned texts are its normal form.
+// Throws QuadrelError on overflow; the slots then stay as they were.
+PleObjectWrites PleShowSlotsInNormalForm(PleObjectState& o, int precision);
+
 // PLE_Clear_ButtonClick: sets every value and flag of the slots of both
 // objects to 0; returns "0" for every edit.
 PleEditWrites ClearPLEValues(GeometryPageState& s);
@@ -56,6 +71,11 @@ inline constexpr int kPleFieldCount = 14;
 // of its slot and keeps the text as the edit's typed text. Other objects and
 // fields are ignored.
 void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text);
+
+// Before the settings are written: an edit whose flag is set but which holds
+// no typed text (a type change revealed it, PleFlagRevealedFields) keeps the
+// text it shows as its typed text, which the next reading would have taken.
+void PleKeepPendingTexts(GeometryPageState& s, const PleEditTexts& t);
 
 // The end of the start-up, once the edits show the stored values: every edit
 // with a typed text kept from the last run is to show it, flagged when it

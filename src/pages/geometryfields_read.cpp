@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fpcheck.h"
 #include "core/vektor.h"
 #include "pages/geometryfields.h"
@@ -137,16 +138,62 @@ void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int k
         ReadObject(s.objects[object], t[object], kinds[object], object);
 }
 
+namespace {
+
+// Whether type code `kind` shows field `field` (numbered as for PleFieldChanged).
+bool Shows(int kind, int field) {
+    if (field < kPleCoefficientField) {
+        const int group = field / 3;
+        if (kind == 0 || kind == kPleSphereCode) return group == 0;
+        if (kind == 1 || kind == 2) return group <= 1;
+        return kind == 3 || kind == 4;
+    }
+    if (field < kPleRadiusField) return kind == 5 || kind == 6;
+    return kind == kPleSphereCode;
+}
+
+void FlagField(PleObjectState& o, int field) {
+    if (field < kPleCoefficientField)
+        ChangedFlag(VectorGroup(o, field / 3), field % 3) = true;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField].changed = true;
+    else
+        o.r.changed = true;
+}
+
+} // namespace
+
+void PleFlagRevealedFields(PleObjectState& o, int before, int after) {
+    for (int field = 0; field < kPleFieldCount; ++field)
+        if (Shows(after, field) && !Shows(before, field)) FlagField(o, field);
+}
+
 void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text) {
     if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
     PleObjectState& o = s.objects[object];
-    if (field < kPleCoefficientField) {
-        TVektorInput& group = VectorGroup(o, field / 3);
-        ChangedFlag(group, field % 3) = true;
-        group.typed[field % 3] = text;
-    } else {
-        TValueInput& value = field < kPleRadiusField ? o.k[field - kPleCoefficientField] : o.r;
-        value.changed = true;
-        value.typed = text;
+    FlagField(o, field);
+    if (field < kPleCoefficientField)
+        VectorGroup(o, field / 3).typed[field % 3] = text;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField].typed = text;
+    else
+        o.r.typed = text;
+}
+
+void PleKeepPendingTexts(GeometryPageState& s, const PleEditTexts& t) {
+    for (int object = 0; object < 2; ++object) {
+        PleObjectState& o = s.objects[object];
+        const PleObjectTexts& texts = t[object];
+        const auto keep = [](bool changed, TypedText& typed, const std::string& text) {
+            if (changed && !typed) typed = text;
+        };
+        for (int v = 0; v < 3; ++v) {
+            TVektorInput& group = VectorGroup(o, v);
+            for (int i = 0; i < 3; ++i)
+                keep(ChangedFlag(group, i), group.typed[i], VectorGroup(texts, v)[i]);
+        }
+        for (int k = 0; k < 4; ++k)
+            keep(o.k[k].changed, o.k[k].typed, texts.k[k]);
+        keep(o.r.changed, o.r.typed, texts.r);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fpcheck.h"
 #include "core/vektor.h"
 #include "pages/geometryfields.h"
@@ -77,6 +78,19 @@ PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, in
     const int kinds[2] = {kind1, kind2};
     for (int object = 0; object < 2; ++object)
         ShowObject(s.objects[object], w[object], kinds[object], precision);
+    return w;
+}
+
+PleObjectWrites PleShowSlotsInNormalForm(PleObjectState& o, int precision) {
+    ClearFloatFlags();
+    const TKoordForm k =
+        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
+    const TValueInput shown[4] = {{false, k.n.x}, {false, k.n.y}, {false, k.n.z}, {false, k.d}};
+    PleObjectWrites w;
+    WriteNormalForm(w.k, shown, precision);
+    // Stored only once its texts are there.
+    for (int i = 0; i < 4; ++i)
+        o.k[i].value = shown[i].value;
     return w;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/geometryforms.h"
 
 #include "text/alltext.h"
@@ -34,47 +35,62 @@ std::optional<PleObject> PleObjectOfName(const std::string& text) {
 }
 
 PleSelectorChange PleTypeSelectorChange(GeometryPageState& s, int object, const std::string& text1,
-                                        const std::string& text2) {
+                                        const std::string& text2, int precision) {
     const std::optional<PleObject> type1 = PleObjectOfName(text1);
     const std::optional<PleObject> type2 = PleObjectOfName(text2);
     const auto either = [&](PleObject t) { return type1 == t || type2 == t; };
 
+    // Everything is worked out first and stored at the end, so that an
+    // error leaves the state as it was.
+    int curFormIndex = 0;
     if (either(PleObject::Plane))
-        s.CurFormIndex = s.PLE_FormIndex[1];
+        curFormIndex = s.PLE_FormIndex[1];
     else if (either(PleObject::Line))
-        s.CurFormIndex = s.PLE_FormIndex[0];
-    else
-        s.CurFormIndex = 0;
+        curFormIndex = s.PLE_FormIndex[0];
+    int lineForm = s.PLE_FormIndex[0];
+    int planeForm = s.PLE_FormIndex[1];
 
     PleSelectorChange change;
     // Parameter and point form are shared by lines and planes; normal and
     // coordinate form leave the line form as it is.
-    if (s.CurFormIndex == 0 || s.CurFormIndex == 1) {
-        s.PLE_FormIndex[0] = s.CurFormIndex;
-        s.PLE_FormIndex[1] = s.CurFormIndex;
-        change.formItem = s.CurFormIndex;
+    if (curFormIndex == 0 || curFormIndex == 1) {
+        lineForm = planeForm = curFormIndex;
+        change.formItem = curFormIndex;
     }
 
     const std::optional<PleObject> mine = object == 1 ? type2 : type1;
     const std::optional<PleObject> other = object == 1 ? type1 : type2;
-    int& code = s.objects[object].typeCode;
+    PleObjectState o = s.objects[object];
+    const int before = o.typeCode;
+    int code = before;
     if (mine) {
         switch (*mine) {
         case PleObject::Point:
             code = 0;
             break;
         case PleObject::Line:
-            code = s.PLE_FormIndex[0] + 1;
+            code = lineForm + 1;
             break;
         case PleObject::Plane:
-            code = s.PLE_FormIndex[1] + 3;
+            code = planeForm + 3;
             break;
         case PleObject::Sphere:
             code = kPleSphereCode;
             break;
         }
-        if (other) change.layout = SetPLELayout(*type1, *type2, s.CurFormIndex);
+        if (other) change.layout = SetPLELayout(*type1, *type2, curFormIndex);
     }
+    if (code != before) {
+        PleFlagRevealedFields(o, before, code);
+        if (code == 5 && PleObjectOfCode(before) != PleObject::Plane)
+            change.writes = PleShowSlotsInNormalForm(o, precision);
+    }
+
+    s.CurFormIndex = curFormIndex;
+    s.PLE_FormIndex[0] = lineForm;
+    s.PLE_FormIndex[1] = planeForm;
+    o.typeCode = code;
+    s.objects[object] = o;
     change.picture = code;
     return change;
 }
@@ -88,14 +104,30 @@ void PleFormSelect(GeometryPageState& s, int group, int item) {
 
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,
-                                                   const std::string& text2, bool startupDone) {
-    // Pending edits are taken in the form still in force.
-    ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone);
-    PleFormSelect(s, group, item);
-    std::array<PleSelectorChange, 2> changes;
-    for (int object = 0; object < 2; ++object)
-        changes[object] = PleTypeSelectorChange(s, object, text1, text2);
-    return changes;
+                                                   const std::string& text2, bool startupDone,
+                                                   int precision) {
+    // On an error the form in force stays, with the objects as they were.
+    const int curFormIndex = s.CurFormIndex;
+    const int lineForm = s.PLE_FormIndex[0];
+    const int planeForm = s.PLE_FormIndex[1];
+    const std::array<PleObjectState, 2> objects = s.objects;
+    try {
+        // Pending edits are taken in the form still in force.
+        ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone);
+        PleFormSelect(s, group, item);
+        std::array<PleSelectorChange, 2> changes;
+        for (int object = 0; object < 2; ++object)
+            changes[object] = PleTypeSelectorChange(s, object, text1, text2, precision);
+        // The page shows the slots in the new forms next: they must fit.
+        ShowPLEValues(s, s.objects[0].typeCode, s.objects[1].typeCode, precision);
+        return changes;
+    } catch (...) {
+        s.CurFormIndex = curFormIndex;
+        s.PLE_FormIndex[0] = lineForm;
+        s.PLE_FormIndex[1] = planeForm;
+        s.objects = objects;
+        throw;
+    }
 }
 
 PleLayout SetPLELayout(PleObject type1, PleObject type2, int curFormIndex) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -44,14 +45,20 @@ struct PleSelectorChange {
     std::optional<int> formItem;     // new selected item of both form radio groups
     std::optional<PleLayout> layout; // field layout, when both texts name objects
     int picture = 0;                 // formula picture of the changed object
+    PleObjectWrites writes;          // texts for the changed object's edits
 };
 
 // Type selector of object 0 or 1 changed; text1 and text2 are the texts of
 // both selectors. Sets CurFormIndex, the shared line/plane form (parameter or
 // point form) and the changed object's type code; a text that names no object
-// leaves the type code and the layout alone.
+// leaves the type code and the layout alone. The input edits keep their
+// texts; those that the new type shows and the old did not are flagged, so
+// that the next calculation takes what they show (PleFlagRevealedFields).
+// Only a plane's normal form, which is shown and never read, gets texts:
+// those of the plane the calculation takes (PleShowSlotsInNormalForm), in
+// `writes`. Throws QuadrelError when they overflow; nothing changes then.
 PleSelectorChange PleTypeSelectorChange(GeometryPageState& s, int object, const std::string& text1,
-                                        const std::string& text2);
+                                        const std::string& text2, int precision);
 
 // Form radio group `group` (0 line forms, 1 plane forms) chose item `item`:
 // CurFormIndex and the group's form index become the item. An item outside
@@ -61,9 +68,11 @@ void PleFormSelect(GeometryPageState& s, int group, int item);
 // Form radio group `group` (0 line forms, 1 plane forms) chose `item`: the
 // pending edits are read in the form still in force (as ReadPLEValues), then
 // the form is selected (PleFormSelect) and both type selectors are evaluated
-// again with their texts text1 and text2. An edit that cannot be read throws
-// before any form changes, so the group can be put back to the form in
+// again with their texts text1 and text2. An edit that cannot be read, or
+// slots that cannot be shown in the new forms (an overflow), throw and
+// leave the state as it was, so the group can be put back to the form in
 // force. The page then shows the slots in the new forms (ShowPLEValues).
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,
-                                                   const std::string& text2, bool startupDone);
+                                                   const std::string& text2, bool startupDone,
+                                                   int precision);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -5,8 +6,8 @@
 
 #include "core/fieldinput.h"
 #include "geometry/pleobject.h"
-#include "geometry/reportoptions.h"
 #include "pages/reportlines.h"
+#include "pages/reportoptions.h"
 
 // One of the two objects of the geometry page: its value slots with their
 // changed flags, its sphere quantity selector and its type code. Object i

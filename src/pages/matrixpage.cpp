@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/matrixpage.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "pages/matrix.h"
+#include "pages/matrixdet.h"
 #include "pages/matrixreport.h"
 
 namespace {
@@ -185,6 +187,9 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
 
     MatrixValues v = ValuesOf(s);
     ClearFloatFlags();
+    // A singular A is neither inverted nor solved with: its result fields
+    // keep what they show, the report says why.
+    const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(v.A);
     switch (k) {
     case kMAdd:
         v.C = MatAdd(v.A, v.B);
@@ -199,16 +204,19 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.C = MatScale(v.A, v.d);
         break;
     case kMDivide:
+        // MatDivNum gives A here, for its other callers; the page refuses
+        // and leaves C and the report as they are.
+        if (v.d == 0) throw QuadrelError(ErrorId::DivByZero, kMsgDivByZero);
         v.C = MatDivNum(v.A, v.d);
         break;
     case kMInverse:
-        v.C = MatInverse(v.A);
+        if (!singular) v.C = MatInverse(v.A);
         break;
     case kMVecMul:
         v.b = MatVecMul(v.A, v.x);
         break;
     case kMSolve:
-        v.x = MatVecMul(MatInverse(v.A), v.b);
+        if (!singular) v.x = MatVecMul(MatInverse(v.A), v.b);
         break;
     case kMRotation:
         v.C = MatRotation(v.x, v.d);
@@ -224,7 +232,9 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     const std::vector<std::string> lines = MatrixReportLines(k, v, precision);
 
     // Writing a result field raises its change event, which sets its flag.
-    if (k == kMVecMul) {
+    if (singular) {
+        // Nothing was computed.
+    } else if (k == kMVecMul) {
         s.b.value = v.b;
         SetFlags(s.b, true);
         r.b = VektorInputTexts(v.b, precision);
@@ -268,13 +278,12 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
 }
 
 void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision) {
-    const MatrixReportOptions& opt = s.options;
-    if (opt.Matrix_Clear) ClearReport(s.report);
     M_ReadInputs(s, t);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
     const std::vector<std::string> lines =
         MatrixInfoLines(MatrixOf(s, matrix).value, kMatrixNames[matrix], precision);
-    if (!opt.Matrix_Clear) StartReport(s.report, false, opt.Matrix_Trennstrich);
+    // Only a complete report touches the memo: a failed one leaves it as it was.
+    StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The matrix page without widgets: every button is a function on the page
@@ -26,10 +27,10 @@ enum MatrixOperation : int {
     kMSub = 1,          // C = A - B
     kMMul = 2,          // C = A * B
     kMScale = 3,        // C = d * A
-    kMDivide = 4,       // C = A / d (A for d = 0)
-    kMInverse = 5,      // C = A^-1 (A when singular)
+    kMDivide = 4,       // C = A / d (d = 0 is refused)
+    kMInverse = 5,      // C = A^-1 (C unchanged when A is singular)
     kMVecMul = 6,       // b = A * x
-    kMSolve = 7,        // x = A^-1 * b
+    kMSolve = 7,        // x = A^-1 * b (x unchanged when A is singular)
     kMRotation = 9,     // C = rotation about the axis x by the angle d (radians)
     kMDeterminant = 11, // d = det A
 };
@@ -152,6 +153,9 @@ struct MatrixCalcResult {
 // (cleared, or a separator after more than one line, by the options) and
 // appends the operation's three lines. The result's fields are flagged, so
 // the next calculation takes the shown texts (NumText with `precision`).
+// A / d with d = 0 throws kMsgDivByZero: no result, no report lines. The
+// inverse and the solution with a singular A write no result; the report
+// says that A cannot be inverted.
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision);
 
 // MClear_ButtonClick: A = B = 0, x = b = (0, 0, 0), d = 0; all 27 matrix
@@ -170,7 +174,6 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
 
 // MInfoA_ButtonClick, MInfoB_ButtonClick, MInfoC_ButtonClick without the
 // usage counter: the information report on matrix `which` (kMatrixA ...).
-// With Matrix_Clear the report is cleared before the fields are read (so a
-// field that cannot be read leaves it cleared); the separator is appended
-// only once the report's lines are there.
+// The report is prepared (cleared, or a separator) only once the report's
+// lines are there: a field that cannot be read leaves it as it was.
 void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision);

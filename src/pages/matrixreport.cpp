@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/matrixreport.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "pages/matrix.h"
+#include "pages/matrixdet.h"
 #include "text/alltext.h"
 
 namespace {
@@ -32,13 +36,22 @@ std::vector<std::string> SumLines(const char* head, const char* op, const Matrix
             "      \\" + a[2] + "/ \\" + b[2] + "/ \\" + c[2] + "/"};
 }
 
-// The determinant decides whether A could be inverted.
 bool IsSingular(const TMatrix& a) {
-    return CheckedResult([&] { return MatDet(a); }) == 0;
+    return CheckedResult([&] { return MatIsSingular(a); });
 }
 
-std::vector<std::string> SingularLines() {
-    return {"", LangText(Txt::NotInvertible), ""};
+// After a result that went through det m: the warning when rounding may
+// have spoilt it.
+std::vector<std::string> WithDetWarning(std::vector<std::string> lines, const TMatrix& m,
+                                        const std::string& name) {
+    if (MatDetIsUncertain(m))
+        lines.push_back(FillMessage(LangText(Txt::DetUncertain).c_str(), {name}));
+    return lines;
+}
+
+// The picture of an inverse or a solution with A singular: the message alone.
+std::vector<std::string> SingularLines(const TMatrix& a) {
+    return WithDetWarning({"", "A" + LangText(Txt::NotInvertible), ""}, a, "A");
 }
 
 } // namespace
@@ -90,12 +103,13 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "      \\" + a[2] + "//  " + P + "   \\" + c[2] + "/"};
     }
     case 5: {
-        if (IsSingular(s.A)) return SingularLines();
+        if (IsSingular(s.A)) return SingularLines(s.A);
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
-        return {"  -1  /" + a[0] + "\\-1  /" + c[0] + "\\",
-                "(A) = |" + a[1] + "|  = |" + c[1] + "|",
-                "      \\" + a[2] + "/    \\" + c[2] + "/"};
+        return WithDetWarning({"  -1  /" + a[0] + "\\-1  /" + c[0] + "\\",
+                               "(A) = |" + a[1] + "|  = |" + c[1] + "|",
+                               "      \\" + a[2] + "/    \\" + c[2] + "/"},
+                              s.A, "A");
     }
     case 6: {
         const auto a = MatrixTableRows(s.A, precision);
@@ -106,13 +120,14 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "      \\" + a[2] + "/ \\" + x[2] + "/   \\" + b[2] + "/"};
     }
     case 7: {
-        if (IsSingular(s.A)) return SingularLines();
+        if (IsSingular(s.A)) return SingularLines(s.A);
         const auto a = MatrixTableRows(s.A, precision);
         const auto b = VectorColumn(s.b, precision);
         const auto x = VectorColumn(s.x, precision);
-        return {"       /" + a[0] + "\\    /" + b[0] + "\\       /" + x[0] + "\\",
-                "A*x=b: |" + a[1] + "|*x= |" + b[1] + "| --> x=|" + x[1] + "|",
-                "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"};
+        return WithDetWarning({"       /" + a[0] + "\\    /" + b[0] + "\\       /" + x[0] + "\\",
+                               "A*x=b: |" + a[1] + "|*x= |" + b[1] + "| --> x=|" + x[1] + "|",
+                               "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"},
+                              s.A, "A");
     }
     case 9: {
         const auto x = VectorColumn(s.x, precision);
@@ -123,8 +138,9 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
     }
     case 11: {
         const auto a = MatrixTableRows(s.A, precision);
-        return {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D,
-                "        |" + a[2] + "|"};
+        return WithDetWarning(
+            {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D, "        |" + a[2] + "|"},
+            s.A, "A");
     }
     default:
         return {};
@@ -152,7 +168,7 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
     std::vector<std::string> lines = {"    /" + t[0] + "\\", name + " = |" + t[1] + "|",
                                       "    \\" + t[2] + "/"};
 
-    if (det != 0) {
+    if (!MatIsSingular(m)) {
         const auto inv = MatrixTableRows(inverse, precision);
         lines.push_back("  -1  /" + inv[0] + "\\");
         lines.push_back("(" + name + ") = |" + inv[1] + "|");
@@ -179,10 +195,10 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
         if (symmetric) lines.push_back(name + LangText(Txt::IsSymmetric));
     }
 
-    const std::string head = "char. Polynom: -k*k*k";
+    const std::string head = LangText(Txt::CharPolynomial) + ": -k*k*k";
     const std::string polyLine = head + PolyTerm(poly.c2, " k*k", precision) +
                                  PolyTerm(poly.c1, " k", precision) +
                                  PolyTerm(poly.c0, "", precision);
     if (polyLine.size() > head.size()) lines.push_back(polyLine + "=0");
-    return lines;
+    return WithDetWarning(std::move(lines), m, name);
 }

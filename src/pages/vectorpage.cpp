@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/vectorpage.h"
 
 #include <cmath>
@@ -180,6 +181,9 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
         d = VUnit(a);
         break;
     case kVDivide:
+        // VDivScalar gives the zero vector here, for its other callers; the
+        // page refuses and leaves d as it is.
+        if (cc == 0) throw QuadrelError(ErrorId::DivByZero, kMsgDivByZero);
         d = VDivScalar(a, cc);
         break;
     }

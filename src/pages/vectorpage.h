@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The vector page without widgets: every button is a function on the page
@@ -38,7 +39,7 @@ enum VectorOperation : int {
     kVAngle = 7,   // angle of a and b   (number, plus the degree label)
     kVLength = 8,  // |a|                (number)
     kVUnit = 9,    // a / |a|
-    kVDivide = 10, // a / c
+    kVDivide = 10, // a / c (c = 0 is refused)
     kVCopyXA = 11, // toggles V_XACopy; not an operation
 };
 inline constexpr int kVOperationCount = 11;
@@ -133,7 +134,8 @@ struct VectorCalcResult {
 // reads the inputs, computes operation V_Status, returns the result texts
 // (NumText with `precision`), sets the flags of the written result fields,
 // and copies d into a when V_XACopy is set. An overflow or invalid result
-// raises the floating-point error before anything is stored or written.
+// raises the floating-point error before anything is stored or written;
+// a / c with c = 0 throws kMsgDivByZero likewise.
 VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision);
 
 // Copy_ButtonClick: when a vector operation is selected, reads Vd from the d

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own wording about Quadrel, in the five languages.
 
 #include "text/abouttext.h"

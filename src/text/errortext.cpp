@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/errortext.h"
 
 #include "text/alltext.h"
@@ -50,6 +51,8 @@ std::optional<Txt> ErrorEntry(ErrorId id) {
         return Txt::MsgStackFull;
     case ErrorId::BadCode:
         return Txt::MsgBadCode;
+    case ErrorId::MisplacedDegree:
+        return Txt::MsgMisplacedDegree;
     case ErrorId::VectorMemoryFull:
         return Txt::MsgVectorMemoryFull;
     }

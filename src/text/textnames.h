@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The names of the text-table entries that the code reads, grouped by the
@@ -20,6 +21,7 @@ enum class Txt : int {
     ExitItem = 53,
     OptionsItem = 54,
     InfoItem = 55,
+    ToolsMenu = 56,
 
     // Shared by the calculator pages.
     Calculate = 18, // the calculate buttons
@@ -33,6 +35,16 @@ enum class Txt : int {
     MemoryClearHint = 69,
     MemoryStoreHint = 70,
     MemoryAddHint = 71,
+    PlusHint = 740, // the hints of the other operation tool buttons
+    MinusHint = 741,
+    DotHint = 742,
+    MulCompHint = 743,
+    CrossHint = 744,
+    TripleHint = 745,
+    AngleBetweenHint = 746,
+    LengthHint = 747,
+    UnitVectorHint = 748,
+    DivideHint = 749,
 
     // Coordinate page: the three buttons with their hints, the convention items.
     SphericalButton = 37,
@@ -133,6 +145,10 @@ enum class Txt : int {
     NotInvertible = 92,
     IsOrthogonal = 96,
     IsSymmetric = 98,
+    CharPolynomial = 99, // the head of the polynomial line
+    // Our own line after a result that went through the determinant when
+    // rounding may have spoilt it; '%s' the matrix's name.
+    DetUncertain = 790,
 
     // Options dialog (OptionsForm).
     OptionsTitle = 300,
@@ -159,6 +175,10 @@ enum class Txt : int {
     NumberFormat = 322,
     LanguageName = 323, // the current language's own name
 
+    // First-start language dialog (LanguageForm): its prompt, shown in
+    // every language at once.
+    LanguagePrompt = 324,
+
     // Currency window (RatesForm): captions and the names of the currencies.
     RatesHeading = 41,
     RatesFactorLabel = 42,
@@ -176,8 +196,11 @@ enum class Txt : int {
     FimName = 170,
     EurName = 172,
 
-    // About box (AboutBox): the invitation to type a year, the memory line,
-    // the month names (January + month - 1) and the two Easter prefixes.
+    // About box (AboutBox): its title and credit line, the invitation to
+    // type a year, the memory line, the month names (January + month - 1,
+    // also of every date, text/datetext.h) and the two Easter prefixes.
+    AboutTitle = 57,
+    AboutCredit = 58,
     EasterIdea = 2,
     EasterAskYear = 3,
     EasterPressEnter = 4,
@@ -251,5 +274,6 @@ enum class Txt : int {
     MsgTooDeep = 819,
     MsgStackFull = 820,
     MsgBadCode = 821,
+    MsgMisplacedDegree = 822,
     MsgVectorMemoryFull = 830,
 };

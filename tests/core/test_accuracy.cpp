@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/degree_references.h"
 #include "core/dual.h"
 #include "core/error.h"
 #include "core/fpcheck.h"
@@ -582,6 +584,44 @@ TEST(FunctionAccuracy, IdentitiesOverRandomArgumentsWithinAFewUlps) {
         }
         EXPECT_LE(worst, kFewUlps) << p.identity << " at " << Show(worstAt);
     }
+}
+
+// The circular functions in degrees and their inverses against exact values
+// over random arguments (tests/core/make_degree_references.py: wide ranges,
+// beyond 1e20, and near multiples of 30, 45 and 90): within one ulp.
+TEST(FunctionAccuracy, DegreeFunctionsWithinOneUlp) {
+    struct Worst {
+        const char* name;
+        Extended ulps = 0;
+        Extended at = 0;
+        void Measure(Unary f, Extended x, const DegreeReference& want) {
+            ClearFloatFlags();
+            const Extended got = Of(f, x);
+            const Extended off = std::fabs((got - want.hi) / Ulp(want.hi) - want.ulps);
+            if (!(off <= ulps)) {
+                ulps = off;
+                at = x;
+            }
+        }
+    };
+    Worst sin{"sin"}, cos{"cos"}, tan{"tan"}, cot{"cot"};
+    for (const DegreeArgument& a : kDegreeArguments) {
+        sin.Measure(DualSinDeg, a.x, a.sin);
+        cos.Measure(DualCosDeg, a.x, a.cos);
+        tan.Measure(DualTanDeg, a.x, a.tan);
+        cot.Measure(DualCotDeg, a.x, a.cot);
+    }
+    Worst arcsin{"arcsin"}, arccos{"arccos"}, arctan{"arctan"}, arccot{"arccot"};
+    for (const InverseArgument& a : kArcSinCosArguments) {
+        arcsin.Measure(DualArcSinDeg, a.x, a.first);
+        arccos.Measure(DualArcCosDeg, a.x, a.second);
+    }
+    for (const InverseArgument& a : kArcTanCotArguments) {
+        arctan.Measure(DualArcTanDeg, a.x, a.first);
+        arccot.Measure(DualArcCotDeg, a.x, a.second);
+    }
+    for (const Worst& w : {sin, cos, tan, cot, arcsin, arccos, arctan, arccot})
+        EXPECT_LE(w.ulps, 1) << w.name << " in degrees at " << Show(w.at);
 }
 
 // An infinite angle has no sine: NaN with the invalid flag, never a number

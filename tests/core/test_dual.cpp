@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -139,6 +140,18 @@ const UnaryCase kUnaryCases[] = {
     {"ArcTan(x=1)", DualArcTan, DualVariable(1), kPi / 4, 0.5L, kS},
     {"ArSinh(x=1)", DualArSinh, DualVariable(1), 0.881373587019543025233L, 0.707106781186547524401L,
      kS},
+    // In degrees the derivative carries Pi/180, that of the inverses 180/Pi.
+    {"SinDeg(x=30)", DualSinDeg, DualVariable(30), 0.5L, 0.0151149947019518154216L, kS},
+    {"SinDeg(30)", DualSinDeg, DualConstant(30), 0.5L, 0, 0},
+    {"CosDeg(x=90)", DualCosDeg, DualVariable(90), 0, -0.0174532925199432957692L, kS},
+    {"TanDeg(x=45)", DualTanDeg, DualVariable(45), 1, 0.0349065850398865915385L, kS},
+    {"CotDeg(x=45)", DualCotDeg, DualVariable(45), 1, -0.0349065850398865915385L, kS},
+    {"ArcSinDeg(x=0.5)", DualArcSinDeg, DualVariable(0.5L), 30, 66.1594674506150459414L, kS},
+    {"ArcCosDeg(x=0.5)", DualArcCosDeg, DualVariable(0.5L), 60, -66.1594674506150459414L, kS},
+    {"ArcTanDeg(x=1)", DualArcTanDeg, DualVariable(1), 45, 28.6478897565411604384L, kS},
+    {"ArcCotDeg(x=1)", DualArcCotDeg, DualVariable(1), 45, -28.6478897565411604384L, kS},
+    {"DegreesToRadians(x=30)", DualDegreesToRadians, DualVariable(30), 0.523598775598298873077L,
+     0.0174532925199432957692L, kS},
 };
 
 TEST(DualOperations, UnaryValuesAndDerivatives) {
@@ -224,6 +237,13 @@ const FailCase kFailCases[] = {
     {"ArcCos(2)", DualArcCos, nullptr, DualConstant(2), {}, kMsgInvalidOp},
     {"ArcSin(-1.5)", DualArcSin, nullptr, DualConstant(-1.5L), {}, kMsgInvalidOp},
     {"ArcSin(1e3000)", DualArcSin, nullptr, DualConstant(1e3000L), {}, kMsgOverflow},
+    {"ArcCosDeg(2)", DualArcCosDeg, nullptr, DualConstant(2), {}, kMsgInvalidOp},
+    {"ArcSinDeg(-1.5)", DualArcSinDeg, nullptr, DualConstant(-1.5L), {}, kMsgInvalidOp},
+    {"ArcSinDeg(1e3000)", DualArcSinDeg, nullptr, DualConstant(1e3000L), {}, kMsgOverflow},
+    {"TanDeg(90)", DualTanDeg, nullptr, DualConstant(90), {}, kMsgDivByZero},
+    {"TanDeg(x=-270)", DualTanDeg, nullptr, DualVariable(-270), {}, kMsgDivByZero},
+    {"CotDeg(0)", DualCotDeg, nullptr, DualConstant(0), {}, kMsgDivByZero},
+    {"CotDeg(x=180)", DualCotDeg, nullptr, DualVariable(180), {}, kMsgDivByZero},
     {"ArCosh(0.5)", DualArCosh, nullptr, DualConstant(0.5L), {}, kMsgInvalidOp},
     {"ArCosh(-1)", DualArCosh, nullptr, DualConstant(-1), {}, kMsgInvalidOp},
     {"ArCosh(x=-1)", DualArCosh, nullptr, DualVariable(-1), {}, kMsgDivByZero},
@@ -276,6 +296,11 @@ const ValueCase kExistingValues[] = {
     {DualArCosh, nullptr, DualVariable(1e2500L), {}, 0xb3e93f3dd691748ep-51L},
     {DualArcCot, nullptr, DualVariable(1), {}, kPi / 4},
     {DualArcCot, nullptr, DualConstant(-1), {}, -kPi / 4},
+    {DualArcSinDeg, nullptr, DualVariable(1), {}, 90},
+    {DualArcCosDeg, nullptr, DualVariable(-1), {}, 180},
+    {DualArcCotDeg, nullptr, DualVariable(-1), {}, -45},
+    {DualArcTanDeg, nullptr, DualVariable(1e4000L), {}, 90},
+    {DualDegreesToRadians, nullptr, DualVariable(1e4932L), {}, 0xf05a32b893fd712fp16314L},
     {nullptr, DualPower, DualConstant(0), DualConstant(2), 0},
     {nullptr, DualPower, DualVariable(0), DualConstant(2), 0},
     {nullptr, DualPower, DualConstant(0), DualVariable(0.5L), 0},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fieldinput.h"
 
 #include <string>
@@ -22,6 +23,28 @@ TEST(FormulaValue, Values) {
         EXPECT_EQ(FormulaValue(c.text), c.want) << c.text;
     EXPECT_THROW(FormulaValue("abc"), QuadrelError);
     EXPECT_THROW(FormulaValue("1/0"), QuadrelError);
+}
+
+// The angle unit reaches every reader; radians are the default.
+TEST(FormulaValue, AngleUnit) {
+    const SeparatorGuard point('.');
+    EXPECT_EQ(FormulaValue("arcsin(1)", AngleUnit::Degrees), 90);
+    EXPECT_EQ(FormulaValue("30\u00B0"), FormulaValue("30\u00B0", AngleUnit::Radians));
+    EXPECT_EQ(FormulaValue("30\u00B0"), FormulaValue("arcsin(0.5)"));
+    TVektorInput v;
+    SetFlags(v, true);
+    ReadVektorInput("sin(30)", "arctan(x)", "60\u00B0", v, AngleUnit::Degrees);
+    EXPECT_EQ(v.value.x, 0.5L);
+    EXPECT_EQ(v.value.y, 45);
+    EXPECT_EQ(v.value.z, 60);
+    TValueInput a;
+    a.changed = true;
+    ReadValueInput("cos(180)", a, AngleUnit::Degrees);
+    EXPECT_EQ(a.value, -1);
+    a.changed = true;
+    ReadValueInput("cos(180)", a);
+    EXPECT_EQ(a.value, FormulaValue("cos(180)", AngleUnit::Radians));
+    EXPECT_NE(a.value, -1);
 }
 
 TEST(VektorInputAccess, ComponentsAndFlagsByIndex) {

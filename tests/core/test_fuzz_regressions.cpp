@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that the fuzz targets in fuzz/ found, each kept as a regression
 // test that names it.
 #include <gtest/gtest.h>

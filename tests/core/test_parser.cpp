@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 #include "core/error.h"
+#include "core/numtext.h"
 #include "core/parser.h"
 #include "core/realfuncs.h"
 #include "core/separator.h"
@@ -88,6 +91,20 @@ const CodeCase kCodeCases[] = {
     {",5", "#,5#"},
     {"sin(x)^2", "#2#xq^"},
     {"-(1)", "#-1##1#*"},
+    // The degree sign, a postfix on the operand before it.
+    {"30\u00B0", "#30#y"},
+    {"30 \u00B0", "#30#y"},
+    {"(45/2)\u00B0", "#2##45#/y"},
+    {"2*30\u00B0", "#30#y#2#*"},
+    {"2^30\u00B0", "#30#y#2#^"},
+    {"30\u00B0^2", "#2##30#y^"},
+    {"-30\u00B0", "#-1##30#y*"},
+    {"sin(30\u00B0)", "#30#yq"},
+    {"sin(x)\u00B0", "xqy"},
+    {"PI\u00B0", "wy"},
+    {"x\u00B0", "xy"},
+    {"1e-5\u00B0", "#1e-5#y"},
+    {"(30\u00B0)\u00B0", "#30#yy"},
 };
 
 TEST_F(Parser, CodeStrings) {
@@ -296,6 +313,18 @@ const ErrorCase kErrorCases[] = {
     {"1#2", Msg(kMsgHashSign, "1#2")},
     {"#1#", Msg(kMsgHashSign, "#1#")},
     {Repeat("1+", 30) + "1", kMsgStackFull},
+    // A degree sign after no operand, after another one, or inside an atom.
+    {"30\u00B0\u00B0", Msg(kMsgMisplacedDegree, "30\u00B0\u00B0")},
+    {"sin(30)\u00B0\u00B0", Msg(kMsgMisplacedDegree, "sin(30)\u00B0\u00B0")},
+    {"\u00B0", Msg(kMsgMisplacedDegree, "\u00B0")},
+    {"\u00B030", Msg(kMsgMisplacedDegree, "\u00B030")},
+    {"2+\u00B0", Msg(kMsgMisplacedDegree, "\u00B0")},
+    {"\u00B0^2", Msg(kMsgMisplacedDegree, "\u00B0")},
+    {"30\u00B05", Msg(kMsgMisplacedDegree, "30\u00B05")},
+    {"3\u00B0.5*2", Msg(kMsgMisplacedDegree, "3\u00B0.5")},
+    {"sin\u00B0(30)", Msg(kMsgMisplacedDegree, "sin\u00B0(30)")},
+    {"x\u00B0y", Msg(kMsgMisplacedDegree, "x\u00B0y")},
+    {"(2)\u00B0(3)", Msg(kMsgNotAFormula, "(2)\u00B0(3)")},
 };
 
 TEST_F(Parser, Errors) {
@@ -388,6 +417,121 @@ TEST_F(Parser, AdversarialTextsGetAnError) {
         EXPECT_EQ(ErrorOf(c.text), c.message) << c.text.substr(0, 40);
 }
 
+struct UnitCase {
+    const char* text;
+    const char* radians; // NumText at precision 18, or the message
+    const char* degrees;
+};
+
+// Radians are the default and unchanged; in degrees the circular functions
+// take and give degrees, exact where the value is. The degree sign means
+// degrees in both units.
+const UnitCase kUnitCases[] = {
+    {"sin(30)", "-0.98803162409286179", "0.5"},
+    {"cos(60)", "-0.952412980415156293", "0.5"},
+    {"tan(45)", "1.61977519054386155", "1"},
+    {"cot(45)", "0.61736962378355505", "1"},
+    {"sin(180)", "-0.801152635733830478", "0"},
+    {"cos(90)", "-0.448073616129170152", "0"},
+    {"cot(90)", "-0.50120278338015325", "0"},
+    {"sin(-30)", "0.98803162409286179", "-0.5"},
+    {"cos(120)", "0.814180970526561768", "-0.5"},
+    {"sin(1e20)", "-0.645251285265780844", "-0.984807753012208059"},
+    {"sin(pi)", "-5.01655761266833202E-20", "0.0548036651487895309"},
+    {"cos(pi/3)", "0.5", "0.999832979459129743"},
+    {"arcsin(0.5)", "0.523598775598298873", "30"},
+    {"arccos(0.5)", "1.04719755119659775", "60"},
+    {"arccos(-1)", "3.14159265358979324", "180"},
+    {"arctan(1)", "0.78539816339744831", "45"},
+    {"arccot(-1)", "-0.78539816339744831", "-45"},
+    {"sinh(1)", "1.17520119364380146", "1.17520119364380146"},
+    {"arsinh(1)", "0.881373587019543025", "0.881373587019543025"},
+    {"30\u00B0", "0.523598775598298873", "30"},
+    {"(45/2)\u00B0", "0.392699081698724155", "22.5"},
+    {"2*30\u00B0", "1.04719755119659775", "60"},
+    {"180\u00B0", "3.14159265358979324", "180"},
+    {"-30\u00B0", "-0.523598775598298873", "-30"},
+    {"2^30\u00B0", "1.43753668742492538", "1073741824"},
+    {"30\u00B0^2", "0.274155677808037739", "900"},
+    {"-30\u00B0^2", "-0.274155677808037739", "-900"},
+    {"sin(30\u00B0)", "0.5", "0.5"},
+    {"pi\u00B0", "0.0548311355616075479", "3.14159265358979324"},
+    {"tan(90)", "-1.99520041220824203", kMsgDivByZero},
+    {"cot(180)", "0.746998814414044388", kMsgDivByZero},
+    {"cot(0)", kMsgDivByZero, kMsgDivByZero},
+};
+
+// NumText at precision 18 of the value, or the message; no unit: the default.
+std::string TextIn(const std::string& text, std::optional<AngleUnit> unit = std::nullopt) {
+    try {
+        const std::string code = TranslateFormula(text);
+        const TDual d = unit ? EvaluateCode(code, 1, *unit) : EvaluateCode(code, 1);
+        return NumText(d.v[0], 18);
+    } catch (const QuadrelError& e) {
+        return e.what();
+    }
+}
+
+TEST_F(Parser, BothAngleUnits) {
+    for (const UnitCase& c : kUnitCases) {
+        EXPECT_EQ(TextIn(c.text, AngleUnit::Radians), c.radians) << c.text;
+        EXPECT_EQ(TextIn(c.text, AngleUnit::Degrees), c.degrees) << c.text;
+        EXPECT_EQ(TextIn(c.text), c.radians) << c.text;
+    }
+    // 30 degrees in radians is the Extended nearest Pi/6 (mpmath).
+    EXPECT_EQ(Value("30\u00B0"), 0x860a91c16b9b2c23p-64L);
+}
+
+// The derivative with respect to x follows the unit: Pi/180 on the circular
+// functions and the degree sign, 180/Pi on their inverses.
+TEST_F(Parser, DerivativeFollowsTheUnit) {
+    const struct {
+        const char* text;
+        Extended x;
+        AngleUnit unit;
+        Extended value;
+        Extended derivative;
+    } cases[] = {
+        {"sin(x)", 30, AngleUnit::Degrees, 0.5L, 0.0151149947019518154216L},
+        {"tan(x)", 45, AngleUnit::Degrees, 1, 0.0349065850398865915385L},
+        {"arcsin(x)", 0.5L, AngleUnit::Degrees, 30, 66.1594674506150459414L},
+        {"arctan(x)", 1, AngleUnit::Degrees, 45, 28.6478897565411604384L},
+        {"x\u00B0", 30, AngleUnit::Radians, 0.523598775598298873077L, 0.0174532925199432957692L},
+        {"x\u00B0", 30, AngleUnit::Degrees, 30, 1},
+        {"sin(x\u00B0)", 60, AngleUnit::Radians, 0.866025403784438646764L,
+         0.00872664625997164788462L},
+    };
+    for (const auto& c : cases) {
+        const TDual d = EvaluateCode(TranslateFormula(c.text), c.x, c.unit);
+        EXPECT_NEAR(static_cast<double>(d.v[0]), static_cast<double>(c.value), 1e-15) << c.text;
+        EXPECT_NEAR(static_cast<double>(d.v[1]), static_cast<double>(c.derivative), 1e-15)
+            << c.text;
+    }
+}
+
+// Apart from the poles, a formula fails in degrees where it fails in
+// radians, with the same message: the derivative adds no error of its own.
+TEST_F(Parser, SameErrorsInBothUnits) {
+    const char* const texts[] = {
+        "arcsin(2)",       "arccos(-1.5)", "arcsin(1e3000)", "arcsin(x)",
+        "arccos(-x)",      "arccot(x)",    "arccot(0)",      "arctan(1e4932)",
+        "arccot(1e-4000)", "sin(1e4932)",  "tan(x*1e4000)",  "cot(1e-4000)",
+        "sin(x)/0",        "1/sin(0)",     "sqrt(sin(-x))",  "arcsin(x)*1e4932*10",
+    };
+    for (const char* text : texts) {
+        const std::string code = TranslateFormula(text);
+        std::string errors[2];
+        for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
+            try {
+                EvaluateCode(code, 1, unit);
+            } catch (const QuadrelError& e) {
+                errors[unit == AngleUnit::Degrees] = e.what();
+            }
+        }
+        EXPECT_EQ(errors[1], errors[0]) << text;
+    }
+}
+
 struct BadCodeCase {
     std::string code;
     std::string message;
@@ -402,6 +546,7 @@ TEST_F(Parser, BadCodeStrings) {
         {"#1##2#", Msg(kMsgBadCode, "#1##2#")},
         {"#1#?", Msg(kMsgBadCode, "#1#?")},
         {"#1#z", Msg(kMsgBadCode, "#1#z")},
+        {"y", Msg(kMsgBadCode, "y")},
         {Repeat("x", 31), kMsgStackFull},
         {Repeat("w", 31), kMsgStackFull},
     };

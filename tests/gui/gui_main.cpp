@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main of the Qt-side tests: a QApplication on the offscreen platform (unless
 // the caller chose one), as the driver has.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-pngcheck FILE WIDTH MIN_HEIGHT MAX_HEIGHT: checks that FILE is a PNG
 // image WIDTH pixels wide and MIN_HEIGHT to MAX_HEIGHT pixels high, of which
 // at least 0.5 % differ from its background (the colour of the top left pixel),

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.22)
 # quadrel's own options, run without any display: each case gives the
 # arguments, the exit code, the stream that answers and its first line; the

@@ -1,16 +1,17 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.22)
-# Installs the build tree as a package build does (DESTDIR, prefix /usr) and
-# checks the installed files: exactly the program and its desktop files, the
-# names agreeing with the application id, and the validators' verdicts where
-# the validators are installed.
+# Installs the build tree as a package build does (DESTDIR, the configured
+# prefix PREFIX) and checks the installed files: exactly the program and its
+# desktop files, the names agreeing with the application id, the paths naming
+# the prefix, and the validators' verdicts where the validators are installed.
 file(REMOVE_RECURSE ${WORK})
 set(root ${WORK}/root)
-set(usr ${root}/usr)
+set(usr ${root}${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
-                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR}
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed: ${err}")
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "cmake --install: exit ${rc}\n${err}")
 endif()
 
 set(desktop share/applications/${APP_ID}.desktop)
@@ -35,11 +36,13 @@ function(expect_line file regex)
     endif()
 endfunction()
 expect_line(${desktop} "^Icon=${APP_ID}$")
-expect_line(${desktop} "^Exec=quadrel$")
+expect_line(${desktop} "^Exec=${PREFIX}/bin/quadrel$")
 expect_line(${metainfo} "<id>${APP_ID}</id>")
 expect_line(${metainfo} "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
-expect_line(${metainfo} "<release version=\"${VERSION}\"")
+expect_line(${metainfo} "<project_license>GPL-3.0-or-later</project_license>")
+expect_line(${metainfo} "<release version=\"${VERSION}\" date=\"${RELEASE_DATE}\"/>")
 expect_line(${man} "^\\.TH QUADREL 1 .*\"Quadrel ${VERSION}\"")
+expect_line(${man} "^\\.I ${PREFIX}/share/quadrel/help/$")
 
 execute_process(COMMAND ${usr}/bin/quadrel --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "Quadrel ${VERSION}\n")
@@ -62,7 +65,8 @@ function(validate tool)
     message(STATUS "${tool}: ${out}${err}")
 endfunction()
 validate(desktop-file-validate ${usr}/${desktop})
-validate(appstreamcli validate --no-net ${usr}/${metainfo})
+# --strict: an info or a warning fails as an error does; pedantic hints do not.
+validate(appstreamcli validate --no-net --strict --pedantic ${usr}/${metainfo})
 
 # groff speaks only through warnings: any output on stderr is a fault.
 find_program(groff groff)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/easter.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "core/error.h"
 #include "support/errorof.h"
+#include "support/germantexttest.h"
 
 namespace {
 
@@ -102,29 +104,30 @@ TEST(Easter, PastOrFuture) {
     }
 }
 
-TEST(Easter, LineTexts) {
+using EasterText = GermanTextTest;
+
+// The line in each language: its prefix and the language's date wording.
+TEST_F(EasterText, LineTexts) {
     const LocalDateTime now = At(2024, 6, 1, 12, 0);
     const struct {
+        int lang;
         const char* yearText;
-        const char* prefix;
-        const char* monthName;
-        Txt monthEntry;
         const char* line;
     } cases[] = {
-        {"1999", "Das Osterfest war am ", "April", Txt::April,
-         "Das Osterfest war am 4.April 1999."},
-        {"1999", "Easter was on ", "April", Txt::April, "Easter was on 4.April 1999."},
-        {" +2008", "La Pasqua è stata il ", "marzo", Txt::March,
-         "La Pasqua è stata il 23.marzo 2008."},
-        {"9999", "Das Osterfest ist am ", "März", Txt::March, "Das Osterfest ist am 28.März 9999."},
-        {"1", "Das Osterfest war am ", "April", Txt::April, "Das Osterfest war am 1.April 1."},
+        {0, "1999", "Das Osterfest war am 4. April 1999."},
+        {0, "9999", "Das Osterfest ist am 28. März 9999."},
+        {0, "1", "Das Osterfest war am 1. April 1."},
+        {1, "1999", "Easter was on 4 April 1999."},
+        {1, "2027", "Easter is on 28 March 2027."},
+        {2, "2027", "La Pascua es el 28 de marzo de 2027."},
+        {3, " +2008", "Pasqua è stata il 23 marzo 2008."},
+        {3, "2027", "Pasqua è il 28 marzo 2027."},
+        {4, "2027", "A Páscoa é em 28 de março de 2027."},
+        {4, "1999", "A Páscoa foi em 4 de abril de 1999."},
     };
-    EXPECT_EQ(MonthNameEntry(1), Txt::January);
-    EXPECT_EQ(MonthNameEntry(12), Txt::December);
     for (const auto& c : cases) {
-        const EasterLine line = EasterLineFor(c.yearText, now);
-        EXPECT_EQ(line.monthEntry, c.monthEntry) << c.yearText;
-        EXPECT_EQ(EasterLineText(line, c.prefix, c.monthName), c.line);
+        LangOffset = c.lang * 1000;
+        EXPECT_EQ(EasterLineText(EasterLineFor(c.yearText, now)), c.line) << c.yearText;
     }
 }
 

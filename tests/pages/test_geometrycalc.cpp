@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/geometrycalc.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/error.h"
+#include "core/fpcheck.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
 
@@ -12,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class PleReportTest : public GermanTextTest {};
+using PleReportTest = GermanTextTest; // shared with test_plereport.cpp
 
 TEST_F(PleReportTest, MemoPreparation) {
     PleReportOptions only;
@@ -45,6 +48,34 @@ TEST_F(PleReportTest, MemoPreparation) {
         EXPECT_EQ(s.report.lines, c.want);
     }
     EXPECT_EQ(dashes.size(), 52u);
+}
+
+// A calculation that fails (here the report overflows after both points
+// were read) leaves the objects' values and flags and the report as they were.
+TEST_F(PleReportTest, FailedCalculationLeavesThePageAsItWas) {
+    GeometryPageState s;
+    PleEditTexts t;
+    t[0].a = {"1", "0", "0"};
+    t[1].a = {"0", "0", "0"};
+    for (int object = 0; object < 2; ++object)
+        for (int field = 0; field < 3; ++field)
+            PleFieldChanged(s, object, field, t[object].a[field]);
+    PLECalculate(s, t, true, 5);
+    const ReportLines before = s.report;
+    ASSERT_FALSE(before.lines.empty());
+
+    t[0].a[0] = "1e4900";
+    t[1].a[0] = "3";
+    PleFieldChanged(s, 0, 0, t[0].a[0]);
+    PleFieldChanged(s, 1, 0, t[1].a[0]);
+    EXPECT_THROW(PLECalculate(s, t, true, 5), QuadrelError);
+    EXPECT_EQ(s.report.lines, before.lines);
+    EXPECT_EQ(s.report.clears, before.clears);
+    for (int object = 0; object < 2; ++object) {
+        EXPECT_EQ(s.objects[object].a.value.x, object == 0 ? 1 : 0) << object;
+        EXPECT_TRUE(s.objects[object].a.changedX) << object; // read again next time
+    }
+    ClearFloatFlags();
 }
 
 // A view of the report follows the clearings by their count: a report

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/geometryfields.h"
 
 #include <gtest/gtest.h>
 
 #include "core/error.h"
 #include "core/vektor.h"
-#include "geometry/checkbody.h"
+#include "pages/plereport.h"
 #include "support/errorof.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
@@ -275,9 +276,9 @@ TEST_F(PleInput, CoordinateFormWithAZeroNormalIsNoPlane) {
     PleEditTexts t;
     t[0].k = {"0", "0", "0", "3"};
     ReadPLEValues(s, t, 6, 0, true);
-    std::vector<std::string> memo;
-    EXPECT_EQ(CheckBody(ValuesOf(s.objects[0]), 6, 0, memo), kBodyPoint);
-    EXPECT_EQ(memo, std::vector<std::string>{"E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !"});
+    const ObjectCheck check = CheckObject(ValuesOf(s.objects[0]), 6);
+    EXPECT_EQ(check.body.kind, PleObject::Point);
+    EXPECT_EQ(DegeneracyLine(check.degeneracy, 0), "E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !");
 }
 
 TEST_F(PleInput, SphereQuantityIsReadAsRadius) {
@@ -577,6 +578,24 @@ TEST_F(PlePage, TypedTextsAtTheStart) {
         for (int f = 0; f < kPleFieldCount; ++f)
             EXPECT_EQ(*flags[f], o == 0 && f == 2) << o << "/" << f;
     }
+}
+
+// At close an edit flagged without a typed text (revealed by a type change)
+// keeps what it shows, which the next reading would have taken.
+TEST_F(PlePage, PendingTextsAreKeptAtClose) {
+    GeometryPageState s{};
+    s.objects[0].b.changedY = true;
+    s.objects[0].b.typed[0] = "pi";
+    s.objects[1].r.changed = true;
+    s.objects[1].r.typed = "2";
+    PleEditTexts t;
+    t[0].b = {"7", "1.5", "9"};
+    t[1].r = "3";
+    PleKeepPendingTexts(s, t);
+    EXPECT_EQ(s.objects[0].b.typed[0], "pi"); // not flagged: as it was
+    EXPECT_EQ(s.objects[0].b.typed[1], "1.5");
+    EXPECT_EQ(s.objects[0].b.typed[2], std::nullopt);
+    EXPECT_EQ(s.objects[1].r.typed, "2"); // flagged with its own: as it was
 }
 
 TEST_F(PlePage, FieldChangedIgnoresUnknownFields) {

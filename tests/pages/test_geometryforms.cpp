@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/geometryforms.h"
 
 #include <gtest/gtest.h>
 
 #include "core/error.h"
+#include "core/fpcheck.h"
 #include "support/geometrypagetest.h"
 #include "text/alltext.h"
 
@@ -75,7 +77,7 @@ TEST_F(PlePage, TypeSelectorChange) {
         s.PLE_FormIndex[1] = c.formPlane;
         s.objects[0].typeCode = c.code1;
         s.objects[1].typeCode = c.code2;
-        const PleSelectorChange r = PleTypeSelectorChange(s, c.object, c.text1, c.text2);
+        const PleSelectorChange r = PleTypeSelectorChange(s, c.object, c.text1, c.text2, 5);
         EXPECT_EQ(s.CurFormIndex, c.curForm) << c.what;
         EXPECT_EQ(s.PLE_FormIndex[0], c.formLineAfter) << c.what;
         EXPECT_EQ(s.PLE_FormIndex[1], c.formPlaneAfter) << c.what;
@@ -87,10 +89,86 @@ TEST_F(PlePage, TypeSelectorChange) {
     }
 }
 
+// The changed flags of one object's fields as '0' and '1': a, b, c by axis,
+// the coefficients, the radius.
+std::string Flags(const PleObjectState& o) {
+    std::string f;
+    for (const TVektorInput* v : {&o.a, &o.b, &o.c})
+        for (const bool flag : {v->changedX, v->changedY, v->changedZ})
+            f += flag ? '1' : '0';
+    f += ' ';
+    for (const TValueInput& k : o.k)
+        f += k.changed ? '1' : '0';
+    return f + ' ' + (o.r.changed ? '1' : '0');
+}
+
+// The edits that a type change shows anew are read at the next calculation:
+// they show the text they last held, while their slots may hold something
+// else (the point of a coordinate form, a direction where a point is shown).
+TEST_F(PlePage, TypeChangeFlagsTheEditsItShows) {
+    struct Case {
+        const char* what;
+        int formLine, formPlane, before;
+        const char* text1;
+        int after;
+        const char* flags;
+    } cases[] = {
+        {"coordinate plane to line", 0, 3, 6, "Gerade", 1, "111111000 0000 0"},
+        {"point to line in point form", 1, 1, 0, "Gerade", 2, "000111000 0000 0"},
+        {"line to plane", 0, 0, 1, "Ebene", 3, "000000111 0000 0"},
+        {"line to coordinate plane", 0, 3, 1, "Ebene", 6, "000000000 1111 0"},
+        {"point to sphere", 0, 0, 0, "Kugel", 7, "000000000 0000 1"},
+        {"sphere to point", 0, 0, 7, "Punkt", 0, "000000000 0000 0"},
+        {"no change", 0, 0, 1, "Gerade", 1, "000000000 0000 0"},
+    };
+    for (const Case& c : cases) {
+        GeometryPageState s;
+        s.PLE_FormIndex[0] = c.formLine;
+        s.PLE_FormIndex[1] = c.formPlane;
+        s.objects[0].typeCode = c.before;
+        PleTypeSelectorChange(s, 0, c.text1, "Punkt", 5);
+        EXPECT_EQ(s.objects[0].typeCode, c.after) << c.what;
+        EXPECT_EQ(Flags(s.objects[0]), c.flags) << c.what;
+        EXPECT_EQ(Flags(s.objects[1]), "000000000 0000 0") << c.what;
+    }
+}
+
+// The normal form is shown only: when a type change shows it, it shows the
+// plane that the calculation takes, the one of the slots a, b, c.
+TEST_F(PlePage, NormalFormShowsThePlaneTheCalculationTakes) {
+    GeometryPageState s;
+    s.PLE_FormIndex[1] = 2;
+    s.objects[1].typeCode = 5;
+    PleObjectState& o = s.objects[0];
+    o.a.value = {0, 0, 2};
+    o.b.value = {2, 0, 0};
+    o.c.value = {0, 1, 0};
+    o.k[0].value = 7; // left from an older plane
+    const PleSelectorChange r = PleTypeSelectorChange(s, 0, "Ebene", "Ebene", 5);
+    EXPECT_EQ(o.typeCode, 5);
+    const std::optional<std::string> want[4] = {"0", "0", "1", "2"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(r.writes.k[i], want[i]) << i;
+    EXPECT_EQ(o.k[0].value, 0);
+    EXPECT_EQ(o.k[2].value, 2); // its coordinate form: 2z = 4
+    EXPECT_EQ(o.k[3].value, 4);
+
+    // A normal that overflows: the type stays as it was.
+    GeometryPageState t;
+    t.PLE_FormIndex[1] = 2;
+    t.objects[1].typeCode = 5;
+    t.objects[0].b.value = {1e3000L, 0, 0};
+    t.objects[0].c.value = {0, 1e3000L, 0};
+    EXPECT_THROW(PleTypeSelectorChange(t, 0, "Ebene", "Ebene", 5), QuadrelError);
+    EXPECT_EQ(t.objects[0].typeCode, 0);
+    EXPECT_EQ(Flags(t.objects[0]), "000000000 0000 0");
+    ClearFloatFlags();
+}
+
 TEST_F(PlePage, LayoutFollowsTheNamedTypes) {
     GeometryPageState s;
     s.PLE_FormIndex[1] = 2;
-    const PleSelectorChange r = PleTypeSelectorChange(s, 0, "Kugel", "Ebene");
+    const PleSelectorChange r = PleTypeSelectorChange(s, 0, "Kugel", "Ebene", 5);
     ASSERT_TRUE(r.layout);
     EXPECT_TRUE(r.layout->object[0].sphere);
     EXPECT_TRUE(r.layout->object[1].coefficients);
@@ -106,8 +184,8 @@ TEST_F(PlePage, FormSelectAndThenSelectors) {
     s.objects[1].typeCode = 3;
     PleFormSelect(s, 1, 1);
     EXPECT_EQ(s.CurFormIndex, 1);
-    PleTypeSelectorChange(s, 0, "Gerade", "Ebene");
-    PleTypeSelectorChange(s, 1, "Gerade", "Ebene");
+    PleTypeSelectorChange(s, 0, "Gerade", "Ebene", 5);
+    PleTypeSelectorChange(s, 1, "Gerade", "Ebene", 5);
     EXPECT_EQ(s.PLE_FormIndex[0], 1);
     EXPECT_EQ(s.objects[0].typeCode, 2);
     EXPECT_EQ(s.objects[1].typeCode, 4);
@@ -148,7 +226,7 @@ TEST_F(PlePage, FormRadioClickReadsInTheOldFormThenSwitches) {
     t[0].b = {"2", "0", "0"}; // typed as the direction b
     s.objects[0].b.changedX = true;
     const std::array<PleSelectorChange, 2> changes =
-        PleFormRadioClick(s, t, 0, 1, "Gerade", "Punkt", true);
+        PleFormRadioClick(s, t, 0, 1, "Gerade", "Punkt", true, 5);
     EXPECT_EQ(s.objects[0].b.value.x, 2); // read as a direction, before the switch
     EXPECT_FALSE(s.objects[0].b.changedX);
     EXPECT_EQ(s.CurFormIndex, 1);
@@ -178,7 +256,7 @@ TEST_F(PlePage, FormRadioClickPlaneForms) {
         s.objects[0].typeCode = 2;
         s.objects[1].typeCode = 3;
         const std::array<PleSelectorChange, 2> changes =
-            PleFormRadioClick(s, ZeroTexts(), 1, c.item, "Gerade", "Ebene", true);
+            PleFormRadioClick(s, ZeroTexts(), 1, c.item, "Gerade", "Ebene", true, 5);
         EXPECT_EQ(s.CurFormIndex, c.item) << c.item;
         EXPECT_EQ(s.PLE_FormIndex[1], c.item) << c.item;
         // Normal and coordinate form leave the line form alone.
@@ -197,13 +275,31 @@ TEST_F(PlePage, FormRadioClickWithAnUnreadableEditChangesNoForm) {
     PleEditTexts t = ZeroTexts();
     t[1].a = {"1", "(", "0"};
     s.objects[1].a.changedX = s.objects[1].a.changedY = true;
-    EXPECT_THROW(PleFormRadioClick(s, t, 0, 1, "Gerade", "Gerade", true), QuadrelError);
+    EXPECT_THROW(PleFormRadioClick(s, t, 0, 1, "Gerade", "Gerade", true, 5), QuadrelError);
     EXPECT_EQ(s.CurFormIndex, 0);
     EXPECT_EQ(s.PLE_FormIndex[0], 0);
     EXPECT_EQ(s.objects[0].typeCode, 1);
     EXPECT_EQ(s.objects[1].typeCode, 1);
-    EXPECT_EQ(s.objects[1].a.value.x, 1); // read before the failing field
-    EXPECT_TRUE(s.objects[1].a.changedY); // the failing field keeps its flag
+    // The objects as they were: also the field read before the failing one.
+    EXPECT_EQ(s.objects[1].a.value.x, 0);
+    EXPECT_TRUE(s.objects[1].a.changedX);
+    EXPECT_TRUE(s.objects[1].a.changedY);
+}
+
+TEST_F(PlePage, FormRadioClickIntoAFormThatOverflowsChangesNothing) {
+    // A line whose second point a + b overflows cannot be shown in point form.
+    GeometryPageState s;
+    s.objects[0].typeCode = 1;
+    PleEditTexts t = ZeroTexts();
+    t[0].b = {"1E4932", "0", "0"};
+    s.objects[0].a.value = {1e4932L, 0, 0};
+    s.objects[0].b.changedX = true;
+    EXPECT_THROW(PleFormRadioClick(s, t, 0, 1, "Gerade", "Punkt", true, 5), QuadrelError);
+    EXPECT_EQ(s.PLE_FormIndex[0], 0);
+    EXPECT_EQ(s.objects[0].typeCode, 1);
+    EXPECT_EQ(s.objects[0].b.value.x, 0);
+    EXPECT_TRUE(s.objects[0].b.changedX);
+    ClearFloatFlags();
 }
 
 TEST_F(PlePage, FormRadioClickBeforeStartUpReadsNothing) {
@@ -212,7 +308,7 @@ TEST_F(PlePage, FormRadioClickBeforeStartUpReadsNothing) {
     PleEditTexts t = ZeroTexts();
     t[0].a = {"(", "(", "("};
     s.objects[0].a.changedX = true;
-    PleFormRadioClick(s, t, 0, 1, "Gerade", "Punkt", false);
+    PleFormRadioClick(s, t, 0, 1, "Gerade", "Punkt", false, 5);
     EXPECT_FALSE(s.objects[0].a.changedX);
     EXPECT_EQ(s.objects[0].a.value.x, 0);
     EXPECT_EQ(s.objects[0].typeCode, 2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/matrixpage.h"
 
 #include <gtest/gtest.h>
@@ -186,8 +187,6 @@ TEST_F(MatrixPageTest, EachOperationWritesItsResult) {
          {},
          {},
          nullptr},
-        // Division by 0 gives A without a message.
-        {4, diag, kZeros, {}, {}, "0", diag, {}, {}, nullptr},
         {5,
          diag,
          kZeros,
@@ -284,18 +283,22 @@ TEST_F(MatrixPageTest, SeparatorBetweenReports) {
     }
 }
 
-TEST_F(MatrixPageTest, SingularMatrixGivesTheReportsOwnText) {
+TEST_F(MatrixPageTest, SingularMatrixIsNotInvertedAndTheReportSaysSo) {
     const MatrixFieldGroup singular = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     Page p(kMInverse);
+    p.SetMatrix(kMatrixC, {"5", "0", "0", "0", "5", "0", "0", "0", "5"});
     p.SetMatrix(kMatrixA, singular);
-    EXPECT_EQ(*p.Calc().C, singular);
-    EXPECT_EQ(p.s.report.lines, (Lines{"", " ist nicht invertierbar.", ""}));
+    EXPECT_FALSE(p.Calc().C); // C keeps what it shows
+    EXPECT_EQ(p.s.C.value.m[0][0], 5);
+    EXPECT_EQ(p.s.report.lines, (Lines{"", "A ist nicht invertierbar.", ""}));
 
     Page q(kMSolve);
     q.SetMatrix(kMatrixA, singular);
-    q.t.b = {"1", "1", "1"};
-    EXPECT_EQ(*q.Calc().x, (Texts3{"6", "15", "24"})); // A*b
-    EXPECT_EQ(q.s.report.lines[1], " ist nicht invertierbar.");
+    q.t.x = {"7", "8", "9"};
+    q.t.b = {"1", "2", "3"};
+    EXPECT_FALSE(q.Calc().x); // not A*b
+    EXPECT_EQ(q.s.x.value.x, 7);
+    EXPECT_EQ(q.s.report.lines, (Lines{"", "A ist nicht invertierbar.", ""}));
 }
 
 TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
@@ -314,6 +317,21 @@ TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_TRUE(p.s.C.changed[0][1]);
     EXPECT_EQ(p.s.C.value.m[0][1], 0);
     EXPECT_EQ(p.s.report.lines, before);
+}
+
+TEST_F(MatrixPageTest, DivisionByZeroIsRefusedAndChangesNothing) {
+    Page p(kMDivide);
+    p.s.options = {false, true};
+    p.SetMatrix(kMatrixA, {"2", "0", "0", "0", "4", "0", "0", "0", "8"});
+    p.SetD("2");
+    p.Calc();
+    const Lines before = p.s.report.lines;
+    const MatrixFieldGroup shown = p.t.m[kMatrixC];
+    p.SetD("0");
+    EXPECT_EQ(ErrorOf([&] { p.Calc(); }), kMsgDivByZero);
+    EXPECT_EQ(p.s.report.lines, before); // no separator, no lines
+    EXPECT_EQ(p.t.m[kMatrixC], shown);
+    EXPECT_EQ(p.s.C.value.m[0][0], 1);
 }
 
 TEST_F(MatrixPageTest, OverflowChangesNothing) {
@@ -395,15 +413,15 @@ TEST_F(MatrixPageTest, InformationReport) {
 }
 
 TEST_F(MatrixPageTest, InformationWithABadField) {
-    // Without clearing nothing is appended; with clearing the report was
-    // cleared before the fields were read.
+    // The report stays as it was, with clearing or without.
     for (const bool clear : {false, true}) {
         Page p;
         p.Calc();
         p.s.options.Matrix_Clear = clear;
         p.SetD("sin(");
         EXPECT_NE(ErrorOf([&] { M_Info(p.s, kMatrixA, p.t, 5); }), "");
-        EXPECT_EQ(p.s.report.lines.size(), clear ? 0u : 3u);
+        EXPECT_EQ(p.s.report.lines.size(), 3u) << clear;
+        EXPECT_EQ(p.s.report.clears, 0) << clear;
     }
 }
 

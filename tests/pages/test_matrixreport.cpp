@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/matrixreport.h"
 
 #include <string>
@@ -99,7 +100,7 @@ TEST_F(MatrixReport, CalculationPictures) {
         {"inverse of a singular A",
          5,
          State(singular, {}, singular, {}, {}, 1),
-         {"", " ist nicht invertierbar.", ""}},
+         {"", "A ist nicht invertierbar.", ""}},
         {"A*x",
          6,
          State(kDiag248, {}, {}, {1, -1, 10}, MatVecMul(kDiag248, {1, -1, 10}), 1),
@@ -115,7 +116,7 @@ TEST_F(MatrixReport, CalculationPictures) {
         {"solve with a singular A",
          7,
          State(singular, {}, {}, {14, 32, 50}, {1, 2, 3}, 1),
-         {"", " ist nicht invertierbar.", ""}},
+         {"", "A ist nicht invertierbar.", ""}},
         {"rotation about the zero axis",
          9,
          State({}, {}, rot0, ZeroVektor, {}, 0.5L),
@@ -133,6 +134,57 @@ TEST_F(MatrixReport, CalculationPictures) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatrixReportLines(c.k, c.state, kPrecision), c.want) << c.what;
+}
+
+// A result that goes through a determinant that rounding may have spoilt
+// gets a warning line of its own; a badly scaled but exact one does not.
+TEST_F(MatrixReport, WarningWhenTheDeterminantIsUncertain) {
+    const Extended n = 1.000000001L; // det 1E-18, computed as 1.1926E-18
+    const TMatrix near = Rows(1, 1, 1, 1, n, 1, 1, 1, n);
+    const TMatrix scaled = Diag(1, 1, 1e-19L);
+    const std::string warning =
+        "Warnung: det A ist durch Rundung unsicher, das Ergebnis kann falsch sein.";
+    struct Case {
+        const char* what;
+        int k;
+        TMatrix a;
+        bool warned;
+    } cases[] = {
+        {"inverse", 5, near, true},
+        {"solve", 7, near, true},
+        {"determinant", 11, near, true},
+        {"inverse, badly scaled", 5, scaled, false},
+        {"determinant, badly scaled", 11, scaled, false},
+    };
+    for (const Case& c : cases) {
+        const TMatrix inverse = MatInverse(c.a);
+        const Lines lines = MatrixReportLines(
+            c.k, State(c.a, {}, inverse, MatVecMul(inverse, {1, 2, 3}), {1, 2, 3}, MatDet(c.a)),
+            kPrecision);
+        ASSERT_EQ(lines.size(), c.warned ? 4u : 3u) << c.what;
+        if (c.warned) {
+            EXPECT_EQ(lines[3], warning) << c.what;
+        }
+    }
+    const Lines info = MatrixInfoLines(near, "B", kPrecision);
+    EXPECT_EQ(info[6], "Det B = 1.1926E-18");
+    EXPECT_EQ(info.back(),
+              "Warnung: det B ist durch Rundung unsicher, das Ergebnis kann falsch sein.");
+    EXPECT_EQ(MatrixInfoLines(scaled, "B", kPrecision).back(),
+              "char. Polynom: -k*k*k+2 k*k-1 k+1E-19=0");
+
+    const char* const others[] = {
+        "Warning: det A is uncertain because of rounding, the result may be wrong.",
+        "Advertencia: det A es incierto por el redondeo, el resultado puede ser erróneo.",
+        "Attenzione: det A è incerto a causa dell’arrotondamento, il risultato può essere "
+        "errato.",
+        "Aviso: det A é incerto devido ao arredondamento, o resultado pode estar errado."};
+    for (int lang = 1; lang <= 4; ++lang) {
+        LangOffset = lang * 1000;
+        EXPECT_EQ(MatrixReportLines(11, State(near, {}, {}, {}, {}, MatDet(near)), kPrecision)[3],
+                  others[lang - 1])
+            << lang;
+    }
 }
 
 TEST_F(MatrixReport, WideNumberWidensOnlyItsColumn) {
@@ -230,28 +282,28 @@ TEST_F(MatrixReport, InformationReports) {
          4,
          Diag(1, -1, 1),
          "A",
-         {R"(    /1 0  0\)",                   //
-          R"(A = |0 -1 0|)",                   //
-          R"(    \0 0  1/)",                   //
-          R"(  -1  /1 0  0\)",                 //
-          R"((A) = |0 -1 0|)",                 //
-          R"(      \0 0  1/)",                 //
-          "Det A = -1", "Traço A = 1",         //
-          "Aé ortogonal.", "Aé simétrico(a).", //
-          "char. Polynom: -k*k*k+1 k*k+1 k-1=0"}},
+         {R"(    /1 0  0\)",                  //
+          R"(A = |0 -1 0|)",                  //
+          R"(    \0 0  1/)",                  //
+          R"(  -1  /1 0  0\)",                //
+          R"((A) = |0 -1 0|)",                //
+          R"(      \0 0  1/)",                //
+          "Det A = -1", "Traço A = 1",        //
+          "A é ortogonal.", "A é simétrica.", //
+          "Polinômio característico: -k*k*k+1 k*k+1 k-1=0"}},
         {"Portuguese rotation",
          4,
          Rows(0, -1, 0, 1, 0, 0, 0, 0, 1),
          "C",
-         {R"(    /0 -1 0\)",                                 //
-          R"(C = |1 0  0|)",                                 //
-          R"(    \0 0  1/)",                                 //
-          R"(  -1  /0  1 0\)",                               //
-          R"((C) = |-1 0 0|)",                               //
-          R"(      \0  0 1/)",                               //
-          "Det C = 1", "Traço C = 1",                        //
-          "Cé matriz Transporta (det C = 1; Cé ortogonal.)", //
-          "char. Polynom: -k*k*k+1 k*k-1 k+1=0"}},
+         {R"(    /0 -1 0\)",                                       //
+          R"(C = |1 0  0|)",                                       //
+          R"(    \0 0  1/)",                                       //
+          R"(  -1  /0  1 0\)",                                     //
+          R"((C) = |-1 0 0|)",                                     //
+          R"(      \0  0 1/)",                                     //
+          "Det C = 1", "Traço C = 1",                              //
+          "C é uma matriz de rotação (det C = 1; C é ortogonal.)", //
+          "Polinômio característico: -k*k*k+1 k*k-1 k+1=0"}},
         {"English singular",
          1,
          Rows(1, 2, 3, 4, 5, 6, 7, 8, 9),
@@ -259,8 +311,8 @@ TEST_F(MatrixReport, InformationReports) {
          {R"(    /1 2 3\)", //
           R"(B = |4 5 6|)", //
           R"(    \7 8 9/)", //
-          "B can not be inverted.", "Det B = 0", "Trace B = 15",
-          "char. Polynom: -k*k*k+15 k*k+18 k=0"}},
+          "B is not invertible.", "Det B = 0", "Trace B = 15",
+          "Characteristic polynomial: -k*k*k+15 k*k+18 k=0"}},
         {"only c0",
          0,
          Rows(0, 1, 0, 0, 0, 1, 2, 0, 0),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/rates.h"
 
 #include <gtest/gtest.h>
@@ -153,10 +154,10 @@ TEST(Rates, FactorVisibilityAndNames) {
         const char* german;
         const char* spanish;
     } codes[] = {
-        {"DEM", false, "Deutsche Mark", "Marco Alemán"},
-        {"LUF", false, "Luxemburgische Franc", "Franco Luxemburgo"},
-        {"ATS", false, "Östereichische Schilling", "Corona Austriaca"},
-        {"FIM", false, "Finnische Mark", "Marco Finlandes"},
+        {"DEM", false, "Deutsche Mark", "Marco alemán"},
+        {"LUF", false, "Luxemburgische Franc", "Franco luxemburgués"},
+        {"ATS", false, "Östereichische Schilling", "Chelín austriaco"},
+        {"FIM", false, "Finnische Mark", "Marco finlandés"},
         {"EUR", false, "Euro", "Euro"},
         {"dem", true, "", ""},
         {"none", true, "", ""},

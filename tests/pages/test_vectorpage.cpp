@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/vectorpage.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,6 @@ const OpCase kOps[] = {
      {"0.5", "1", "1.5"},
      nullptr,
      nullptr},
-    {10, {"1", "2", "3"}, {"0", "0", "0"}, {"0", "0", "0"}, "0", {"0", "0", "0"}, nullptr, nullptr},
     // Formulas are read, hidden fields too.
     {0,
      {"2*3", "sqrt(4)", "1/2"},
@@ -498,6 +498,26 @@ TEST_F(VectorPageTest, OverflowIsAnErrorAndWritesNothing) {
     }
     EXPECT_EQ(p.s.memory.size(), 1u);
     EXPECT_EQ(p.s.MemLines.size(), 1u);
+}
+
+TEST_F(VectorPageTest, DivisionByZeroIsRefusedAndWritesNothing) {
+    Page p({"1", "2", "3"}, {"0", "0", "0"}, {"0", "0", "0"}, "2");
+    V_Select(p.s, kVDivide);
+    p.s.V_XACopy = true;
+    const VectorCalcResult first = p.Calc();
+    p.t.cc = "1-1";
+    p.Edit(12);
+    const VectorPageState before = p.s;
+    try {
+        p.Calc();
+        FAIL() << "no error";
+    } catch (const QuadrelError& e) {
+        EXPECT_EQ(e.Id(), ErrorId::DivByZero);
+        EXPECT_STREQ(e.what(), kMsgDivByZero);
+    }
+    EXPECT_EQ(p.t.d, *first.d);
+    EXPECT_EQ(p.s.Vd.value.x, before.Vd.value.x);
+    EXPECT_EQ(p.s.Va.value.x, before.Va.value.x); // no copy into a
 }
 
 TEST_F(VectorPageTest, CommaSeparator) {

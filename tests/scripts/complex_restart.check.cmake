@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The operations, the refusal and the conjugate counted; the copy did not.
 # The numbers are written as the page holds them.
 file(STRINGS ${WORKDIR}/Quadrel.ini lines)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two presses counted; the convention of the second run written back.
 file(STRINGS ${WORKDIR}/Quadrel.ini counter REGEX "^Counter=")
 if(NOT counter STREQUAL "Counter=2")

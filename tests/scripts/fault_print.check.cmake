@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every refused file as it was, the link printed through, nothing left over.
 expect_bytes(ro.pdf "%PDF-old\n")
 expect_bytes(old.pdf "%PDF-old\n")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A read-only PDF, a FIFO, a folder, an old PDF and a dangling link.
 file(WRITE ${WORKDIR}/ro.pdf "%PDF-old\n")
 file(CHMOD ${WORKDIR}/ro.pdf PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)

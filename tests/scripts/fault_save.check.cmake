@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every refused file as it was, the link written through, nothing left over.
 expect_bytes(ro.txt "old\r\n")
 expect_bytes(old.txt "old\r\n")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A read-only file, a FIFO, a folder, a link to a device, an old file and a
 # dangling link.
 file(WRITE ${WORKDIR}/ro.txt "old\r\n")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+S and Ctrl+P saved and printed the active page's text only; Ctrl+Q
 # wrote the settings.
 expect_bytes(memory.txt "1;0;0\r\n")

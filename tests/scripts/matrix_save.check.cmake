@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The saved report: one line per memo line with CR LF.
 expect_bytes(report.txt "      /1 0.5 0\\ /1 0 0\\ /2 0.5 0\\\r\nA+B = |0 1   0|+|0 1 0|=|0 2   0|\r\n      \\0 0   1/ \\0 0 1/ \\0 0   2/\r\n")
 expect_bytes(empty.txt "")

@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one driver script and compares its output with the expected lines.
 # Beside NAME.script, optional files:
 #   NAME.args            more driver arguments (one line, appended to the defaults)
+#   NAME.env             environment of the driver, one NAME=VALUE a line
 #   NAME.restart.script  a second run on the same settings file (WORKDIR/Quadrel.ini);
 #                        its output follows that of the first run
 #   NAME.ini             copied to WORKDIR/Quadrel.ini and used as the settings file
@@ -18,6 +20,21 @@ if(EXISTS ${base}.args)
     file(READ ${base}.args extra)
     separate_arguments(extra UNIX_COMMAND "${extra}")
     list(APPEND args ${extra})
+endif()
+# The locale's language preselects the first start's language: every run
+# starts from a neutral locale unless NAME.env sets one.
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+set(ENV{LANG} C.UTF-8)
+if(EXISTS ${base}.env)
+    file(STRINGS ${base}.env assignments)
+    foreach(assignment IN LISTS assignments)
+        string(REGEX MATCH "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$" matched "${assignment}")
+        if(NOT matched)
+            message(FATAL_ERROR "${base}.env: not NAME=VALUE: ${assignment}")
+        endif()
+        set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+    endforeach()
 endif()
 set(scripts ${SCRIPT})
 if(EXISTS ${base}.ini)

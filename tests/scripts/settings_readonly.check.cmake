@@ -1,2 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 expect_bytes(ro.ini "[Main]\r\nFirstStart=0\r\nCounter=41\r\n")
 expect_no_temporary_files()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The saved memory: one line per vector with CR LF; an empty memory an empty file.
 file(READ ${WORKDIR}/mem.txt saved HEX)
 string(HEX "1;2;3\r\n1.5;2;1\r\n" want)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The size is written under the program's own keys.
 file(STRINGS ${WORKDIR}/Quadrel.ini lines)
 foreach(want "[Window]" "WindowWidth=700" "WindowHeight=520")

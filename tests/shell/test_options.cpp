@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/options.h"
 
 #include <gtest/gtest.h>
@@ -117,15 +118,16 @@ const FormatTextCase kFormatTexts[] = {
     {0, "Festkommaformat", 2},
     {0, "Zahlenformat", 3},
     {0, "Zahlenformat ", 1},
-    {0, "Fixed", 1},
+    {0, "Fixed-point format", 1},
     {0, "", 1},
     {0, "Festkomma", 1},
-    {1000, "Fixed", 2},
-    {1000, "General", 0},
-    {1000, "Numeric", 3},
-    {2000, "General", 0},
+    {1000, "Fixed-point format", 2},
+    {1000, "General format", 0},
+    {1000, "Number format", 3},
+    {1000, "General", 1},
+    {2000, "Formato general", 0},
     {3000, "Formato in virgola fissa", 2},
-    {4000, "Numérico", 3},
+    {4000, "Formato numérico", 3},
 };
 
 TEST_F(OptionsTest, FormatChosenByItsNameInTheCurrentLanguage) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/alltext.h"
 
 #include <gtest/gtest.h>
@@ -18,40 +19,45 @@ struct EntryCase {
     const char* text;
 };
 
-// Blanks at either end, odd spellings and the acute accents are part of the texts.
+// Blanks at either end and the German spellings are part of the texts; the
+// translations as mended.
 const EntryCase kEntries[] = {
     {0, 0, "Quadrel"},
     {0, 19, "Punkt, Gerade,Ebene"},
     {0, 301, "Zahlenformat "},
-    {4, 305, "Número de dígitos depois da vírgula (0-18) "},
+    {4, 305, "Número de casas decimais (0-18)"},
     {0, 303, "Genauigkeit  (max 18)"},
-    {2, 303, "Precisión (max 18)"},
-    {1, 365, "radius r2"},
+    {2, 303, "Precisión (máx. 18)"},
+    {1, 365, "Radius r2"},
     {0, 362, "Radius r1"},
-    {3, 69, "Cancella cio´che è in memoria"},
-    {3, 94, "Theta e´angolo con l´asse-z."},
-    {4, 304, "Número mínimo de d´gitos no expoente (0-4)"},
+    {3, 69, "Cancella la memoria"},
+    {3, 94, "Theta è l'angolo con l'asse z"},
+    {4, 304, "Número mínimo de dígitos no expoente (0-4)"},
     {0, 438, " liegt auf "},
-    {4, 438, "está sobre "},
+    {4, 438, " está em "},
     {0, 451, " ;bzw E: "},
-    {1, 440, "Perpendiculuar: "},
-    {4, 469, "Ãngulo de interseção: "},
-    {1, 476, "G1 und G2 are crooked."},
+    {1, 440, "Perpendicular: "},
+    {4, 469, "Ângulo de interseção: "},
+    {1, 476, "G1 and G2 are skew."},
     {0, 545, "Kugelabschnitt 1: Volumen V1:  "},
-    {1, 546, "; Surface area A1:  "},
+    {1, 546, "; surface area A1: "},
     {0, 89, " ist Drehmatrix (det "},
-    {4, 89, "é matriz Transporta (det "},
-    {3, 92, " non puó essere invertita."},
-    {1, 98, " is symetric."},
-    {2, 98, " is simétrica."},
+    {4, 89, " é uma matriz de rotação (det "},
+    {3, 92, " non è invertibile."},
+    {0, 98, " ist symetrisch."},
+    {1, 98, " is symmetric."},
+    {2, 98, " es simétrica."},
     {0, 166, "Östereichische Schilling"},
     {1, 401, "S"},
     {0, 401, "K"},
     {3, 6, "gennaio"},
+    {2, 6, "enero"},
+    {0, 5, "Verfügbarer Arbeitsspeicher:"},
     {0, 385, "Das Osterfest war am "},
-    {2, 385, "Pascua fue el "}, // mended: the Spanish past tense
+    {2, 385, "La Pascua fue el "},
     {4, 323, "Português"},
-    {2, 31, "Complex"}, // the same in every language
+    {0, 31, "Complex"},
+    {2, 31, "Complejos"},
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
@@ -86,6 +92,61 @@ TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
     }
 }
 
+// Translations that read as the German does by nature: names, symbols and
+// words the language writes alike. Languages as digits: 1 English, 2 Spanish,
+// 3 Italian, 4 Portuguese.
+const struct {
+    int entry;
+    const char* languages;
+} kSameAsGerman[] = {
+    {0, "1234"},   // Quadrel
+    {172, "1234"}, // Euro
+    {9, "1"},      // April
+    {13, "1"},     // August
+    {14, "1"},     // September
+    {16, "1"},     // November
+    {31, "1"},     // Complex
+    {56, "1"},     // Tools
+    {362, "1"},    // Radius r1
+    {365, "1"},    // Radius r2
+    {368, "2"},    // Volumen V1
+    {370, "2"},    // Volumen V2
+    {740, "1"},    // Addition
+};
+
+bool SameAsGermanByNature(int entry, int lang) {
+    for (const auto& s : kSameAsGerman)
+        if (s.entry == entry &&
+            std::string(s.languages).find(char('0' + lang)) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool Holds(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(AllTextTest, TranslationsAreTheirOwn) {
+    for (int e = 0; e < kTextEntryCount; ++e) {
+        const TextEntry& entry = kTextEntries[e];
+        const std::string german = entry.text[0];
+        for (int lang = 1; lang < 5; ++lang) {
+            const std::string text = entry.text[lang];
+            EXPECT_EQ(text == german, SameAsGermanByNature(entry.index, lang))
+                << entry.index << "/" << lang << ": " << text;
+            // The acute accent is no apostrophe: ' or \u2019.
+            EXPECT_FALSE(Holds(text, "\u00B4")) << entry.index << "/" << lang << ": " << text;
+            // No doubled blank and no blank before a full stop unless the German has it.
+            for (const char* spacing : {"  ", " ."})
+                EXPECT_TRUE(Holds(german, spacing) || !Holds(text, spacing))
+                    << entry.index << "/" << lang << ": '" << text << "'";
+            // A fragment joined to a name keeps its blank in every language.
+            EXPECT_EQ(text.rfind(' ', 0) == 0, german.rfind(' ', 0) == 0)
+                << entry.index << "/" << lang << ": " << text;
+        }
+    }
+}
+
 TEST_F(AllTextTest, ObjectNamesAgreeWithGeometryNames) {
     const Txt kItems[] = {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem};
     const Txt kNames[] = {Txt::PointName, Txt::LineName, Txt::PlaneName, Txt::SphereName};
@@ -108,7 +169,7 @@ TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
 
 TEST_F(AllTextTest, SwitchingTheLanguage) {
     const char* kCaptions[] = {"Vektorrechnung", "Vector calculation", "Cálculo vectorial",
-                               "Calcolo vettoriale", "Cálculo Vetorial"};
+                               "Calcolo vettoriale", "Cálculo vetorial"};
     for (int lang = 0; lang < 5; ++lang) {
         LangOffset = lang * 1000;
         EXPECT_EQ(LangText(Txt::VectorPageCaption), kCaptions[lang]);
@@ -121,7 +182,7 @@ TEST_F(AllTextTest, TranslateObjectName) {
         const char* text;
         const char* expected;
     } kCases[] = {
-        {0, "Linea", "Gerade"}, // from Italian
+        {0, "Retta", "Gerade"}, // from Italian
         {0, "Reta", "Gerade"},  // from Portuguese
         {1000, "Punto", "Point"},
         {3000, "Punto", "Punto"},

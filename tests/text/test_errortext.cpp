@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/errortext.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ const PatternCase kCorePatterns[] = {
     {ErrorId::TooDeep, kMsgTooDeep},
     {ErrorId::StackFull, kMsgStackFull},
     {ErrorId::BadCode, kMsgBadCode},
+    {ErrorId::MisplacedDegree, kMsgMisplacedDegree},
 };
 
 TEST_F(ErrorTextTest, EveryIdHasItsOwnEntryInAllLanguages) {
@@ -109,6 +111,7 @@ TEST_F(ErrorTextTest, RaisedErrorsReadInGermanAsTheyStand) {
         {"(1", ErrorId::Unbalanced},
         {"sinx(2)", ErrorId::UnknownFunction},
         {"1#2", ErrorId::HashSign},
+        {"30\u00B0\u00B0", ErrorId::MisplacedDegree},
         {std::string(100001, '1'), ErrorId::TooLong},
         {std::string(2000, '(') + "1" + std::string(2000, ')'), ErrorId::TooDeep},
         {Repeat("1+", 30) + "1", ErrorId::StackFull},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-script: runs the real main window from a script (see DESIGN.md).
 #include <QApplication>
 #include <QDateTime>

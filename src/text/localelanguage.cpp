@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/localelanguage.h"
+
+#include <string_view>
+
+namespace {
+
+// The locale codes, by language number.
+constexpr std::string_view kLocaleCodes[] = {"de", "en", "es", "it", "pt"};
+
+} // namespace
+
+int LocaleLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+    std::string_view locale;
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
+    for (int i = 0; i < static_cast<int>(std::size(kLocaleCodes)); ++i)
+        if (code == kLocaleCodes[i]) return i;
+    return 0;
+}
