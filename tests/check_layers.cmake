@@ -9,11 +9,11 @@
 # Fails with one line per finding.
 
 # Bottom to top.
-set(FLOORS core text geometry pages shell gui app)
+set(FLOORS core exact text geometry pages shell gui app)
 set(QT_FLOORS gui app)
 # Floors that may include only some of the floors below them. Geometry holds
-# no texts: it does not include the text floor.
-set(ONLY_geometry core)
+# no texts: it does not include the text floor (it decides with exact).
+set(ONLY_geometry core exact)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check_layers.cmake needs -DSOURCE_DIR=<project folder>")

@@ -4,54 +4,41 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/qttranslations.h"
 #include "gui/stablepalette.h"
+#include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"
 
+class CalcPage;
+class GeometryPage;
 class QAction;
+class QMenuBar;
 class QMenu;
 class QPrinter;
 class QTabWidget;
 class UiServices;
-class VectorPage;
-class GeometryPage;
-class ComplexPage;
-class MatrixPage;
 class ViewForm;
-class CoordPage;
 
-// The main window: the page control with the five pages, the menu, the
-// start-up and shut-down sequences, saving and printing of a page's text.
+// The main window: the page control with the pages of pages/pagelist.h
+// (each built from its row, gui/pagerows.h, and driven through its CalcPage
+// steps), the menu, the start-up and shut-down sequences, saving and
+// printing of a page's text.
 class CalcForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Page indices of Quadrel_PageControl, in page order.
-    enum Page {
-        kVectorPage = 0,
-        kGeometryPage = 1,
-        kCoordPage = 2,
-        kMatrixPage = 3,
-        kComplexPage = 4
-    };
-
     // Runs the start-up (FormCreate) with the settings file at settingsPath.
     CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent = nullptr);
     ~CalcForm() override;
 
-    // Re-texts the window for the current LangOffset.
+    // Re-texts the window in the state's language.
     void MainTextInit();
-
-    // False while the window is being created (until the start-up has run to
-    // its end, which waits for the first-start language dialog).
-    bool StartupDone() const { return startupDone_; }
-
-    AppState& State() { return state_; }
-    UiServices& Ui() { return ui_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,23 +46,23 @@ protected:
 private:
     void BuildPages();
     void BuildMenu();
+    void BuildFileMenu(QMenuBar* bar);
     void FitWindowSize();
     void RestoreWindowSize(); // the stored size, within the design size and the screen
     void StoreWindowSize();
     void FormCreate();
     void FinishStartup();
     void FormClose();
+    // Runs one step of the pages' sequences on every page, in page order.
+    void ForEachPage(void (CalcPage::*step)());
 
     void Quadrel_PageControlChange();
-    void PLE_Save_ItemClick();
-    void PLE_Print_ItemClick();
+    // The file menu's items of a page's text (PLE_Save_Item, V_Print_Item, ...).
+    void Save_ItemClick(int page);
+    void Print_ItemClick(int page);
     void PLE_View_ItemClick();
     // The 3-D view, when open, shows the geometry page's objects anew.
     void RefreshView();
-    void V_Save_ItemClick();
-    void V_Print_ItemClick();
-    void Matrix_Save_ItemClick();
-    void Matrix_Print_ItemClick();
     void PrinterSetup_ItemClick();
     void Exit_ItemClick();
     void Options_ItemClick();
@@ -87,7 +74,7 @@ private:
     void SaveLines(const std::vector<std::string>& lines, Txt name);
     void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
     QPrinter& Printer();
-    void UseQtTranslations(); // for the current LangOffset
+    void UseQtTranslations(); // for the state's language
 
     UiServices& ui_;
     std::string settingsPath_;
@@ -100,24 +87,20 @@ private:
     StablePalettes palettes_;       // for the windows' controls in colours of their own
 
     QTabWidget* Quadrel_PageControl;
-    VectorPage* Vektor_TabSheet;
-    GeometryPage* TabSheet2;
-    CoordPage* K_TabSheet;
-    MatrixPage* Matrix_TabSheet;
-    ComplexPage* Complex_TabSheet;
+    std::array<CalcPage*, kPageCount> pages_{}; // Vektor_TabSheet, TabSheet2, ...
+    GeometryPage* TabSheet2 = nullptr;          // the page of the 3-D view
 
     QMenu* File_Item;
-    QAction* PLE_Save_Item;
-    QAction* V_Save_Item;
-    QAction* Matrix_Save_Item;
+    // By page; null for a page without text to save.
+    std::array<QAction*, kPageCount> saveItems_{};
+    std::array<QAction*, kPageCount> printItems_{};
     QAction* N1_Item;
-    QAction* Matrix_Print_Item;
-    QAction* PLE_Print_Item;
     QAction* PLE_View_Item;
-    QAction* V_Print_Item;
     QAction* PrinterSetup_Item;
     QAction* N2_Item;
     QAction* Exit_Item;
+    // The file menu's items with their captions' entries, in menu order.
+    std::vector<std::pair<QAction*, Txt>> fileCaptions_;
     QAction* Options_Item;
     QMenu* Tools_Item;
     QAction* Rates_Item;

@@ -93,7 +93,7 @@ QLabel* Caption(QWidget* parent, const QString& text, const QString& name, const
 } // namespace
 
 ComplexPage::ComplexPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Complex_TabSheet"));
     BuildFields();
     BuildStatus();
@@ -255,7 +255,7 @@ int ComplexPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
-void ComplexPage::Startup() {
+void ComplexPage::AfterStartup() {
     // The exponent as the user left it; the handlers are still off.
     if (state_.complex.powerText) WriteFieldText(CPower_Edit, Q(*state_.complex.powerText));
     RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision())); });

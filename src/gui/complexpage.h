@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
 
+#include "gui/calcpage.h"
 #include "pages/complexpage.h"
 
 class QEvent;
@@ -16,16 +16,16 @@ class UiServices;
 
 // The complex page (Complex_TabSheet): moves texts between its widgets and
 // the page logic of pages/complexpage.h.
-class ComplexPage : public QWidget {
+class ComplexPage : public CalcPage {
     Q_OBJECT
 public:
     ComplexPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
 
-    // Start-up steps 16 and 17 of the main window: the change handlers act
+    // The main window's last step (gui/calcpage.h): the change handlers act
     // from now on, and all twelve fields show the stored numbers.
-    void Startup();
+    void AfterStartup() override;
     // After a change of language: the marks' reasons in the new one.
-    void TextInit();
+    void TextInit() override;
 
 protected:
     void changeEvent(QEvent* event) override;

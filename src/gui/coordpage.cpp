@@ -51,7 +51,7 @@ QRect CaptionRect(int position) {
 } // namespace
 
 CoordPage::CoordPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("K_TabSheet"));
     BuildSystems();
     BuildCaptions();

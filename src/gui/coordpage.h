@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
 
+#include "gui/calcpage.h"
 #include "pages/coordpage.h"
 
 class PaintedImage;
@@ -15,20 +15,24 @@ class UiServices;
 
 // The coordinate page (K_TabSheet): moves texts between its widgets and the
 // page logic of pages/coordpage.h.
-class CoordPage : public QWidget {
+class CoordPage : public CalcPage {
     Q_OBJECT
 public:
     CoordPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
 
-    // Start-up: the sphere picture of the stored convention.
-    void ShowPictures();
-    // Start-up: the typed texts kept from the last run (the others show 0).
-    void ShowStoredValues();
-    // The texts of the current language; the convention and the nine fields
-    // stay as they are.
-    void TextInit();
+    // The main window's steps (gui/calcpage.h): the sphere picture of the
+    // stored convention, before the texts and again after the other pages'
+    // start-up; the texts, which leave the convention and the nine fields as
+    // they are.
+    void StartupBeforeTexts() override { ShowPictures(); }
+    // The typed texts kept from the last run (the others show 0).
+    void ShowStoredValues() override;
+    void TextInit() override;
+    void StartupAfterMenu() override { ShowPictures(); }
 
 private:
+    void ShowPictures();
+
     // The widgets by group, each built by its function.
     void BuildSystems();
     void BuildCaptions();

@@ -93,7 +93,7 @@ void Write(QLineEdit* edit, const std::optional<std::string>& text) {
 
 GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()> startupDone,
                            QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui), startupDone_(std::move(startupDone)) {
+    : CalcPage(parent), state_(state), ui_(ui), startupDone_(std::move(startupDone)) {
     setObjectName(QStringLiteral("TabSheet2"));
 
     for (int object = 0; object < 2; ++object)
@@ -452,11 +452,15 @@ void GeometryPage::ShowObjectNames() {
 
 void GeometryPage::TextInit() {
     const GeometryPageState& g = state_.geometry;
+    // Until the first texting the groups have no items.
+    const bool retexting = !PLE_PaPu_RadioGroup->Items().isEmpty();
+    const std::array<int, 2> shown = FormRadioIndices();
     PLE_PaPu_RadioGroup->SetItems(Entries({Txt::ParameterForm, Txt::PointForm}));
     PLE_PaPu_RadioGroup->SetItemIndex(g.PLE_FormIndex[0]);
     PLE_PPNK_RadioGroup->SetItems(
         Entries({Txt::ParameterForm, Txt::PointForm, Txt::NormalForm, Txt::CoordinateForm}));
     PLE_PPNK_RadioGroup->SetItemIndex(g.PLE_FormIndex[1]);
+    if (retexting) SetFormRadioIndices(shown);
 
     // The items in the order of PleObject; each selector names its object's type.
     for (int object = 0; object < 2; ++object) {
@@ -506,8 +510,19 @@ void GeometryPage::ShowTypedTexts() {
     emit ObjectsChanged();
 }
 
-void GeometryPage::KeepPendingTexts() {
+void GeometryPage::StartupAfterTexts() {
+    PLE_PaPu_RadioGroupClick();
+    ShowValues();
+    ShowTypedTexts();
+}
+
+std::vector<std::string> GeometryPage::TextLines() const {
+    return state_.geometry.report.lines;
+}
+
+void GeometryPage::ReadInputsFirst() {
     PleKeepPendingTexts(state_.geometry, EditTexts());
+    ReadSphereInputs();
 }
 
 void GeometryPage::ReadSphereInputs() {

@@ -60,7 +60,7 @@ int RowTop(int top, int row) {
 } // namespace
 
 MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Matrix_TabSheet"));
     BuildToolBar();
     BuildMatrixEdits();
@@ -301,7 +301,7 @@ QLineEdit* MatrixPage::EditAt(int position) const {
     return Md_Edit;
 }
 
-void MatrixPage::Startup() {
+void MatrixPage::StartupAfterMenu() {
     ApplyLayout(M_Startup(state_.matrix));
 }
 
@@ -313,7 +313,11 @@ void MatrixPage::ReadInputs() {
     M_ReadInputs(state_.matrix, FieldTexts());
 }
 
-QFont MatrixPage::MemoFont() const {
+std::vector<std::string> MatrixPage::TextLines() const {
+    return state_.matrix.report.lines;
+}
+
+QFont MatrixPage::PrintFont() const {
     return Matrix_Memo->font();
 }
 

@@ -19,16 +19,13 @@
 #include "shell/appstate.h"
 #include "shell/options.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
 // Room for the longest texts of the five languages.
 constexpr int kClientWidth = 500;
 constexpr int kClientHeight = 250;
-
-// Language_ComboBox items; LangOffsetFromName maps them.
-constexpr const char* kLanguageNames[] = {"Deutsch",    "English",  "Español",
-                                          "Castellano", "Italiano", "Português"};
 
 } // namespace
 
@@ -172,8 +169,11 @@ void OptionsForm::BuildLanguagePage() {
     Flag_Image = Named(new QLabel(Language_TabSheet), "Flag_Image");
     Flag_Image->setFixedSize(kFlagPictureSize);
     Language_ComboBox = Named(new QComboBox(Language_TabSheet), "Language_ComboBox");
-    for (const char* name : kLanguageNames)
-        Language_ComboBox->addItem(QString::fromUtf8(name));
+    // Each language's names; LangOffsetFromName maps them back.
+    for (const Language& language : kLanguages) {
+        Language_ComboBox->addItem(QString::fromUtf8(language.nativeName));
+        if (language.otherName) Language_ComboBox->addItem(QString::fromUtf8(language.otherName));
+    }
     Language_ComboBox->setFixedWidth(kFlagPictureSize.width());
 
     auto* column = new QVBoxLayout(Language_TabSheet);
@@ -294,10 +294,10 @@ void OptionsForm::Matrix_Clear_CheckBoxClick() {
 }
 
 void OptionsForm::Language_ComboBoxChange() {
-    const int old = LangOffset;
-    LangOffset = LangOffsetFromName(S(Language_ComboBox->currentText()));
+    const int old = state_.LangOffset();
+    state_.SetLangOffset(LangOffsetFromName(S(Language_ComboBox->currentText())));
     ShowFlag();
-    if (LangOffset == old) return;
+    if (state_.LangOffset() == old) return;
     OptionTextInit();
     // The caption follows at once, not only when the dialog is next activated.
     FormActivate();
@@ -337,7 +337,7 @@ void OptionsForm::UpdateExample() {
 }
 
 void OptionsForm::ShowFlag() {
-    const int lang = LangOffset / 1000;
+    const int lang = LanguageNumber(state_.LangOffset());
     // The frame in the window's text colour, half strong: a grey on every palette.
     QColor frame = palette().color(QPalette::WindowText);
     frame.setAlpha(128);

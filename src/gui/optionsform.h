@@ -14,18 +14,18 @@ class QWidget;
 
 // The options dialog: number format with its example line, the report
 // options of the geometry and matrix pages, and the language. OK stores the
-// options in the state; a language choice takes effect at once (LangOffset),
-// also when the dialog is then cancelled.
+// options in the state; a language choice takes effect at once (the state's
+// LangOffset), also when the dialog is then cancelled.
 class OptionsForm : public QDialog {
     Q_OBJECT
 public:
     explicit OptionsForm(AppState& state, QWidget* parent = nullptr);
 
-    // Texts the dialog for the current LangOffset.
+    // Texts the dialog in the state's language.
     void OptionTextInit();
 
 signals:
-    // A language was chosen: LangOffset holds it.
+    // A language was chosen: the state's LangOffset holds it.
     void LanguageChanged();
 
 protected:

@@ -26,7 +26,7 @@ public:
     RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& palettes,
               QWidget* parent = nullptr);
 
-    // Texts the window for the current LangOffset and the stored codes.
+    // Texts the window in the current language, with the stored codes.
     void RatesMainTxtInit();
 
     // Every way of closing (Close_Button, Escape, the driver) runs FormClose.

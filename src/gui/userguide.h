@@ -16,7 +16,7 @@ QString FindUserGuidePage(const QString& programDir, const QString& fileName);
 // The same for the running program.
 QString FindUserGuidePage(const QString& fileName);
 
-// Opens the user guide page of the current language (the About box's
+// Opens the user guide page of the language langOffset (the About box's
 // WWW_Button, F1 in the main window). Throws QuadrelError when the page is in
 // none of the folders.
-void OpenUserGuide(UiServices& ui);
+void OpenUserGuide(UiServices& ui, int langOffset);

@@ -74,7 +74,7 @@ QLabel* Sunken(QLabel* label) {
 } // namespace
 
 VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui) {
     setObjectName(QStringLiteral("Vektor_TabSheet"));
     BuildToolBar();
     BuildPictures();
@@ -308,7 +308,7 @@ void VectorPage::ReadInputs() {
     V_ReadInputs(state_.vector, FieldTexts());
 }
 
-std::vector<std::string> VectorPage::MemoryLines() const {
+std::vector<std::string> VectorPage::TextLines() const {
     return VectorMemoryLines(state_.vector);
 }
 

@@ -108,10 +108,9 @@ ComplexFieldWrite ReadTyped(ComplexPageState& s, int n, int precision) {
     const ComplexTypedText& typed = s.typed[n];
     std::string mark;
     try {
-        ClearFloatFlags();
+        const FloatErrorScope floats;
         const TComplex c = ReadComplexInput(typed.text, typed.part, s.Cz[n]);
-        SettleValue(c);
-        CheckFloatFlags();
+        floats.Check(c);
         s.Cz[n] = c;
     } catch (const QuadrelError& e) {
         ClearFloatFlags();
@@ -196,7 +195,7 @@ void C_PowerChanged(ComplexPageState& s, const std::string& text) {
 
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
                              int precision) {
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex z1 = Operand(s.Cz[0]);
     const TComplex z2 = Operand(s.Cz[1]);
     if (std::optional<std::string> refusal = ComplexRefusal(op, z1, z2)) {
@@ -206,8 +205,7 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
     }
     const Extended p = op == ComplexOperation::Power ? FormulaValue(powerText) : 1;
     const TComplex z3 = Result(op, z1, z2, p);
-    SettleValue(z3);
-    CheckFloatFlags();
+    floats.Check(z3);
     s.Cz[2] = z3;
     ComplexPageWrite w = Showing(s, {2}, precision);
     w.status = ComplexStatusText(op, p, precision);
@@ -235,10 +233,9 @@ ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int preci
 
 ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
     if (!IsNumber(n)) return {};
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TComplex c = CConj(s.Cz[n]);
-    SettleValue(c);
-    CheckFloatFlags();
+    floats.Check(c);
     s.Cz[n] = c;
     return Showing(s, {n}, precision);
 }

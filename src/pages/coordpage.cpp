@@ -78,7 +78,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
     const int convention = s.KKugelZ_ItemIndex;
     TVektor kar = s.KKar.value, kug = s.KKug.value, zyl = s.KZyl.value;
 
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     // Spherical and cylindrical meet only through cartesian coordinates.
     switch (from) {
     case CoordSystem::kCartesian:
@@ -94,10 +94,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
         kug = CartToSph(convention, kar);
         break;
     }
-    SettleValue(kar);
-    SettleValue(kug);
-    SettleValue(zyl);
-    CheckFloatFlags();
+    floats.Check(kar, kug, zyl);
 
     s.KKar.value = kar;
     s.KKug.value = kug;
@@ -118,11 +115,10 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
     if (!IsConvention(item) || item == s.KKugelZ_ItemIndex) return std::nullopt;
     K_ReadInputs(s, t);
 
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     const TVektor kug = item == kThetaFromZ ? CartToSphZ(SphXYToCart(s.KKug.value))
                                             : CartToSphXY(SphZToCart(s.KKug.value));
-    SettleValue(kug);
-    CheckFloatFlags();
+    floats.Check(kug);
 
     s.KKugelZ_ItemIndex = item;
     s.KKug.value = kug;

@@ -186,7 +186,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     if (!MIsOperation(k)) return r;
 
     MatrixValues v = ValuesOf(s);
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     // A singular A is neither inverted nor solved with: its result fields
     // keep what they show, the report says why.
     const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(v.A);
@@ -225,8 +225,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.d = MatDet(v.A);
         break;
     }
-    SettleValue(v);
-    CheckFloatFlags();
+    floats.Check(v);
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
     const std::vector<std::string> lines = MatrixReportLines(k, v, precision);

@@ -37,7 +37,9 @@ enum MatrixOperation : int {
 // Pictures of MatrixC_ImageList, by image index (8 and 10 are unused).
 inline constexpr int kMImageCount = 12;
 // The image indices of the ten tool buttons, from top to bottom.
-inline constexpr std::array<int, 10> kMOperations = {0, 1, 2, 3, 4, 5, 6, 7, 9, 11};
+inline constexpr std::array<int, 10> kMOperations = {kMAdd,      kMSub,        kMMul,    kMScale,
+                                                     kMDivide,   kMInverse,    kMVecMul, kMSolve,
+                                                     kMRotation, kMDeterminant};
 
 // True for the ten operations.
 bool MIsOperation(int k);

@@ -147,7 +147,7 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
     Extended dd = 0;
     Extended degrees = 0;
 
-    ClearFloatFlags();
+    const FloatErrorScope floats;
     switch (k) {
     case kVPlus:
         d = VAdd(a, b);
@@ -187,10 +187,7 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
         d = VDivScalar(a, cc);
         break;
     }
-    SettleValue(d);
-    SettleValue(dd);
-    SettleValue(degrees);
-    CheckFloatFlags();
+    floats.Check(d, dd, degrees);
 
     // Writing a result field raises its change event, which sets its flag.
     if (VIsNumberOperation(k)) {

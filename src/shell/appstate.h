@@ -8,11 +8,12 @@
 #include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
 #include "pages/vectorstate.h"
+#include "text/alltext.h"
 
 struct MainState {
     bool FirstStart = true;
     long long Counter = 0; // usage counter; every calculating button adds 1
-    int TabsheetIndex = 0; // page shown at start (0..4)
+    int TabsheetIndex = 0; // page shown at start (a Page, pages/pagelist.h)
 };
 
 struct FormatState {
@@ -44,7 +45,7 @@ struct FilesState {
     std::string LastFolder;
 };
 
-// The whole working state that survives a restart. The language is LangOffset.
+// The whole working state that survives a restart.
 struct AppState {
     MainState main;
     FormatState format;
@@ -57,4 +58,16 @@ struct AppState {
     AboutState about;
     WindowState window;
     FilesState files;
+
+    // The language, an offset of the language table (text/languages.h). Set
+    // only through SetLangOffset, which makes LangText speak it; any other
+    // offset is German.
+    int LangOffset() const { return langOffset_; }
+    void SetLangOffset(int langOffset) {
+        langOffset_ = ValidLangOffset(langOffset);
+        SetTextLanguage(langOffset_);
+    }
+
+private:
+    int langOffset_ = 0;
 };

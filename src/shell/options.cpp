@@ -11,6 +11,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -101,15 +102,14 @@ int FormatFromText(const std::string& text, int pending) {
 }
 
 int LangOffsetFromName(const std::string& name) {
-    if (name == "English") return 1000;
-    if (name == "Español" || name == "Castellano") return 2000;
-    if (name == "Italiano") return 3000;
-    if (name == "Português") return 4000;
+    for (const Language& language : kLanguages)
+        if (name == language.nativeName || (language.otherName && name == language.otherName))
+            return language.offset;
     return 0;
 }
 
 int LangOffsetOfIndex(int index) {
-    return index >= 0 && index <= 4 ? index * 1000 : 0;
+    return index >= 0 && index < kLanguageCount ? kLanguages[index].offset : 0;
 }
 
 int NumberFromText(const std::string& text) {

@@ -48,11 +48,12 @@ inline bool TrennstrichEnabled(bool clear) {
 // `pending` when the text names none.
 int FormatFromText(const std::string& text, int pending);
 
-// LangOffset for a name of the language list; any other name is German.
+// LangOffset for a name of the options dialog's language list (a native or
+// other name of text/languages.h); any other name is German.
 int LangOffsetFromName(const std::string& name);
 
-// LangOffset of language number `index` (0 German, 1 English, 2 Spanish,
-// 3 Italian, 4 Portuguese); German for any other number.
+// LangOffset of language number `index` (a row of text/languages.h, the
+// first-start dialog's item); German for any other number.
 int LangOffsetOfIndex(int index);
 
 // The integer a number field stands for: optional leading blanks, an optional

@@ -96,13 +96,14 @@ private:
             else if (key.rule != KeyRule::KeptOutOfRange)
                 m = static_cast<int>(key.outOfRange);
             break;
-        case KeyType::Language:
-            m = ValidLangOffset(isInt ? static_cast<int>(v) : 0);
-            break;
         default:
             m = static_cast<int>(isInt ? v : Default(key));
             break;
         }
+    }
+    void Read(const SettingsKey& key, LanguageSlot<AppState> s) const {
+        const long long v = Int64(key, Default(key));
+        s.state.SetLangOffset(v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0);
     }
     void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
     void Read(const SettingsKey& key, TValueInput& m) const {
@@ -175,6 +176,9 @@ private:
             Write(key, v != 0);
         else
             Set(key, RealText(v, key.def));
+    }
+    void Write(const SettingsKey& key, const LanguageSlot<const AppState>& s) {
+        Write(key, s.state.LangOffset());
     }
     void Write(const SettingsKey& key, const TValueInput& v) { Write(key, v.value); }
     void Write(const SettingsKey& key, const SlotAxis<const TVektorInput>& a) {

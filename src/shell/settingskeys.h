@@ -17,7 +17,7 @@ enum class KeyType {
     Int,      // decimal, or hexadecimal after "0x"; outside the int range: the default
     Int64,    // the same for a 64-bit integer
     Index,    // an Int64 within lo..hi; outside: `outOfRange`
-    Language, // LangOffset: one of the five language offsets, anything else German (0)
+    Language, // LangOffset: an offset of the language table, anything else German (0)
     Real,     // 15 significant digits; the default for a value that is not finite
     Text,     // as it is
     // A field's typed text (core/fieldinput.h), a key of our own beside the
@@ -157,6 +157,14 @@ template <class Input> struct SlotAxis {
 
 template <class Input> SlotAxis<Input> AxisOf(Input& input, int axis) {
     return {input, axis};
+}
+
+// The state's language (AppState's LangOffset) as a member of the table:
+// reading sets it through SetLangOffset.
+template <class State> struct LanguageSlot { State& state; };
+
+template <class State> LanguageSlot<State> LangOffsetOf(State& state) {
+    return {state};
 }
 
 // Element (row, col) (0-based) of a matrix field group's value as a member of

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "shell/settingskeys.h"
-#include "text/alltext.h"
 
 // Every key of the settings file, in the order InitWrite writes them (the
 // order of a new file), each with the state member it belongs to. The same
@@ -54,7 +54,6 @@ void VektorInputKeys(Keys& keys, const char* section, const std::string& name, I
 
 template <class Main, class Keys> void MainKeys(Main& m, Keys& keys) {
     using namespace settings_sections;
-    keys(LanguageKey(kMain, "LangIndex"), LangOffset);
     keys(Int64Key(kMain, "Counter", 0), m.Counter);
     // Once the program has been closed, the next start is no first start.
     keys(BoolKey(kMain, "FirstStart", true).WrittenAs(false), m.FirstStart);
@@ -224,14 +223,17 @@ template <class Files, class Keys> void FilesKeys(Files& f, Keys& keys) {
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
+    keys(LanguageKey(kMain, "LangIndex"), LangOffsetOf(s));
     MainKeys(s.main, keys);
     VectorPageKeys(s.vector, keys);
     CurrencyKeys(s.currency, keys);
     CoordPageKeys(s.coord, keys);
     GeometryPageKeys(s.geometry, keys);
-    // The page shown at start, kept in section PLE: a number outside 0..4
-    // starts on the coordinate page, the layout's own.
-    keys(IndexKey(kPle, "TabsheetIndex", 0, 4, 0).OutOfRange(2).WrittenInRange(),
+    // The page shown at start, kept in section PLE: a number that is no page
+    // starts on the layout's own (the coordinate page).
+    keys(IndexKey(kPle, "TabsheetIndex", 0, kPageCount - 1, 0)
+             .OutOfRange(kLayoutPage)
+             .WrittenInRange(),
          s.main.TabsheetIndex);
     FormatKeys(s.format, keys);
     GeometryValueKeys(s.geometry, keys);

@@ -153,7 +153,7 @@ TEST_F(PleView, SceneOfThePageState) {
     };
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LangOffset = 1000 * c.lang;
+        SetTextLanguage(1000 * c.lang);
         GeometryPageState s;
         PleEditTexts t;
         c.setup(s, t);
@@ -195,9 +195,9 @@ TEST_F(PleView, LegendTexts) {
          "G1´ Mirror image"},
     };
     for (const Case& c : cases) {
-        LangOffset = 0;
+        SetTextLanguage(0);
         EXPECT_EQ(ViewLegendText(c.entry), c.german);
-        LangOffset = 1000;
+        SetTextLanguage(1000);
         EXPECT_EQ(ViewLegendText(c.entry), c.english);
     }
 }

@@ -103,7 +103,7 @@ TEST_F(PleInput, CheckBodyTable) {
 }
 
 TEST_F(PleInput, CheckBodyMessageInEnglish) {
-    LangOffset = 1000;
+    SetTextLanguage(1000);
     const PleObjectValues o; // all zero
     std::vector<std::string> memo;
     for (const auto& [code, object] : {std::pair{1, 0}, std::pair{3, 1}, std::pair{7, 0}}) {

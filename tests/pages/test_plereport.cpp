@@ -373,11 +373,11 @@ TEST_F(PleReportTest, FragmentsInAllLanguages) {
         {4, {"P está em E"}, {"S1 toca S2 por dentro em: (-1 ;0 ;0)"}},
     };
     for (const Case& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(ReportOf(Point({1, 1, 0}), kZ0, kI), c.pe) << c.lang;
         EXPECT_EQ(ReportOf(Sphere(kO, 1), Sphere({1, 0, 0}, 2), kI), c.kk) << c.lang;
     }
-    LangOffset = 1000;
+    SetTextLanguage(1000);
     const Lines skew = {"G1 and G2 are skew.",
                         "Distance: 1",
                         "Point on G1 nearest to G2: P1=(0 ;0 ;0)",

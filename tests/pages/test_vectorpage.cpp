@@ -445,9 +445,9 @@ TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
     } catch (const QuadrelError& e) {
         EXPECT_STREQ(e.what(), "Der Vektorspeicher ist voll (höchstens 1001 Vektoren)");
         EXPECT_EQ(LocalMessage(e), e.what());
-        LangOffset = 1000;
+        SetTextLanguage(1000);
         EXPECT_EQ(LocalMessage(e), "The vector memory is full (at most 1001 vectors)");
-        LangOffset = 0;
+        SetTextLanguage(0);
     }
     EXPECT_EQ(p.s.memory.size(), 1001u);
     EXPECT_EQ(p.s.MemLines.size(), 1001u);

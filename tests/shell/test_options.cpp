@@ -8,6 +8,7 @@
 #include "core/separator.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ const FormatTextCase kFormatTexts[] = {
 
 TEST_F(OptionsTest, FormatChosenByItsNameInTheCurrentLanguage) {
     for (const FormatTextCase& c : kFormatTexts) {
-        LangOffset = c.langOffset;
+        SetTextLanguage(c.langOffset);
         EXPECT_EQ(FormatFromText(c.text, 1), c.expected) << c.langOffset << " '" << c.text << "'";
     }
 }
@@ -147,8 +148,8 @@ TEST_F(OptionsTest, LanguageNames) {
 }
 
 TEST_F(OptionsTest, LanguageNumbers) {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000}, {2, 2000}, {3, 3000},
-                                         {4, 4000}, {5, 0},    {-1, 0},   {1000, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000},           {2, 2000}, {3, 3000},
+                                         {4, 4000}, {kLanguageCount, 0}, {-1, 0},   {1000, 0}};
     for (const auto& [index, offset] : cases)
         EXPECT_EQ(LangOffsetOfIndex(index), offset) << index;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quadrel-script: runs the real main window from a script (see DESIGN.md).
+// quadrel-script: runs the real main window from a script (docs/architecture.md,
+// The driver).
 #include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
