@@ -52,10 +52,9 @@ std::vector<double> MemoRound(int calculations) {
     page.resize(541, 420);
     // The start-up of the main window, as far as the page takes part.
     page.ShowStoredValues();
-    page.ShowObjectNames();
+    page.StartupBeforeTexts();
     page.TextInit();
-    page.PLE_PaPu_RadioGroupClick();
-    page.ShowValues();
+    page.StartupAfterTexts();
     page.show();
     QApplication::processEvents();
 
