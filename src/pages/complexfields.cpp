@@ -4,16 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numconv.h"
+#include "core/fieldinput.h"
 #include "core/numtext.h"
-#include "core/separator.h"
 #include "pages/complexstate.h"
 
 TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old) {
     if (which < 0 || which >= kCPartCount) return old;
     TComplex c = old;
-    // On failure the part is left as it was.
-    TextToExtended(text, DecimalSeparator(), ComplexPart(c, which));
+    ComplexPart(c, which) = FormulaValue(text);
     ComplexSync(c, which >= 2);
     return c;
 }

@@ -3,10 +3,10 @@
 
 #include <initializer_list>
 
+#include "core/fieldinput.h"
 #include "core/fpcheck.h"
-#include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/separator.h"
+#include "text/errortext.h"
 
 namespace {
 
@@ -71,12 +71,6 @@ TComplex Operand(const TComplex& z) {
     return ComplexFromCartesian(z.Re, z.Im);
 }
 
-Extended PowerExponent(const std::string& text) {
-    Extended p = 1;
-    TextToExtended(text, DecimalSeparator(), p); // not a number: 1
-    return p;
-}
-
 TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Extended p) {
     switch (op) {
     case ComplexOperation::Plus:
@@ -96,13 +90,39 @@ TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Ext
     }
 }
 
-// The write of all four fields of each number listed.
-ComplexPageWrite Showing(const ComplexPageState& s, std::initializer_list<int> numbers,
-                         int precision) {
+// The write of all four fields of each number listed, which then holds no
+// typed text any more.
+ComplexPageWrite Showing(ComplexPageState& s, std::initializer_list<int> numbers, int precision) {
     ComplexPageWrite w;
-    for (const int n : numbers)
+    for (const int n : numbers) {
         w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision);
+        s.typed[n] = {};
+    }
     return w;
+}
+
+// Number n as its typed text makes it, as typing does: the fields to write,
+// the typed one left alone and marked with the reason when its text cannot
+// be read (the number then stays as it was). Leaves the float flags clear.
+ComplexFieldWrite ReadTyped(ComplexPageState& s, int n, int precision) {
+    const ComplexTypedText& typed = s.typed[n];
+    std::string mark;
+    try {
+        const FloatErrorScope floats;
+        const TComplex c = ReadComplexInput(typed.text, typed.part, s.Cz[n]);
+        floats.Check(c);
+        s.Cz[n] = c;
+    } catch (const QuadrelError& e) {
+        ClearFloatFlags();
+        mark = LocalMessage(e);
+    }
+    ComplexFieldWrite w = WriteComplexInput(s.Cz[n], typed.part, precision);
+    w.marks[typed.part] = mark;
+    return w;
+}
+
+bool IsPart(int part) {
+    return part >= 0 && part < kCPartCount;
 }
 
 bool IsNumber(int n) {
@@ -149,16 +169,28 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
                                                const std::string& text, int precision) {
-    if (!s.ComplexEditEvents || !IsNumber(n) || part < 0 || part >= kCPartCount)
-        return std::nullopt;
-    const FloatErrorScope floats;
-    const TComplex c = ReadComplexInput(text, part, s.Cz[n]);
-    floats.Check(c);
-    s.Cz[n] = c;
+    if (!s.ComplexEditEvents || !IsNumber(n) || !IsPart(part)) return std::nullopt;
+    s.typed[n] = {part, text};
     ComplexPageWrite w;
-    w.numbers[n] = WriteComplexInput(c, part, precision);
+    w.numbers[n] = ReadTyped(s, n, precision);
     w.status = "";
     return w;
+}
+
+ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision) {
+    ComplexPageWrite w;
+    if (!s.ComplexEditEvents) return w;
+    for (int n = 0; n < 3; ++n) {
+        if (!IsPart(s.typed[n].part)) continue;
+        // Reading the text again changes nothing but the reason's language.
+        ComplexFieldWrite fields = ReadTyped(s, n, precision);
+        if (!fields.marks[s.typed[n].part].empty()) w.numbers[n] = std::move(fields);
+    }
+    return w;
+}
+
+void C_PowerChanged(ComplexPageState& s, const std::string& text) {
+    if (s.ComplexEditEvents) s.powerText = text;
 }
 
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
@@ -171,7 +203,7 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
         w.status = std::move(refusal);
         return w;
     }
-    const Extended p = op == ComplexOperation::Power ? PowerExponent(powerText) : 1;
+    const Extended p = op == ComplexOperation::Power ? FormulaValue(powerText) : 1;
     const TComplex z3 = Result(op, z1, z2, p);
     floats.Check(z3);
     s.Cz[2] = z3;
@@ -209,8 +241,17 @@ ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
 }
 
 ComplexPageWrite C_Startup(ComplexPageState& s, int precision) {
-    for (TComplex& z : s.Cz)
-        z = ComplexFromStored(z);
+    ComplexPageWrite w;
+    for (int n = 0; n < 3; ++n) {
+        s.Cz[n] = ComplexFromStored(s.Cz[n]);
+        if (IsPart(s.typed[n].part)) {
+            w.numbers[n] = ReadTyped(s, n, precision);
+            w.numbers[n]->texts[s.typed[n].part] = s.typed[n].text;
+        } else {
+            s.typed[n] = {};
+            w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision);
+        }
+    }
     s.ComplexEditEvents = true;
-    return Showing(s, {0, 1, 2}, precision);
+    return w;
 }

@@ -45,9 +45,14 @@ struct CoordPictures {
     bool sphereXYShown = false; // KKugelXY_Image
 };
 
-// K_EditChanged: sets the changed flag of field `position` (0..8); other
-// positions are ignored.
-void K_FieldChanged(CoordPageState& s, int position);
+// K_EditChanged: field `position` (0..8) now reads `text`: sets its changed
+// flag and keeps the text as its typed text. Other positions are ignored.
+void K_FieldChanged(CoordPageState& s, int position, const std::string& text);
+
+// The texts of the nine fields at start-up: the typed texts kept from the
+// last run (StartVektorInput: flagged when they read), "0" for the others,
+// whose values start at 0. The widget writes them without change events.
+CoordFieldTexts K_ShowStored(CoordPageState& s, int precision);
 
 // Reads KKar, KKug, KZyl (only flagged fields are evaluated).
 void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t);
@@ -58,8 +63,8 @@ CoordWrite K_Texts(const CoordPageState& s, int precision);
 // The three buttons without the usage counter (the caller adds 1 first):
 // reads all three systems, converts the pressed one into the other two
 // through cartesian coordinates in the current convention, clears the flags
-// and returns what to write. An overflow or invalid result raises the
-// floating-point error before anything is stored.
+// and the typed texts (the fields show the values) and returns what to write. An overflow or
+// invalid result raises the floating-point error before anything is stored.
 CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts& t, int precision);
 
 // The picture shown for the stored convention.

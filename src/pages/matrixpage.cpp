@@ -59,7 +59,7 @@ MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int pre
         input->value = {v, v, v};
         SetFlags(*input, false);
     }
-    s.d = {false, v};
+    s.d = {false, v, {}};
 
     MatrixFieldTexts t;
     t.m.fill(MatrixFieldTextsOf(m, kUnitPrecision));
@@ -118,16 +118,32 @@ MatrixLayout M_Startup(MatrixPageState& s) {
     return MatrixLayoutFor(s.m_Status);
 }
 
-void M_FieldChanged(MatrixPageState& s, int position) {
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position) {
     if (position >= 0 && position < kMMatrixFieldCount) {
         const MatrixField f = MatrixFieldAt(position);
-        MatrixOf(s, f.matrix).changed[f.row][f.col] = true;
+        return t.m[f.matrix][3 * f.row + f.col];
+    }
+    if (position >= kMxPosition && position < kMbPosition) return t.x[position - kMxPosition];
+    if (position >= kMbPosition && position < kMdPosition) return t.b[position - kMbPosition];
+    return t.d;
+}
+
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        TMatrixInput& input = MatrixOf(s, f.matrix);
+        input.changed[f.row][f.col] = true;
+        // The result C is not kept across a restart.
+        if (f.matrix != kMatrixC) input.typed[f.row][f.col] = text;
     } else if (position >= kMxPosition && position < kMbPosition) {
         ChangedFlag(s.x, position - kMxPosition) = true;
+        s.x.typed[position - kMxPosition] = text;
     } else if (position >= kMbPosition && position < kMdPosition) {
         ChangedFlag(s.b, position - kMbPosition) = true;
+        s.b.typed[position - kMbPosition] = text;
     } else if (position == kMdPosition) {
         s.d.changed = true;
+        s.d.typed = text;
     }
 }
 
@@ -135,15 +151,14 @@ MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision) {
     MatrixFieldTexts t;
     for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix)
         t.m[matrix] = MatrixFieldTextsOf(MatrixOf(s, matrix).value, precision);
-    t.x = VektorInputTexts(s.x.value, precision);
-    t.b = VektorInputTexts(s.b.value, precision);
-    t.d = ValueInputText(s.d.value, precision);
-    // A value survives a restart with the precision it is shown with.
-    SetMatrixFlags(s.A, true);
-    SetMatrixFlags(s.B, true);
-    SetFlags(s.x, true);
-    SetFlags(s.b, true);
-    s.d.changed = true;
+    for (TMatrixInput* input : {&s.A, &s.B})
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (const TypedText& typed = StartField(input->typed[i][j], input->changed[i][j]))
+                    t.m[input == &s.A ? kMatrixA : kMatrixB][3 * i + j] = *typed;
+    t.x = StartVektorInput(s.x, precision);
+    t.b = StartVektorInput(s.b, precision);
+    t.d = StartValueInput(s.d, precision);
     return t;
 }
 

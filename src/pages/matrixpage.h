@@ -78,6 +78,9 @@ struct MatrixFieldTexts {
     std::string d;                     // Md_Edit
 };
 
+// The text of the field at tab order `position` (0..33; d for any other).
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position);
+
 // Fixed places of the page. A matrix is three columns 56 apart and three
 // rows 32 apart; vectors are one such column, the number field sits in the
 // middle row.
@@ -122,12 +125,16 @@ std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k);
 // m_Status that is no operation is set to 0.
 MatrixLayout M_Startup(MatrixPageState& s);
 
-// M_EditChanged and the seven single-field handlers: sets the changed flag
-// of field `position` (0..33); other positions are ignored.
-void M_FieldChanged(MatrixPageState& s, int position);
+// M_EditChanged and the seven single-field handlers: field `position`
+// (0..33) now reads `text`: sets its changed flag, and for A, B, x, b and d
+// keeps the text as the field's typed text. Other positions are ignored.
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text);
 
-// The texts the settings' values show at start: A, B, C, x, b and d by
-// NumText. Showing marks A, B, x, b and d as changed (C shows its own value).
+// The texts the fields show at start, after the settings were read: for A,
+// B, x, b and d a typed text where one was kept, otherwise the value by
+// NumText (StartField: the flags set exactly for typed texts that read, so
+// that a value from the file stays in use as read); C by NumText, its flags
+// as they are. The widget writes them without change events.
 MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision);
 
 // Reads the flagged fields: element by element row by row, for each element

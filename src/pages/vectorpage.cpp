@@ -103,15 +103,28 @@ VectorSelection V_Startup(VectorPageState& s) {
     return sel;
 }
 
-void V_FieldChanged(VectorPageState& s, int position) {
+void V_FieldChanged(VectorPageState& s, int position, const std::string& text) {
     TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
     if (position >= 0 && position < 12) {
-        ChangedFlag(*groups[position / 3], position % 3) = true;
+        TVektorInput& group = *groups[position / 3];
+        ChangedFlag(group, position % 3) = true;
+        // The result d is not kept across a restart.
+        if (&group != &s.Vd) group.typed[position % 3] = text;
     } else if (position == 12) {
         s.Vcc.changed = true;
+        s.Vcc.typed = text;
     } else if (position == 13) {
         s.Vdd.changed = true;
     }
+}
+
+VectorFieldTexts V_ShowStored(VectorPageState& s, int precision) {
+    VectorFieldTexts t;
+    t.a = StartVektorInput(s.Va, precision);
+    t.b = StartVektorInput(s.Vb, precision);
+    t.c = StartVektorInput(s.Vc, precision);
+    t.cc = StartValueInput(s.Vcc, precision);
+    return t;
 }
 
 void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t) {
