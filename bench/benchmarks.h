@@ -36,3 +36,8 @@ int RunMemoBench(int calculations);
 // The 3-D view's picture widget painting at 1920 x 1080 for several pairs of
 // objects. Needs a QApplication.
 int RunViewBench();
+
+// The currency converter and the About box opened and closed `opens` times
+// from the main window's menu: heap and resident size before and after.
+// Needs a QApplication.
+int RunWindowBench(int opens);

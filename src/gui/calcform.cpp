@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "gui/aboutbox.h"
+#include "gui/appicon.h"
 #include "gui/calcpage.h"
 #include "gui/editlength.h"
 #include "gui/geometrypage.h"
@@ -35,6 +36,7 @@
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
 #include "gui/viewform.h"
+#include "shell/filereplace.h"
 #include "shell/options.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
@@ -85,6 +87,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       ui_(ui), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("CalcForm"));
+    setWindowIcon(AppIcon());
     // For every window of the program, before its first edit is built.
     LetEditsHoldLongTexts();
     QFont windowFont = font();
@@ -234,6 +237,8 @@ void CalcForm::BuildStatusBar() {
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
+    // What an earlier run killed while it wrote the settings left behind.
+    RemoveStaleTemporaries(settingsPath_);
     InitRead(settingsPath_, state_);
     RestoreWindowSize();
     ForEachPage(&CalcPage::ShowStoredValues);
@@ -396,11 +401,11 @@ void CalcForm::Options_ItemClick() {
 }
 
 void CalcForm::Rates_ItemClick() {
-    ui_.ShowModal(new RatesForm(state_.currency, ui_, this), nullptr);
+    ui_.ShowModal(new RatesForm(state_.currency, ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::Info_ItemClick() {
-    ui_.ShowModal(new AboutBox(state_.about, state_.LangOffset(), ui_, this), nullptr);
+    ui_.ShowModal(new AboutBox(state_.about, state_.LangOffset(), ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::UserGuide_ActionClick() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/qttranslations.h"
+#include "gui/stablepalette.h"
 #include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPointer<ViewForm> View_Form;   // built when first opened, then kept
     QtTranslations qtTranslations_; // Qt's own texts in the current language
+    StablePalettes palettes_;       // for the windows' controls in colours of their own
 
     QTabWidget* Quadrel_PageControl;
     std::array<CalcPage*, kPageCount> pages_{}; // Vektor_TabSheet, TabSheet2, ...

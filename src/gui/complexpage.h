@@ -25,6 +25,8 @@ public:
     // The main window's last step (gui/calcpage.h): the change handlers act
     // from now on, and all twelve fields show the stored numbers.
     void AfterStartup() override;
+    // After a change of language: the marks' reasons in the new one.
+    void TextInit() override;
 
     std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
@@ -40,6 +42,7 @@ private:
     void BuildCopyButtons();
 
     void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void CPower_EditChange();            // keeps the exponent's text for the next start
     void COperation_ButtonClick(ComplexOperation op);
     void CCopy_ButtonClick(int from, int to);
     void CReset_ButtonClick(ComplexResetValue value);

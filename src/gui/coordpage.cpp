@@ -197,7 +197,14 @@ void CoordPage::TextInit() {
 }
 
 void CoordPage::K_EditChanged(int position) {
-    K_FieldChanged(state_.coord, position);
+    K_FieldChanged(state_.coord, position, S(edits_[position]->text()));
+}
+
+void CoordPage::ShowStoredValues() {
+    const CoordFieldTexts texts = K_ShowStored(state_.coord, Precision());
+    // The logic has set the flags: the writing is no change.
+    for (int position = 0; position < kKFieldCount; ++position)
+        WriteQuietly(edits_[position], Q(texts[position]));
 }
 
 // After a conversion every flag is clear: the texts go in without change events.

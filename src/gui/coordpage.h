@@ -26,6 +26,8 @@ public:
     // start-up; the texts, which leave the convention and the nine fields as
     // they are.
     void StartupBeforeTexts() override { ShowPictures(); }
+    // The typed texts kept from the last run (the others show 0).
+    void ShowStoredValues() override;
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
 

@@ -204,7 +204,11 @@ void GeometryPage::BuildObject(int object, int left) {
 void GeometryPage::ConnectFlags(int object) {
     for (int field = 0; field < kPleFieldCount; ++field) {
         connect(FieldEdit(object, field), &QLineEdit::textChanged, this, [this, object, field] {
-            PleFieldChanged(state_.geometry, object, field);
+            // The start-up's own writing is no change: its end sets every
+            // flag (ShowTypedTexts).
+            if (startupDone_())
+                PleFieldChanged(state_.geometry, object, field,
+                                S(FieldEdit(object, field)->text()));
             emit ObjectsChanged();
         });
     }
@@ -496,13 +500,33 @@ void GeometryPage::ShowValues() {
     });
 }
 
+void GeometryPage::ShowTypedTexts() {
+    const PleEditWrites w = PleStartTypedTexts(state_.geometry);
+    for (int object = 0; object < 2; ++object)
+        for (int field = 0; field < kPleFieldCount; ++field) {
+            const PleObjectWrites& ow = w[object];
+            const std::optional<std::string>& text =
+                field < kPleCoefficientField ? VectorGroup(ow, field / 3)[field % 3]
+                : field < kPleRadiusField    ? ow.k[field - kPleCoefficientField]
+                                             : ow.r;
+            if (text) WriteQuietly(FieldEdit(object, field), Q(*text));
+        }
+    emit ObjectsChanged();
+}
+
 void GeometryPage::StartupAfterTexts() {
     PLE_PaPu_RadioGroupClick();
     ShowValues();
+    ShowTypedTexts();
 }
 
 std::vector<std::string> GeometryPage::TextLines() const {
     return state_.geometry.report.lines;
+}
+
+void GeometryPage::ReadInputsFirst() {
+    PleKeepPendingTexts(state_.geometry, EditTexts());
+    ReadSphereInputs();
 }
 
 void GeometryPage::ReadSphereInputs() {

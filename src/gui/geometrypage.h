@@ -38,10 +38,13 @@ public:
     // The first texting selects the stored forms; a re-texting keeps the
     // forms shown.
     void TextInit() override;
-    // The form radio handler, then the slots in the input forms of the type codes.
+    // The form radio handler, then the slots in the input forms of the type
+    // codes, then the typed texts kept from the last run and every edit's flag
+    // (PleStartTypedTexts).
     void StartupAfterTexts() override;
-    // Before anything else is read: the centres and radii of both spheres.
-    void ReadInputsFirst() override { ReadSphereInputs(); }
+    // Before anything else is read: the texts of edits flagged without one
+    // (PleKeepPendingTexts), then the centres and radii of both spheres.
+    void ReadInputsFirst() override;
     std::vector<std::string> TextLines() const override; // the report's lines
 
     // The 3-D view's scene of the two objects as the page holds them now,
@@ -63,6 +66,7 @@ protected:
 private:
     void ShowObjectNames();
     void ShowValues(); // the slots in the input forms of the type codes
+    void ShowTypedTexts();
     void ReadSphereInputs();
     // Selected items of PLE_PaPu_RadioGroup and PLE_PPNK_RadioGroup.
     std::array<int, 2> FormRadioIndices() const;

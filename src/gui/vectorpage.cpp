@@ -279,14 +279,13 @@ VectorFieldTexts VectorPage::FieldTexts() const {
 }
 
 void VectorPage::ShowStoredValues() {
-    const VectorPageState& v = state_.vector;
-    const TVektor* vectors[3] = {&v.Va.value, &v.Vb.value, &v.Vc.value};
-    for (int i = 0; i < 3; ++i) {
-        const std::array<std::string, 3> texts = VektorInputTexts(*vectors[i], Precision());
+    const VectorFieldTexts t = V_ShowStored(state_.vector, Precision());
+    const std::array<std::string, 3>* groups[3] = {&t.a, &t.b, &t.c};
+    // The logic has set the flags: the writing is no change.
+    for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            WriteFieldText(edits_[3 * i + j], Q(texts[j]));
-    }
-    WriteFieldText(edits_[kCcPosition], Q(ValueInputText(v.Vcc.value, Precision())));
+            WriteQuietly(edits_[3 * i + j], Q((*groups[i])[j]));
+    WriteQuietly(edits_[kCcPosition], Q(t.cc));
 }
 
 void VectorPage::EmptyMemory() {
@@ -330,7 +329,7 @@ void VectorPage::V_ToolButtonChanged(int imageIndex) {
 }
 
 void VectorPage::V_EditChanged(int position) {
-    V_FieldChanged(state_.vector, position);
+    V_FieldChanged(state_.vector, position, S(edits_[position]->text()));
 }
 
 void VectorPage::ApplySelection(const VectorSelection& selection) {

@@ -5,18 +5,14 @@
 #include <cmath>
 
 #include "core/anglefield.h"
-#include "core/numconv.h"
+#include "core/fieldinput.h"
 #include "core/numtext.h"
-#include "core/separator.h"
 #include "pages/complexstate.h"
 
 TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old, AngleUnit unit) {
     if (which < 0 || which >= kCPartCount) return old;
     TComplex c = old;
-    Extended number = 0;
-    // On failure the part is left as it was.
-    if (TextToExtended(text, DecimalSeparator(), number))
-        ComplexPart(c, which) = which == 3 ? AngleFromUnit(number, unit) : number;
+    ComplexPart(c, which) = which == 3 ? AngleFieldValue(text, unit) : FormulaValue(text, unit);
     ComplexSync(c, which >= 2);
     return c;
 }

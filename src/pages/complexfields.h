@@ -17,13 +17,14 @@ inline constexpr int kCPartCount = 4;
 // `which` of a writer that leaves no field out (a button's result).
 inline constexpr int kCAllParts = 5;
 
-// ReadComplexInput: old, with part `which` converted from `text` as a plain
-// number (no formula; the decimal separator of DecimalSeparator). A text that
-// is not a number ("-", "") keeps the old part, silently. Then synchronised:
-// from the cartesian parts for which 0 or 1, from the polar ones for 2 or 3;
-// any other which returns old. Tests no float flags: the caller clears them
-// before and checks them before the result is stored. phi's number is an
-// angle in `unit`.
+// ReadComplexInput: old, with part `which` the value of `text` read as a
+// formula like every other field (FormulaValue, in `unit`; phi an angle
+// field in `unit`, core/anglefield.h), then synchronised: from the
+// cartesian parts for which 0 or 1, from the polar ones for 2 or 3; any other
+// which returns old. A text that cannot be read (an incomplete one such as
+// "-" or "", or one whose evaluation fails) throws its QuadrelError. The
+// synchronisation tests no float flags: the caller checks them before the
+// result is stored.
 TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old,
                           AngleUnit unit = AngleUnit::Radians);
 
@@ -34,6 +35,10 @@ struct ComplexFieldWrite {
     // Every field's hint: AngleHint of its part (an angle for phi only; in
     // degrees DegreeHint).
     std::array<std::string, kCPartCount> hints;
+    // By part: why the field's text is not the value in use (the message in
+    // the user's language); empty: the field shows the number in force. A
+    // marked field shows the reason instead of its hint.
+    std::array<std::string, kCPartCount> marks;
 };
 
 // The texts (NumText with `precision`, phi in `unit`) and hints of c's

@@ -30,11 +30,32 @@ bool IsConvention(int item) {
     return item == kThetaFromZ || item == kThetaFromXY;
 }
 
+// After a conversion the fields show the values, which are in use as they are.
+void ShownAsValues(CoordPageState& s) {
+    for (int i = 0; i < 3; ++i) {
+        TVektorInput& system = *Systems(s, i);
+        SetFlags(system, false);
+        system.typed = {};
+    }
+}
+
 } // namespace
 
-void K_FieldChanged(CoordPageState& s, int position) {
+void K_FieldChanged(CoordPageState& s, int position, const std::string& text) {
     if (position < 0 || position >= kKFieldCount) return;
-    ChangedFlag(*Systems(s, position / 3), position % 3) = true;
+    TVektorInput& system = *Systems(s, position / 3);
+    ChangedFlag(system, position % 3) = true;
+    system.typed[position % 3] = text;
+}
+
+CoordFieldTexts K_ShowStored(CoordPageState& s, int precision) {
+    CoordFieldTexts t;
+    for (int i = 0; i < 3; ++i) {
+        const std::array<std::string, 3> texts = StartVektorInput(*Systems(s, i), precision);
+        for (int j = 0; j < 3; ++j)
+            t[3 * i + j] = texts[j];
+    }
+    return t;
 }
 
 void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t, AngleUnit unit) {
@@ -99,8 +120,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
     s.KKar.value = kar;
     s.KKug.value = kug;
     s.KZyl.value = zyl;
-    for (int i = 0; i < 3; ++i)
-        SetFlags(*Systems(s, i), false);
+    ShownAsValues(s);
     return w;
 }
 
@@ -125,8 +145,7 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
 
     s.KKugelZ_ItemIndex = item;
     s.KKug.value = kug;
-    for (int i = 0; i < 3; ++i)
-        SetFlags(*Systems(s, i), false);
+    ShownAsValues(s);
     return w;
 }
 
@@ -146,5 +165,9 @@ CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, Ang
 
 void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t) {
     for (int p = 0; p < kKFieldCount; ++p)
-        if (!kIsAngle[p] && FormulaUsesAngleUnit(t[p])) K_FieldChanged(s, p);
+        if (kIsAngle[p])
+            // It shows its angle anew: no typed text is its source any more.
+            Systems(s, p / 3)->typed[p % 3] = {};
+        else if (FormulaUsesAngleUnit(t[p]))
+            K_FieldChanged(s, p, t[p]);
 }

@@ -169,9 +169,34 @@ void PleFlagRevealedFields(PleObjectState& o, int before, int after) {
         if (Shows(after, field) && !Shows(before, field)) FlagField(o, field);
 }
 
-void PleFieldChanged(GeometryPageState& s, int object, int field) {
+void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text) {
     if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
-    FlagField(s.objects[object], field);
+    PleObjectState& o = s.objects[object];
+    FlagField(o, field);
+    if (field < kPleCoefficientField)
+        VectorGroup(o, field / 3).typed[field % 3] = text;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField].typed = text;
+    else
+        o.r.typed = text;
+}
+
+void PleKeepPendingTexts(GeometryPageState& s, const PleEditTexts& t) {
+    for (int object = 0; object < 2; ++object) {
+        PleObjectState& o = s.objects[object];
+        const PleObjectTexts& texts = t[object];
+        const auto keep = [](bool changed, TypedText& typed, const std::string& text) {
+            if (changed && !typed) typed = text;
+        };
+        for (int v = 0; v < 3; ++v) {
+            TVektorInput& group = VectorGroup(o, v);
+            for (int i = 0; i < 3; ++i)
+                keep(ChangedFlag(group, i), group.typed[i], VectorGroup(texts, v)[i]);
+        }
+        for (int k = 0; k < 4; ++k)
+            keep(o.k[k].changed, o.k[k].typed, texts.k[k]);
+        keep(o.r.changed, o.r.typed, texts.r);
+    }
 }
 
 void PleAngleUnitChanged(GeometryPageState& s, const PleEditTexts& t) {

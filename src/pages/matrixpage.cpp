@@ -66,7 +66,7 @@ MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int pre
         SetFlags(*input, false);
     }
     // d shows v: as the rotation's angle, v in the unit in force.
-    s.d = {false, DIsAngle(s) ? AngleFromUnit(v, unit) : v};
+    s.d = {false, DIsAngle(s) ? AngleFromUnit(v, unit) : v, {}};
 
     MatrixFieldTexts t;
     t.m.fill(MatrixFieldTextsOf(m, kUnitPrecision));
@@ -128,16 +128,32 @@ MatrixLayout M_Startup(MatrixPageState& s) {
     return MatrixLayoutFor(s.m_Status);
 }
 
-void M_FieldChanged(MatrixPageState& s, int position) {
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position) {
     if (position >= 0 && position < kMMatrixFieldCount) {
         const MatrixField f = MatrixFieldAt(position);
-        MatrixOf(s, f.matrix).changed[f.row][f.col] = true;
+        return t.m[f.matrix][3 * f.row + f.col];
+    }
+    if (position >= kMxPosition && position < kMbPosition) return t.x[position - kMxPosition];
+    if (position >= kMbPosition && position < kMdPosition) return t.b[position - kMbPosition];
+    return t.d;
+}
+
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        TMatrixInput& input = MatrixOf(s, f.matrix);
+        input.changed[f.row][f.col] = true;
+        // The result C is not kept across a restart.
+        if (f.matrix != kMatrixC) input.typed[f.row][f.col] = text;
     } else if (position >= kMxPosition && position < kMbPosition) {
         ChangedFlag(s.x, position - kMxPosition) = true;
+        s.x.typed[position - kMxPosition] = text;
     } else if (position >= kMbPosition && position < kMdPosition) {
         ChangedFlag(s.b, position - kMbPosition) = true;
+        s.b.typed[position - kMbPosition] = text;
     } else if (position == kMdPosition) {
         s.d.changed = true;
+        s.d.typed = text;
     }
 }
 
@@ -145,19 +161,19 @@ MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision, AngleUnit unit)
     MatrixFieldTexts t;
     for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix)
         t.m[matrix] = MatrixFieldTextsOf(MatrixOf(s, matrix).value, precision);
-    t.x = VektorInputTexts(s.x.value, precision);
-    t.b = VektorInputTexts(s.b.value, precision);
-    t.d = ValueInputText(s.d.value, precision);
-    // Start-up must not fail: an angle too large for degrees (only a file
-    // edited by hand holds one) shows its number, which is read as typed.
-    if (DIsAngle(s) && HasAngleNumber(s.d.value, unit))
+    for (TMatrixInput* input : {&s.A, &s.B})
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (const TypedText& typed = StartField(input->typed[i][j], input->changed[i][j]))
+                    t.m[input == &s.A ? kMatrixA : kMatrixB][3 * i + j] = *typed;
+    t.x = StartVektorInput(s.x, precision);
+    t.b = StartVektorInput(s.b, precision);
+    t.d = StartValueInput(s.d, precision);
+    // The rotation's angle shows its value in the unit. Start-up must not
+    // fail: an angle too large for degrees (only a file edited by hand holds
+    // one) shows its number, which is read as typed.
+    if (!s.d.typed && DIsAngle(s) && HasAngleNumber(s.d.value, unit))
         t.d = AngleFieldText(s.d.value, unit, precision);
-    // A value survives a restart with the precision it is shown with.
-    SetMatrixFlags(s.A, true);
-    SetMatrixFlags(s.B, true);
-    SetFlags(s.x, true);
-    SetFlags(s.b, true);
-    s.d.changed = true;
     return t;
 }
 
@@ -296,13 +312,12 @@ std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixField
 }
 
 void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {
-    for (int position = 0; position < kMMatrixFieldCount; ++position) {
-        const MatrixField f = MatrixFieldAt(position);
-        if (FormulaUsesAngleUnit(t.m[f.matrix][3 * f.row + f.col])) M_FieldChanged(s, position);
+    for (int position = 0; position < kMFieldCount; ++position) {
+        const std::string& text = MatrixFieldText(t, position);
+        if (position == kMdPosition && DIsAngle(s))
+            // It shows its angle anew: no typed text is its source any more.
+            s.d.typed = {};
+        else if (FormulaUsesAngleUnit(text))
+            M_FieldChanged(s, position, text);
     }
-    for (int axis = 0; axis < 3; ++axis) {
-        if (FormulaUsesAngleUnit(t.x[axis])) M_FieldChanged(s, kMxPosition + axis);
-        if (FormulaUsesAngleUnit(t.b[axis])) M_FieldChanged(s, kMbPosition + axis);
-    }
-    if (!DIsAngle(s) && FormulaUsesAngleUnit(t.d)) s.d.changed = true;
 }

@@ -79,6 +79,9 @@ struct MatrixFieldTexts {
     std::string d;                     // Md_Edit
 };
 
+// The text of the field at tab order `position` (0..33; d for any other).
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position);
+
 // Fixed places of the page. A matrix is three columns 56 apart and three
 // rows 32 apart; vectors are one such column, the number field sits in the
 // middle row.
@@ -126,14 +129,18 @@ std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k,
 // m_Status that is no operation is set to 0.
 MatrixLayout M_Startup(MatrixPageState& s);
 
-// M_EditChanged and the seven single-field handlers: sets the changed flag
-// of field `position` (0..33); other positions are ignored.
-void M_FieldChanged(MatrixPageState& s, int position);
+// M_EditChanged and the seven single-field handlers: field `position`
+// (0..33) now reads `text`: sets its changed flag, and for A, B, x, b and d
+// keeps the text as the field's typed text. Other positions are ignored.
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text);
 
-// The texts the settings' values show at start: A, B, C, x, b and d by
-// NumText (the rotation's angle d in `unit`). Showing marks A, B, x, b and d
-// as changed (C shows its own value). An angle without a number in degrees
-// shows its number as it is.
+// The texts the fields show at start, after the settings were read: for A,
+// B, x, b and d a typed text where one was kept, otherwise the value by
+// NumText (the rotation's angle d in `unit`; StartField: the flags set
+// exactly for typed texts that read, so that a value from the file stays in
+// use as read); C by NumText, its flags as they are. The widget writes them
+// without change events. An angle without a number in degrees shows its
+// number as it is.
 MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision,
                               AngleUnit unit = AngleUnit::Radians);
 
@@ -190,7 +197,8 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
 // K_AngleUnitTexts). M_AngleUnitText: with the rotation selected, d's
 // pending edit is read in `from` and its text in `to` returned; nothing
 // otherwise. M_AngleUnitChanged: flags the fields whose formula uses the
-// angle unit, d too unless it was given its text anew.
+// angle unit, d too unless it was given its text anew (then it keeps no
+// typed text: it shows its value).
 std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
                                            AngleUnit from, AngleUnit to, int precision);
 void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t);

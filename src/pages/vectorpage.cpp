@@ -104,15 +104,28 @@ VectorSelection V_Startup(VectorPageState& s) {
     return sel;
 }
 
-void V_FieldChanged(VectorPageState& s, int position) {
+void V_FieldChanged(VectorPageState& s, int position, const std::string& text) {
     TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
     if (position >= 0 && position < 12) {
-        ChangedFlag(*groups[position / 3], position % 3) = true;
+        TVektorInput& group = *groups[position / 3];
+        ChangedFlag(group, position % 3) = true;
+        // The result d is not kept across a restart.
+        if (&group != &s.Vd) group.typed[position % 3] = text;
     } else if (position == 12) {
         s.Vcc.changed = true;
+        s.Vcc.typed = text;
     } else if (position == 13) {
         s.Vdd.changed = true;
     }
+}
+
+VectorFieldTexts V_ShowStored(VectorPageState& s, int precision) {
+    VectorFieldTexts t;
+    t.a = StartVektorInput(s.Va, precision);
+    t.b = StartVektorInput(s.Vb, precision);
+    t.c = StartVektorInput(s.Vc, precision);
+    t.cc = StartValueInput(s.Vcc, precision);
+    return t;
 }
 
 void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit) {
@@ -212,10 +225,11 @@ std::optional<std::string> V_AngleUnitText(const VectorPageState& s, AngleUnit t
 
 void V_AngleUnitChanged(VectorPageState& s, const VectorFieldTexts& t) {
     const std::array<std::string, 3>* groups[4] = {&t.a, &t.b, &t.c, &t.d};
-    for (int position = 0; position < 12; ++position)
-        if (FormulaUsesAngleUnit((*groups[position / 3])[position % 3]))
-            V_FieldChanged(s, position);
-    if (FormulaUsesAngleUnit(t.cc)) s.Vcc.changed = true;
+    for (int position = 0; position < 12; ++position) {
+        const std::string& text = (*groups[position / 3])[position % 3];
+        if (FormulaUsesAngleUnit(text)) V_FieldChanged(s, position, text);
+    }
+    if (FormulaUsesAngleUnit(t.cc)) V_FieldChanged(s, 12, t.cc);
     // d_Edit gets a new text when it shows the angle: a written result.
     if (s.V_Status == kVAngle || FormulaUsesAngleUnit(t.dd)) s.Vdd.changed = true;
 }

@@ -108,9 +108,16 @@ VectorSelection V_Select(VectorPageState& s, int k);
 // CopyXA down state. A V_Status outside 0..10 is set to 0.
 VectorSelection V_Startup(VectorPageState& s);
 
-// V_EditChanged: sets the changed flag of field `position` (0..13); other
-// positions are ignored.
-void V_FieldChanged(VectorPageState& s, int position);
+// V_EditChanged: field `position` (0..13) now reads `text`: sets its changed
+// flag, and for a, b, c and the number c keeps the text as the field's typed
+// text. Other positions are ignored.
+void V_FieldChanged(VectorPageState& s, int position, const std::string& text);
+
+// The texts that a, b, c and the number c show at start-up, after the
+// settings were read (StartVektorInput: a typed text where one was kept,
+// otherwise the value; the flags set exactly for typed texts that read).
+// The widget writes them without change events. d is not set.
+VectorFieldTexts V_ShowStored(VectorPageState& s, int precision);
 
 // Reads Va, Vb, Vc, then Vcc and Vdd (only flagged fields are evaluated),
 // the formulas in `unit`; Vdd is an angle field while the angle operation is

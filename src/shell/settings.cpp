@@ -17,6 +17,7 @@
 #include "shell/profile.h"
 #include "shell/settingstable.h"
 #include "text/alltext.h"
+#include "text/percentcode.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ private:
         m = item == static_cast<int>(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
     }
     void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
-    void Read(const SettingsKey& key, TValueInput& m) const { m = TValueInput{false, Real(key)}; }
+    void Read(const SettingsKey& key, TValueInput& m) const {
+        m.value = Real(key);
+        m.changed = false;
+    }
     void Read(const SettingsKey& key, SlotAxis<TVektorInput> a) const {
         Component(a.input.value, a.axis) = Real(key);
         ChangedFlag(a.input, a.axis) = false;
@@ -121,6 +125,16 @@ private:
     }
     void Read(const SettingsKey& key, std::string& m) const {
         m = doc_.Get(key.section, key.name).value_or(key.textDef);
+    }
+    TypedText Typed(const SettingsKey& key) const {
+        const auto text = doc_.Get(key.section, key.name);
+        if (!text) return std::nullopt;
+        return PercentDecode(*text);
+    }
+    void Read(const SettingsKey& key, TypedText& m) const { m = Typed(key); }
+    void Read(const SettingsKey& key, TypedPart<ComplexTypedText> p) const {
+        if (p.typed.part >= 0) return; // the first part found holds it
+        if (TypedText text = Typed(key)) p.typed = {p.part, std::move(*text)};
     }
 
     const ProfileDocument& doc_;
@@ -180,6 +194,15 @@ private:
         Write(key, e.input.value.m[e.row][e.col]);
     }
     void Write(const SettingsKey& key, const std::string& v) { Set(key, v); }
+    void Write(const SettingsKey& key, const TypedText& v) {
+        if (v)
+            Set(key, PercentEncode(*v));
+        else
+            doc_.Remove(key.section, key.name);
+    }
+    void Write(const SettingsKey& key, const TypedPart<const ComplexTypedText>& p) {
+        Write(key, p.typed.part == p.part ? TypedText(p.typed.text) : std::nullopt);
+    }
 
     ProfileDocument& doc_;
 };

@@ -25,7 +25,7 @@ struct Page {
 
     void Type(int position, const std::string& text) {
         t[position] = text;
-        K_FieldChanged(s, position);
+        K_FieldChanged(s, position, text);
     }
     void TypeSystem(CoordSystem system, const std::array<std::string, 3>& texts) {
         for (int i = 0; i < 3; ++i)
@@ -141,6 +141,26 @@ TEST(CoordPageTest, SecondPressUsesTheStoredValues) {
     EXPECT_EQ(page.s.KKug.value.x, kug.x);
 }
 
+// A typed text is kept for the next start until a conversion writes the
+// field; the start shows the kept texts (and reads those that can be read).
+TEST(CoordPageTest, TypedTextsLastUntilAConversion) {
+    const SeparatorGuard separator('.');
+    Page page;
+    page.Type(0, "pi");
+    EXPECT_EQ(page.s.KKar.typed[0], "pi");
+    page.Convert(CoordSystem::kCartesian);
+    for (const TVektorInput* system : {&page.s.KKar, &page.s.KKug, &page.s.KZyl})
+        EXPECT_EQ(system->typed, (std::array<TypedText, 3>{}));
+
+    CoordPageState start;
+    start.KKug.typed[1] = "pi/4";
+    start.KZyl.typed[0] = "2*";
+    EXPECT_EQ(K_ShowStored(start, 5),
+              (CoordFieldTexts{"0", "0", "0", "0", "pi/4", "0", "2*", "0", "0"}));
+    EXPECT_TRUE(start.KKug.changedY);
+    EXPECT_FALSE(start.KZyl.changedX || start.KKar.changedX);
+}
+
 // Spherical to cylindrical and back go through cartesian coordinates.
 TEST(CoordPageTest, SphericalAndCylindricalMeetThroughCartesian) {
     const SeparatorGuard separator('.');
@@ -167,16 +187,17 @@ TEST(CoordPageTest, SphericalAndCylindricalMeetThroughCartesian) {
 TEST(CoordPageTest, FieldFlagsFollowTheTabOrder) {
     for (int position = 0; position < kKFieldCount; ++position) {
         CoordPageState s;
-        K_FieldChanged(s, position);
+        K_FieldChanged(s, position, "t");
         const TVektorInput* systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
         for (int p = 0; p < kKFieldCount; ++p) {
             TVektorInput input = *systems[p / 3];
             EXPECT_EQ(ChangedFlag(input, p % 3), p == position) << position << " " << p;
+            EXPECT_EQ(input.typed[p % 3].has_value(), p == position) << position << " " << p;
         }
     }
     CoordPageState s;
-    K_FieldChanged(s, -1);
-    K_FieldChanged(s, kKFieldCount);
+    K_FieldChanged(s, -1, "t");
+    K_FieldChanged(s, kKFieldCount, "t");
     EXPECT_FALSE(AnyFlag(s));
 }
 

@@ -35,7 +35,16 @@ struct Page {
         t.c = c;
         t.cc = cc;
         for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 12})
-            V_FieldChanged(s, p);
+            Edit(p);
+    }
+
+    // The change event of the field at `position`, with its text.
+    void Edit(int position) {
+        const std::array<std::string, 3>* groups[4] = {&t.a, &t.b, &t.c, &t.d};
+        const std::string& text = position < 12    ? (*groups[position / 3])[position % 3]
+                                  : position == 12 ? t.cc
+                                                   : t.dd;
+        V_FieldChanged(s, position, text);
     }
 
     // What the widget does with a calculation's result: texts go into the fields.
@@ -260,21 +269,43 @@ TEST_F(VectorPageTest, StartupShowsTheStoredOperation) {
 
 TEST_F(VectorPageTest, FieldPositionsSetTheirFlags) {
     VectorPageState s;
-    V_FieldChanged(s, 1);
-    V_FieldChanged(s, 5);
-    V_FieldChanged(s, 6);
-    V_FieldChanged(s, 11);
-    V_FieldChanged(s, 12);
-    V_FieldChanged(s, -1);
-    V_FieldChanged(s, 14);
+    V_FieldChanged(s, 1, "t");
+    V_FieldChanged(s, 5, "t");
+    V_FieldChanged(s, 6, "t");
+    V_FieldChanged(s, 11, "t");
+    V_FieldChanged(s, 12, "t");
+    V_FieldChanged(s, -1, "t");
+    V_FieldChanged(s, 14, "t");
     EXPECT_TRUE(!s.Va.changedX && s.Va.changedY && !s.Va.changedZ);
     EXPECT_TRUE(!s.Vb.changedX && !s.Vb.changedY && s.Vb.changedZ);
     EXPECT_TRUE(s.Vc.changedX && !s.Vc.changedY && !s.Vc.changedZ);
     EXPECT_TRUE(!s.Vd.changedX && !s.Vd.changedY && s.Vd.changedZ);
     EXPECT_TRUE(s.Vcc.changed);
     EXPECT_FALSE(s.Vdd.changed);
-    V_FieldChanged(s, 13);
+    V_FieldChanged(s, 13, "t");
     EXPECT_TRUE(s.Vdd.changed);
+    // The inputs keep their texts for the next start; the result d does not.
+    EXPECT_EQ(s.Va.typed[1], "t");
+    EXPECT_EQ(s.Va.typed[0], std::nullopt);
+    EXPECT_EQ(s.Vcc.typed, "t");
+    EXPECT_EQ(s.Vd.typed[2], std::nullopt);
+}
+
+// At start-up a kept text is shown and read by the next calculation; a
+// field without one shows its value, which stays in use as read.
+TEST_F(VectorPageTest, StartShowsTheTypedTexts) {
+    VectorPageState s;
+    s.Va.value = {1.0L / 3, 2, 3};
+    s.Va.typed[1] = "sqrt(4)";
+    s.Va.typed[2] = "3*"; // no longer reads: shown, 3 stays in use
+    s.Vcc.typed = "π";
+    const VectorFieldTexts t = V_ShowStored(s, 5);
+    EXPECT_EQ(t.a, (Texts3{"0.33333", "sqrt(4)", "3*"}));
+    EXPECT_TRUE(!s.Va.changedX && s.Va.changedY && !s.Va.changedZ);
+    EXPECT_EQ(t.cc, "π");
+    EXPECT_FALSE(s.Vcc.changed);
+    V_Select(s, kVLength);
+    EXPECT_EQ(*V_Calc(s, t, 18).dd, "3.62092683040007191"); // |(1/3, 2, 3)|
 }
 
 TEST_F(VectorPageTest, CopyTakesTheShownResult) {
@@ -283,7 +314,7 @@ TEST_F(VectorPageTest, CopyTakesTheShownResult) {
     p.Calc();
     // The user overwrites dy by hand; Copy takes what is shown.
     p.t.d[1] = "7";
-    V_FieldChanged(p.s, 10);
+    p.Edit(10);
     const auto a = V_Copy(p.s, p.t.d, 5);
     ASSERT_TRUE(a);
     EXPECT_EQ(*a, (Texts3{"2", "7", "4"}));
@@ -296,7 +327,7 @@ TEST_F(VectorPageTest, CopyWithANumberOperationChangesNothing) {
         Page p({"1", "2", "3"}, {"1", "1", "1"});
         V_Select(p.s, k);
         const TVektor before = p.s.Va.value;
-        V_FieldChanged(p.s, 9);
+        p.Edit(9);
         EXPECT_FALSE(V_Copy(p.s, {"not", "a", "number"}, 5));
         EXPECT_EQ(p.s.Va.value.x, before.x);
         EXPECT_TRUE(p.s.Va.changedX);
@@ -326,7 +357,7 @@ TEST_F(VectorPageTest, AutoCopyTakesTheRoundedText) {
     EXPECT_TRUE(p.s.Va.changedX);
     // The next calculation reads a from the shown text, not 1/3.
     p.t.cc = "3";
-    V_FieldChanged(p.s, 12);
+    p.Edit(12);
     EXPECT_EQ((*p.Calc().d)[0], "0.99999");
 }
 
@@ -345,7 +376,7 @@ TEST_F(VectorPageTest, ClearZeroesFieldsButNotTheMemory) {
     V_Select(p.s, 6);
     V_MS(p.s, p.t, 5);
     p.Calc();
-    V_FieldChanged(p.s, 0);
+    p.Edit(0);
     V_Clear(p.s);
     for (const TVektorInput* v : {&p.s.Va, &p.s.Vb, &p.s.Vc, &p.s.Vd}) {
         EXPECT_EQ(v->value.x, 0);
@@ -372,7 +403,7 @@ TEST_F(VectorPageTest, MemoryStoreAddAndClear) {
 
     p.t.a = {"3", "2", "1"};
     for (int f = 0; f < 3; ++f)
-        V_FieldChanged(p.s, f);
+        p.Edit(f);
     r = V_MPlus(p.s, p.t, 5);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"1;2;3", "3;2;1"}));
     EXPECT_EQ(r.stats.count, "2");
@@ -403,7 +434,7 @@ TEST_F(VectorPageTest, MemoryStatisticsOfThreeVectors) {
     for (const Texts3& a : next) {
         p.t.a = a;
         for (int f = 0; f < 3; ++f)
-            V_FieldChanged(p.s, f);
+            p.Edit(f);
         r = V_MPlus(p.s, p.t, 5);
     }
     EXPECT_EQ(r.stats.count, "3");
@@ -433,7 +464,7 @@ TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
     EXPECT_EQ(VectorStatistics(p.s, 5).count, "1001");
 
     p.t.a = {"5", "5", "5"};
-    V_FieldChanged(p.s, 0);
+    p.Edit(0);
     AllTextInit();
     try {
         V_MPlus(p.s, p.t, 5);
@@ -502,7 +533,7 @@ TEST_F(VectorPageTest, DivisionByZeroIsRefusedAndWritesNothing) {
     p.s.V_XACopy = true;
     const VectorCalcResult first = p.Calc();
     p.t.cc = "1-1";
-    V_FieldChanged(p.s, 12);
+    p.Edit(12);
     const VectorPageState before = p.s;
     try {
         p.Calc();

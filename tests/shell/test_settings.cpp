@@ -167,6 +167,10 @@ private:
     }
     std::string Text(const SettingsKey&, Extended v) { return Exact(v); }
     std::string Text(const SettingsKey&, const std::string& v) { return v; }
+    std::string Text(const SettingsKey&, const TypedText& v) { return v ? "'" + *v + "'" : "-"; }
+    std::string Text(const SettingsKey&, const TypedPart<const ComplexTypedText>& p) {
+        return p.typed.part == p.part ? "'" + p.typed.text + "'" : "-";
+    }
     std::string Text(const SettingsKey&, const LanguageSlot<const AppState>& s) {
         return std::to_string(s.state.LangOffset());
     }
@@ -219,6 +223,52 @@ TEST_F(Settings, EveryKeySurvivesARoundTrip) {
         EXPECT_NE(file.find(separator == '.' ? "Va.z=3.125E-7\r\n" : "Va.z=3,125E-7\r\n"),
                   std::string::npos);
     }
+}
+
+// Typed texts, in keys of our own beside the values: any UTF-8 text comes
+// back as it was typed; a text no longer held removes its key; a value that
+// does not decode reads as none.
+TEST_F(Settings, TypedTextsSurviveARestart) {
+    AppState state;
+    state.vector.Va.typed[1] = " 1 ";
+    state.coord.KKug.typed[2] = "pi/4";
+    state.geometry.objects[1].r.typed = "36*pi";
+    state.matrix.B.typed[2][0] = "100%";
+    state.matrix.d.typed = "π/2";
+    state.complex.typed[1] = {3, "30°"};
+    state.complex.powerText = "1/2";
+    InitWrite(ini_, state);
+    const std::string file = ReadBytes(ini_);
+    for (const char* line :
+         {"\r\nVa.y.Text=%201%20\r\n", "\r\nKKug.z.Text=pi/4\r\n", "\r\nPKugR2.Text=36*pi\r\n",
+          "\r\nMB[3,1].Text=100%25\r\n", "\r\nMdd.Text=%CF%80/2\r\n",
+          "\r\nCz2.phi.Text=30%C2%B0\r\n", "\r\nCPower.Text=1/2\r\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+    EXPECT_EQ(file.find("Vcc.Text"), std::string::npos); // none held, none written
+
+    AppState back;
+    InitRead(ini_, back);
+    EXPECT_EQ(back.vector.Va.typed[1], " 1 ");
+    EXPECT_EQ(back.vector.Va.typed[0], std::nullopt);
+    EXPECT_EQ(back.coord.KKug.typed[2], "pi/4");
+    EXPECT_EQ(back.geometry.objects[1].r.typed, "36*pi");
+    EXPECT_EQ(back.matrix.B.typed[2][0], "100%");
+    EXPECT_EQ(back.matrix.d.typed, "π/2");
+    EXPECT_EQ(back.complex.typed[1].part, 3);
+    EXPECT_EQ(back.complex.typed[1].text, "30°");
+    EXPECT_EQ(back.complex.typed[0].part, -1);
+    EXPECT_EQ(back.complex.powerText, "1/2");
+
+    back.matrix.d.typed.reset();
+    back.complex.typed[1] = {0, "1"};
+    InitWrite(ini_, back);
+    const std::string again = ReadBytes(ini_);
+    EXPECT_EQ(again.find("Mdd.Text"), std::string::npos);
+    EXPECT_EQ(again.find("Cz2.phi.Text"), std::string::npos);
+    EXPECT_NE(again.find("\r\nCz2.Re.Text=1\r\n"), std::string::npos);
+
+    const AppState broken = ReadFile("[Vektorrechnung]\r\nVcc.Text=50%\r\n");
+    EXPECT_EQ(broken.vector.Vcc.typed, std::nullopt);
 }
 
 TEST(AppStateTest, TheLanguageSetterTakesTheTablesOffsetsAndSwitchesTheTexts) {
@@ -643,8 +693,10 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size, the save dialog's last folder and the angle unit.
-    EXPECT_EQ(seen.size(), 122u);
+    // the window's size, the save dialog's last folder and the angle unit;
+    // and 85 typed texts: vector page 10, coordinate page 9, geometry page
+    // 28, matrix page 25, complex page 12 and the exponent.
+    EXPECT_EQ(seen.size(), 207u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {
