@@ -424,3 +424,18 @@ TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     if (count != 1) BadCode(code);
     return stack[0];
 }
+
+bool CodeUsesAngleUnit(const std::string& code) {
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '#') {
+            // A number's text may hold letters (1e5): skip to its end.
+            i = code.find('#', i + 1);
+            if (i == std::string::npos) return false;
+        } else if (c == kDegreeCode || kFunctionsInDegrees[u] != kFunctionsInRadians[u]) {
+            return true;
+        }
+    }
+    return false;
+}

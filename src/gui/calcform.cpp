@@ -9,9 +9,12 @@
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "gui/aboutbox.h"
@@ -28,11 +31,13 @@
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
 #include "gui/savedialog.h"
+#include "gui/statusbar.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
 #include "gui/viewform.h"
 #include "shell/filereplace.h"
+#include "shell/options.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
 #include "text/languages.h"
@@ -91,6 +96,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
 
     BuildPages();
     BuildMenu();
+    BuildStatusBar();
     FitWindowSize();
     FormCreate();
 }
@@ -99,7 +105,8 @@ CalcForm::~CalcForm() = default;
 
 // The design size is the smallest; a larger size stays.
 void CalcForm::FitWindowSize() {
-    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() +
+                                     statusBar()->sizeHint().height());
     resize(size().expandedTo(minimumSize()));
 }
 
@@ -221,6 +228,12 @@ void CalcForm::BuildMenu() {
             &CalcForm::Quadrel_PageControlChange);
 }
 
+void CalcForm::BuildStatusBar() {
+    QStatusBar* bar = Named(statusBar(), "StatusBar");
+    AngleUnit_Label = AddStatusIndicator(bar, "AngleUnit_Label");
+    connect(AngleUnit_Label, &QToolButton::clicked, this, &CalcForm::AngleUnit_LabelClick);
+}
+
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
@@ -232,6 +245,8 @@ void CalcForm::FormCreate() {
     const int page = state_.main.TabsheetIndex;
     Quadrel_PageControl->setCurrentIndex(page >= 0 && page < kPageCount ? page : kLayoutPage);
     AllTextInit();
+    // The unit in force is shown from the start, also behind the language dialog.
+    ShowAngleUnit();
     if (state_.main.FirstStart) {
         // The rest of the start-up waits until the dialog has closed.
         ui_.ShowModal(new LanguageForm(state_, this), [this] { FinishStartup(); });
@@ -269,6 +284,7 @@ void CalcForm::MainTextInit() {
     SetMenuCaptions(fileItems);
     SetMenuCaptions({{Rates_Item, Q(LangText(Txt::RatesItem))}});
     ForEachPage(&CalcPage::TextInit);
+    ShowAngleUnit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -369,10 +385,15 @@ void CalcForm::Exit_ItemClick() {
 
 void CalcForm::Options_ItemClick() {
     const int oldLangOffset = state_.LangOffset();
+    const AngleUnit oldUnit = state_.format.angleUnit;
     auto* form = new OptionsForm(state_, this);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
-    ui_.ShowModal(form, [this, oldLangOffset] {
+    ui_.ShowModal(form, [this, oldLangOffset, oldUnit] {
+        // OK stored the unit chosen; the pages still show the old one.
+        const AngleUnit chosen = state_.format.angleUnit;
+        state_.format.angleUnit = oldUnit;
+        ChangeAngleUnit(chosen);
         // The precision and the mirror images of the report may have changed.
         RefreshView();
         if (state_.LangOffset() != oldLangOffset) MainTextInit();
@@ -389,4 +410,31 @@ void CalcForm::Info_ItemClick() {
 
 void CalcForm::UserGuide_ActionClick() {
     RunHandler(ui_, this, [this] { OpenUserGuide(ui_, state_.LangOffset()); });
+}
+
+void CalcForm::AngleUnit_LabelClick() {
+    ChangeAngleUnit(OtherAngleUnit(state_.format.angleUnit));
+}
+
+// A pending edit of an angle field is read in the unit it was typed in
+// before the field shows the angle in the new unit; other fields keep their
+// texts, and those whose formula uses the unit are read anew in it.
+void CalcForm::ChangeAngleUnit(AngleUnit to) {
+    const AngleUnit from = state_.format.angleUnit;
+    if (to == from) return;
+    RunHandler(ui_, this, [&] {
+        std::vector<std::function<void()>> steps;
+        for (CalcPage* page : pages_)
+            steps.push_back(page->AngleUnitChange(from, to));
+        state_.format.angleUnit = to;
+        for (const std::function<void()>& step : steps)
+            step();
+    });
+    ShowAngleUnit();
+    RefreshView();
+}
+
+void CalcForm::ShowAngleUnit() {
+    AngleUnit_Label->setText(Q(LangText(AngleUnitLabelEntry(state_.format.angleUnit))));
+    AngleUnit_Label->setToolTip(Q(LangText(Txt::AngleUnitHint)));
 }

@@ -23,6 +23,7 @@ class QMenuBar;
 class QMenu;
 class QPrinter;
 class QTabWidget;
+class QToolButton;
 class UiServices;
 class ViewForm;
 
@@ -47,6 +48,7 @@ private:
     void BuildPages();
     void BuildMenu();
     void BuildFileMenu(QMenuBar* bar);
+    void BuildStatusBar();
     void FitWindowSize();
     void RestoreWindowSize(); // the stored size, within the design size and the screen
     void StoreWindowSize();
@@ -69,6 +71,13 @@ private:
     void Rates_ItemClick();
     void Info_ItemClick();
     void UserGuide_ActionClick();
+    void AngleUnit_LabelClick();
+
+    // The angle unit becomes `to`: the pages read what was typed in the old
+    // unit and show their angles in the new one; all of them or, when an
+    // edit cannot be read, none (the unit stays).
+    void ChangeAngleUnit(AngleUnit to);
+    void ShowAngleUnit(); // the status label
 
     // Saves the lines through the save dialog, which proposes `name`.
     void SaveLines(const std::vector<std::string>& lines, Txt name);
@@ -106,4 +115,7 @@ private:
     QAction* Rates_Item;
     QAction* Info_Item;
     QAction* UserGuide_Action; // F1, in no menu
+
+    // Status bar indicators.
+    QToolButton* AngleUnit_Label; // RAD or DEG; a click switches
 };

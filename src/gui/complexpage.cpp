@@ -255,14 +255,28 @@ int ComplexPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit ComplexPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 void ComplexPage::AfterStartup() {
     // The exponent as the user left it; the handlers are still off.
     if (state_.complex.powerText) WriteFieldText(CPower_Edit, Q(*state_.complex.powerText));
-    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision())); });
+    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision(), Unit())); });
+}
+
+std::function<void()> ComplexPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    // On a copy: the page's state changes only once every page is ready.
+    ComplexPageState next = state_.complex;
+    const ComplexPageWrite write = C_AngleUnitChange(next, from, to, Precision());
+    return [this, next, write] {
+        state_.complex = next;
+        Apply(write);
+    };
 }
 
 void ComplexPage::TextInit() {
-    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision())); });
+    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
 }
 
 void ComplexPage::Apply(const ComplexPageWrite& write) {
@@ -291,8 +305,8 @@ void ComplexPage::CPower_EditChange() {
 
 void ComplexPage::CZ_EditChange(int n, int part) {
     RunHandler(ui_, this, [&] {
-        const std::optional<ComplexPageWrite> write =
-            C_FieldChanged(state_.complex, n, part, S(edits_[n][part]->text()), Precision());
+        const std::optional<ComplexPageWrite> write = C_FieldChanged(
+            state_.complex, n, part, S(edits_[n][part]->text()), Precision(), Unit());
         if (write) Apply(*write);
     });
 }
@@ -300,21 +314,21 @@ void ComplexPage::CZ_EditChange(int n, int part) {
 void ComplexPage::COperation_ButtonClick(ComplexOperation op) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision()));
+        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision(), Unit()));
     });
 }
 
 void ComplexPage::CCopy_ButtonClick(int from, int to) {
-    RunHandler(ui_, this, [&] { Apply(C_Copy(state_.complex, from, to, Precision())); });
+    RunHandler(ui_, this, [&] { Apply(C_Copy(state_.complex, from, to, Precision(), Unit())); });
 }
 
 void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
-    RunHandler(ui_, this, [&] { Apply(C_Reset(state_.complex, value, Precision())); });
+    RunHandler(ui_, this, [&] { Apply(C_Reset(state_.complex, value, Precision(), Unit())); });
 }
 
 void ComplexPage::CZAdj_ButtonClick(int n) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Conjugate(state_.complex, n, Precision()));
+        Apply(C_Conjugate(state_.complex, n, Precision(), Unit()));
     });
 }

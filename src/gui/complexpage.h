@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "pages/complexpage.h"
@@ -27,6 +28,8 @@ public:
     // After a change of language: the marks' reasons in the new one.
     void TextInit() override;
 
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -49,6 +52,7 @@ private:
     void Apply(const ComplexPageWrite& write);
     void PlacePowerEdit();
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "pages/coordpage.h"
@@ -30,6 +31,8 @@ public:
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
 
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+
 private:
     void ShowPictures();
 
@@ -49,6 +52,7 @@ private:
     void Write(const CoordWrite& write);
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -229,6 +229,10 @@ int GeometryPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit GeometryPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 PleEditTexts GeometryPage::EditTexts() const {
     PleEditTexts t;
     for (int object = 0; object < 2; ++object) {
@@ -366,7 +370,7 @@ void GeometryPage::FormRadioGroupClick(int group) {
     std::array<PleSelectorChange, 2> changes;
     const bool read = RunHandler(ui_, this, [&] {
         changes = PleFormRadioClick(g, EditTexts(), group, radio->ItemIndex(), TypeText(0),
-                                    TypeText(1), startupDone_(), Precision());
+                                    TypeText(1), startupDone_(), Precision(), Unit());
     });
     if (!read) {
         // A field that could not be read keeps the old form: the group must
@@ -417,7 +421,7 @@ void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
         // A failed calculation leaves the report as it was.
-        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
+        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), Unit());
         PLE_Memo->Show(state_.geometry.report);
     });
     emit ObjectsChanged();
@@ -526,11 +530,16 @@ void GeometryPage::ReadInputsFirst() {
 }
 
 void GeometryPage::ReadSphereInputs() {
-    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_());
+    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_(),
+                  Unit());
 }
 
 std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
-    return PleViewScene(state_.geometry, EditTexts(), startupDone_());
+    return PleViewScene(state_.geometry, EditTexts(), startupDone_(), Unit());
+}
+
+std::function<void()> GeometryPage::AngleUnitChange(AngleUnit, AngleUnit) {
+    return [this] { PleAngleUnitChanged(state_.geometry, EditTexts()); };
 }
 
 std::array<int, 2> GeometryPage::FormRadioIndices() const {

@@ -51,6 +51,9 @@ public:
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
     std::optional<ViewScene> CurrentViewScene() const;
 
+    // No angle fields: formulas that use the unit are read anew.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+
 signals:
     // The objects may have changed: an edit, a type or form, a calculation.
     void ObjectsChanged();
@@ -113,6 +116,7 @@ private:
     void ShowObjectType(int object); // the selector names the object's type code
     PleEditTexts EditTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "gui/enterclick.h"
 #include "gui/fieldtext.h"
@@ -256,6 +257,10 @@ int MatrixPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit MatrixPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 MatrixFieldTexts MatrixPage::FieldTexts() const {
     MatrixFieldTexts t;
     for (int matrix = 0; matrix < 3; ++matrix)
@@ -285,7 +290,7 @@ void MatrixPage::WriteAll(const MatrixFieldTexts& texts) {
 }
 
 void MatrixPage::ShowStoredValues() {
-    const MatrixFieldTexts texts = M_ShowStored(state_.matrix, Precision());
+    const MatrixFieldTexts texts = M_ShowStored(state_.matrix, Precision(), Unit());
     // The logic has set the flags: the writing is no change.
     for (int position = 0; position < kMFieldCount; ++position)
         WriteQuietly(EditAt(position), Q(MatrixFieldText(texts, position)));
@@ -310,7 +315,19 @@ void MatrixPage::TextInit() {
 }
 
 void MatrixPage::ReadInputs() {
-    M_ReadInputs(state_.matrix, FieldTexts());
+    M_ReadInputs(state_.matrix, FieldTexts(), Unit());
+}
+
+std::function<void()> MatrixPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    const std::optional<std::string> d =
+        M_AngleUnitText(state_.matrix, FieldTexts(), from, to, Precision());
+    return [this, d] {
+        M_AngleUnitChanged(state_.matrix, FieldTexts());
+        if (!d) return;
+        // The angle keeps its full value: no change event flags it.
+        const QSignalBlocker blocker(Md_Edit);
+        WriteFieldText(Md_Edit, Q(*d));
+    };
 }
 
 std::vector<std::string> MatrixPage::TextLines() const {
@@ -369,7 +386,7 @@ void MatrixPage::ApplyLayout(const MatrixLayout& l) {
 
 void MatrixPage::M_ToolButtonChanged(int imageIndex) {
     RunHandler(ui_, this, [&] {
-        const std::optional<MatrixLayout> layout = M_Select(state_.matrix, imageIndex);
+        const std::optional<MatrixLayout> layout = M_Select(state_.matrix, imageIndex, Unit());
         // A click toggles its button; the layout says which is down.
         ApplyLayout(layout ? *layout : MatrixLayoutFor(state_.matrix.m_Status));
     });
@@ -382,7 +399,7 @@ void MatrixPage::M_EditChanged(int position) {
 void MatrixPage::M_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision());
+        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision(), Unit());
         if (r.C) WriteGroup(kMatrixC, *r.C);
         for (int i = 0; i < 3; ++i) {
             if (r.x) WriteFieldText(xEdits_[i], Q((*r.x)[i]));
@@ -394,11 +411,11 @@ void MatrixPage::M_Calc_ButtonClick() {
 }
 
 void MatrixPage::MClear_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteAll(M_Clear(state_.matrix, Precision())); });
+    RunHandler(ui_, this, [this] { WriteAll(M_Clear(state_.matrix, Precision(), Unit())); });
 }
 
 void MatrixPage::ME_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteAll(M_Unit(state_.matrix, Precision())); });
+    RunHandler(ui_, this, [this] { WriteAll(M_Unit(state_.matrix, Precision(), Unit())); });
 }
 
 void MatrixPage::MCA_Copy_ButtonClick() {
@@ -411,7 +428,7 @@ void MatrixPage::InfoButtonClick(int matrix) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
         try {
-            M_Info(state_.matrix, matrix, FieldTexts(), Precision());
+            M_Info(state_.matrix, matrix, FieldTexts(), Precision(), Unit());
         } catch (...) {
             Matrix_Memo->Show(state_.matrix.report); // a clearing before the error stays
             throw;

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "pages/matrixpage.h"
@@ -31,6 +32,7 @@ public:
     // the drawn brackets stay aligned.
     std::vector<std::string> TextLines() const override;
     QFont PrintFont() const override;
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -74,6 +76,7 @@ private:
     void WriteAll(const MatrixFieldTexts& texts);
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class RadioGroup;
 class QTabWidget;
 class QWidget;
 
@@ -73,6 +74,7 @@ private:
     QLabel* Digit_Label;
     NumEdit* Digits_NumEdit;
     QPushButton* Default_Button;
+    RadioGroup* AngleUnit_RadioGroup; // the program's own: radians or degrees
 
     QCheckBox* PLE_Inputout_CheckBox;
     QCheckBox* PLE_DistanceOut_CheckBox;

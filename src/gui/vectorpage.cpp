@@ -261,6 +261,10 @@ int VectorPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit VectorPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 VectorFieldTexts VectorPage::FieldTexts() const {
     VectorFieldTexts t;
     for (int i = 0; i < 3; ++i) {
@@ -305,7 +309,15 @@ void VectorPage::TextInit() {
 }
 
 void VectorPage::ReadInputs() {
-    V_ReadInputs(state_.vector, FieldTexts());
+    V_ReadInputs(state_.vector, FieldTexts(), Unit());
+}
+
+std::function<void()> VectorPage::AngleUnitChange(AngleUnit, AngleUnit to) {
+    const std::optional<std::string> d = V_AngleUnitText(state_.vector, to, Precision());
+    return [this, d] {
+        V_AngleUnitChanged(state_.vector, FieldTexts());
+        if (d) WriteFieldText(edits_[kDdPosition], Q(*d));
+    };
 }
 
 std::vector<std::string> VectorPage::TextLines() const {
@@ -372,7 +384,7 @@ void VectorPage::ApplyLayout(const VectorLayout& layout) {
 void VectorPage::V_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
+        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision(), Unit());
         if (r.d)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
@@ -387,7 +399,7 @@ void VectorPage::V_Calc_ButtonClick() {
 void VectorPage::Copy_ButtonClick() {
     RunHandler(ui_, this, [this] {
         const VectorFieldTexts t = FieldTexts();
-        const auto a = V_Copy(state_.vector, t.d, Precision());
+        const auto a = V_Copy(state_.vector, t.d, Precision(), Unit());
         if (a)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[i], Q((*a)[i]));
@@ -415,12 +427,13 @@ void VectorPage::ShowMemory(const VectorMemoryResult& memory) {
 }
 
 void VectorPage::MS_ButtonClick() {
-    RunHandler(ui_, this, [this] { ShowMemory(V_MS(state_.vector, FieldTexts(), Precision())); });
+    RunHandler(ui_, this,
+               [this] { ShowMemory(V_MS(state_.vector, FieldTexts(), Precision(), Unit())); });
 }
 
 void VectorPage::MPlus_ButtonClick() {
     RunHandler(ui_, this,
-               [this] { ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision())); });
+               [this] { ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision(), Unit())); });
 }
 
 void VectorPage::MC_ButtonClick() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     void ReadInputs() override; // the changed fields
     // The lines of Memory_ListBox (the memory's lines).
     std::vector<std::string> TextLines() const override;
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +66,7 @@ private:
     void ShowMemory(const VectorMemoryResult& memory);
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/angleunit.h"
 #include "pages/complexstate.h"
 #include "pages/coordstate.h"
 #include "pages/geometrystate.h"
@@ -20,6 +21,9 @@ struct FormatState {
     int FloatFormat = 0;   // 0 general, 1 scientific, 2 fixed-point, 3 number
     int CalcPrecision = 5; // significant digits of NumText (clamped there)
     int CalcDigits = 1;
+    // The unit of the formulas' circular functions and of the angle fields;
+    // the values stay in radians whatever it is (key AngleUnit, 0 or 1).
+    AngleUnit angleUnit = AngleUnit::Radians;
 };
 
 struct CurrencyState {

@@ -105,6 +105,11 @@ private:
         const long long v = Int64(key, Default(key));
         s.state.SetLangOffset(v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0);
     }
+    void Read(const SettingsKey& key, AngleUnit& m) const {
+        int item = static_cast<int>(m);
+        Read(key, item);
+        m = item == static_cast<int>(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
+    }
     void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
     void Read(const SettingsKey& key, TValueInput& m) const {
         m.value = Real(key);
@@ -171,6 +176,7 @@ private:
         }
         Set(key, std::to_string(v));
     }
+    void Write(const SettingsKey& key, AngleUnit v) { Write(key, static_cast<int>(v)); }
     void Write(const SettingsKey& key, Extended v) {
         if (key.type == KeyType::Bool)
             Write(key, v != 0);

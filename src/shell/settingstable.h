@@ -123,6 +123,8 @@ template <class Format, class Keys> void FormatKeys(Format& f, Keys& keys) {
     keys(IndexKey(kFormat, "FloatFormat", 0, 3, 0).KeptOutOfRange(), f.FloatFormat);
     keys(IntKey(kFormat, "CalcPrecision", 5), f.CalcPrecision);
     keys(IntKey(kFormat, "CalcDigits", 1), f.CalcDigits);
+    // The program's own: the angle unit, 0 radians or 1 degrees.
+    keys(IndexKey(kFormat, "AngleUnit", 0, 1, 0), f.angleUnit);
 }
 
 // Section PLE-Value: the slots of both geometry objects, component by

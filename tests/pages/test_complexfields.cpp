@@ -105,6 +105,19 @@ TEST_F(ComplexFieldsTest, WriteComplexInputLeavesTheTypedField) {
     EXPECT_EQ(w.hints[3], "-3Pi/4 -> 5Pi/4");
 }
 
+// In degrees phi is typed and shown in degrees, kept in radians.
+TEST_F(ComplexFieldsTest, PhiInDegrees) {
+    const TComplex c = ReadComplexInput("-90", 3, ComplexFromPolar(2, 0), AngleUnit::Degrees);
+    ExpectSame(c, {0, -2, 2, -kHalfPi}, "-90 degrees");
+    EXPECT_EQ(ReadComplexInput("90", 1, COne, AngleUnit::Degrees).Im, 90); // not an angle
+    const ComplexFieldWrite w = WriteComplexInput(c, 2, 5, AngleUnit::Degrees);
+    EXPECT_EQ(*w.texts[3], "-90");
+    EXPECT_EQ(w.hints[3], "-90\u00B0 -> 270\u00B0");
+    EXPECT_EQ(w.hints[1], "-2");
+    EXPECT_EQ(*WriteComplexInput(ComplexFromCartesian(1, 1), 0, 18, AngleUnit::Degrees).texts[3],
+              "45");
+}
+
 // The rule for a number read from the settings file: kept when its parts
 // agree, else synchronised from Re and Im.
 TEST_F(ComplexFieldsTest, StoredNumbers) {

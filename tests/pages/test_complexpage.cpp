@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/fieldinput.h"
 #include "core/separator.h"
 #include "support/complexexpect.h"
 #include "support/errorof.h"
@@ -381,6 +382,36 @@ TEST_F(ComplexPageTest, Startup) {
     EXPECT_EQ(Texts(w, 0), "1;0;1;0");
     EXPECT_EQ(Texts(w, 1), "0.7539;0.65699;1;7");
     EXPECT_EQ(Texts(w, 2), "0;2;2;1.5708");
+}
+
+// In degrees every write shows phi in degrees; a stored argument too large
+// for degrees is mended from Re and Im at the start; a change of the unit
+// writes all twelve fields anew.
+TEST_F(ComplexPageTest, Degrees) {
+    s.Cz[0] = S(0, 1);
+    ComplexPageWrite w = C_Copy(s, 0, 1, 5, AngleUnit::Degrees);
+    EXPECT_EQ(Texts(w, 1), "0;1;1;90");
+    w = *C_FieldChanged(s, 1, 3, "180", 5, AngleUnit::Degrees);
+    EXPECT_EQ(Texts(w, 1), "-1;-5.0166E-20;1;-");
+    EXPECT_EQ(s.Cz[1].phi, kPi);
+    C_FieldChanged(s, 0, 0, "cos(60)", 5, AngleUnit::Degrees);
+    EXPECT_EQ(s.Cz[0].Re, 0.5L);
+
+    // Back to radians: the phi typed in degrees keeps its angle and is shown
+    // anew; Re's formula is read again as it reads now.
+    w = C_AngleUnitChange(s, AngleUnit::Degrees, AngleUnit::Radians, 5);
+    EXPECT_EQ(Texts(w, 1), "-1;-5.0166E-20;1;3.1416");
+    EXPECT_EQ(s.typed[1].part, -1);
+    EXPECT_EQ(Texts(w, 0), "-;1;1.381;2.3318");
+    EXPECT_EQ(s.Cz[0].Re, FormulaValue("cos(60)"));
+    EXPECT_EQ(s.typed[0].text, "cos(60)");
+
+    const TComplex huge = ComplexFromPolar(1, 0x1p16380L); // its parts agree
+    s.Cz[2] = huge;
+    C_Startup(s, 5);
+    EXPECT_EQ(s.Cz[2].phi, huge.phi);
+    C_Startup(s, 5, AngleUnit::Degrees);
+    ExpectSame(s.Cz[2], ComplexFromCartesian(huge.Re, huge.Im), "mended");
 }
 
 } // namespace

@@ -609,6 +609,30 @@ TEST_F(PlePage, FieldChangedIgnoresUnknownFields) {
     }
 }
 
+// A change of the angle unit flags exactly the edits whose formula uses it;
+// the next reading takes them in the new unit.
+TEST_F(PlePage, AngleUnitChangeFlagsFormulasThatUseIt) {
+    GeometryPageState s;
+    PleEditTexts t{};
+    for (PleObjectTexts& o : t) {
+        o.a = o.b = o.c = {"0", "0", "0"};
+        o.k = {"0", "0", "0", "0"};
+        o.r = "1";
+    }
+    t[0].a[1] = "2*sin(30)";
+    t[1].k[3] = "45\u00B0";
+    t[1].r = "sinh(1)";
+    PleAngleUnitChanged(s, t);
+    for (int o = 0; o < 2; ++o) {
+        const std::array<bool*, kPleFieldCount> flags = FieldFlags(s, o);
+        for (int f = 0; f < kPleFieldCount; ++f)
+            EXPECT_EQ(*flags[f], (o == 0 && f == 1) || (o == 1 && f == kPleCoefficientField + 3))
+                << o << "/" << f;
+    }
+    ReadPLEValues(s, t, 0, 6, true, AngleUnit::Degrees);
+    EXPECT_EQ(s.objects[0].a.value.y, 1);
+}
+
 // VectorGroup and ValuesOf reach the slots of the object they are given.
 TEST(PleSlots, ObjectOneOrTwo) {
     GeometryPageState s;

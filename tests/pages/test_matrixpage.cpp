@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/degreetrig.h"
 #include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/realfuncs.h"
@@ -52,8 +53,8 @@ struct Page {
     }
 
     // What the widget does with a calculation's result: texts go into the fields.
-    MatrixCalcResult Calc(int precision = 5) {
-        MatrixCalcResult r = M_Calc(s, t, precision);
+    MatrixCalcResult Calc(int precision = 5, AngleUnit unit = AngleUnit::Radians) {
+        MatrixCalcResult r = M_Calc(s, t, precision, unit);
         if (r.C) t.m[kMatrixC] = *r.C;
         if (r.x) t.x = *r.x;
         if (r.b) t.b = *r.b;
@@ -454,6 +455,34 @@ TEST_F(MatrixPageTest, StoredValuesAreShownAndTypedTextsRead) {
     EXPECT_EQ(s.B.value.m[1][1], 7);
     EXPECT_EQ(s.x.value.z, kPi);
     EXPECT_EQ(s.d.value, kPi / 2);
+}
+
+// In degrees the rotation's angle d is typed in degrees and reported with
+// the degree sign; as a number (scale, divide, determinant) it is read as it
+// shows, so choosing the rotation or leaving it flags d in degrees only.
+TEST_F(MatrixPageTest, RotationInDegrees) {
+    Page page(kMRotation);
+    page.t.x = {"0", "0", "1"};
+    page.SetD("90");
+    const MatrixCalcResult r = page.Calc(5, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.d.value, DegreesToRadians(90));
+    EXPECT_EQ(r.C->at(3), "-1");
+    // The picture's columns: blanks as wide as "90°" above and below it.
+    EXPECT_EQ(page.s.report.lines[1].substr(0, 24), "x=|0|; alpha=90\u00B0  --> |");
+    EXPECT_EQ(page.s.report.lines[0].find('/', 4), 22u);
+
+    EXPECT_EQ(M_AngleUnitText(page.s, page.t, AngleUnit::Degrees, AngleUnit::Radians, 5), "1.5708");
+    M_Select(page.s, kMScale, AngleUnit::Radians);
+    EXPECT_FALSE(page.s.d.changed);
+    M_Select(page.s, kMRotation, AngleUnit::Degrees);
+    EXPECT_TRUE(page.s.d.changed);
+    page.s.d.changed = false;
+    M_Select(page.s, kMRotation, AngleUnit::Degrees);
+    EXPECT_FALSE(page.s.d.changed);
+    M_Select(page.s, kMScale, AngleUnit::Degrees);
+    EXPECT_TRUE(page.s.d.changed);
+    M_ReadInputs(page.s, page.t, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.d.value, 90);
 }
 
 } // namespace

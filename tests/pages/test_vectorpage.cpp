@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/fieldinput.h"
+#include "core/realfuncs.h"
 #include "core/separator.h"
 #include "text/alltext.h"
 #include "text/errortext.h"
@@ -46,8 +48,8 @@ struct Page {
     }
 
     // What the widget does with a calculation's result: texts go into the fields.
-    VectorCalcResult Calc(int precision = 5) {
-        VectorCalcResult r = V_Calc(s, t, precision);
+    VectorCalcResult Calc(int precision = 5, AngleUnit unit = AngleUnit::Radians) {
+        VectorCalcResult r = V_Calc(s, t, precision, unit);
         if (r.d) t.d = *r.d;
         if (r.dd) t.dd = *r.dd;
         if (r.a) t.a = *r.a;
@@ -156,6 +158,31 @@ TEST_F(VectorPageTest, AngleInRadiansAndDegreesUseThePrecision) {
     const VectorCalcResult r = p.Calc(10);
     EXPECT_EQ(*r.dd, "1.570796327");
     EXPECT_EQ(*r.angle, "= 90\u00B0");
+}
+
+// In degrees the formulas take degrees and d shows the angle in degrees,
+// kept in radians; the label is the same in both units.
+TEST_F(VectorPageTest, AngleInDegrees) {
+    Page p({"2*sin(30)", "0", "0"}, {"1", "1", "0"});
+    V_Select(p.s, kVAngle);
+    const VectorCalcResult r = p.Calc(5, AngleUnit::Degrees);
+    EXPECT_EQ(p.s.Va.value.x, 1);
+    EXPECT_EQ(*r.dd, "45");
+    EXPECT_EQ(*r.angle, "= 45\u00B0");
+    EXPECT_EQ(p.s.Vdd.value, kPi / 4);
+
+    // Back to radians: d shows the same angle; a's formula is read anew.
+    EXPECT_EQ(V_AngleUnitText(p.s, AngleUnit::Radians, 5), "0.7854");
+    V_AngleUnitChanged(p.s, p.t);
+    EXPECT_TRUE(p.s.Va.changedX);
+    EXPECT_FALSE(p.s.Va.changedY);
+    EXPECT_TRUE(p.s.Vdd.changed);
+    p.Calc(5, AngleUnit::Radians);
+    EXPECT_EQ(p.s.Va.value.x, 2 * FormulaValue("sin(30)"));
+
+    // Another operation's d is no angle: nothing to show anew.
+    V_Select(p.s, kVDot);
+    EXPECT_EQ(V_AngleUnitText(p.s, AngleUnit::Degrees, 5), std::nullopt);
 }
 
 struct LayoutCase {

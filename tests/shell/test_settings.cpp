@@ -91,7 +91,7 @@ protected:
 AppState SampleState() {
     AppState s;
     s.main = {true, 123456789012LL, 3};
-    s.format = {2, 12, 4};
+    s.format = {2, 12, 4, AngleUnit::Degrees};
     s.vector.V_XACopy = true;
     s.vector.V_Status = 7;
     s.vector.Va.value = {1.5L, -2.25L, 3.125e-7L};
@@ -162,6 +162,9 @@ private:
     std::string Text(const SettingsKey&, bool v) { return v ? "1" : "0"; }
     std::string Text(const SettingsKey&, int v) { return std::to_string(v); }
     std::string Text(const SettingsKey&, long long v) { return std::to_string(v); }
+    std::string Text(const SettingsKey&, AngleUnit v) {
+        return std::to_string(static_cast<int>(v));
+    }
     std::string Text(const SettingsKey&, Extended v) { return Exact(v); }
     std::string Text(const SettingsKey&, const std::string& v) { return v; }
     std::string Text(const SettingsKey&, const TypedText& v) { return v ? "'" + *v + "'" : "-"; }
@@ -304,6 +307,7 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
     const auto first = [](const AppState& s) { return s.main.FirstStart ? 1 : 0; };
     const auto clear = [](const AppState& s) { return s.geometry.options.PLE_Clear ? 1 : 0; };
     const auto format = [](const AppState& s) { return s.format.FloatFormat; };
+    const auto unit = [](const AppState& s) { return static_cast<int>(s.format.angleUnit); };
     const Case cases[] = {
         {"[PLE]\nTabsheetIndex=7\n", tab, 2}, // the coordinate page
         {"[PLE]\nTabsheetIndex=-1\n", tab, 2},
@@ -315,6 +319,9 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Format]\nFloatFormat=4294967296\n", format, 2},
         {"[Format]\nFloatFormat=3\n", format, 3},
         {"[Format]\nFloatFormat=\n", format, 0},
+        {"[Format]\nAngleUnit=1\n", unit, 1},
+        {"[Format]\nAngleUnit=2\n", unit, 0},
+        {"[Format]\nAngleUnit=-1\n", unit, 0},
         {"[Main]\nCounter=0x1F\n", counter, 31},
         {"[Main]\nCounter=0X7fffffffffffffff\n", counter, 9223372036854775807LL},
         {"[Main]\nCounter=-12\n", counter, -12},
@@ -460,7 +467,7 @@ TEST_F(Settings, FreshFileBytes) {
                        "PLE_L1ImageIndex=0\nPLE_L2ImageIndex=0\nPLE_Kug1Index=0\nPLE_Kug2Index=0\n"
                        "PLE_inputout=1\nPLE_Clear=1\nPLE_Trennstrich=1\nPLE_mirror=1\n"
                        "PLE_DistanceOut=1\nPLE_AddInfo=1\nPLE_Intersection=1\nTabsheetIndex=0\n"
-                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\n"
+                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\nAngleUnit=0\n"
                        "[PLE-Value]\n";
     for (const char* axis : {"x", "y", "z"})
         for (const char* v : {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"})
@@ -686,10 +693,10 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size and the save dialog's last folder; and 85 typed
-    // texts: vector page 10, coordinate page 9, geometry page 28, matrix
-    // page 25, complex page 12 and the exponent.
-    EXPECT_EQ(seen.size(), 206u);
+    // the window's size, the save dialog's last folder and the angle unit;
+    // and 85 typed texts: vector page 10, coordinate page 9, geometry page
+    // 28, matrix page 25, complex page 12 and the exponent.
+    EXPECT_EQ(seen.size(), 207u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {
