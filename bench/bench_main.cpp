@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     int calculations = 5000;
     if (argc > 1) calculations = std::atoi(argv[1]);
     if (RunParserBench() != 0) return 1;
+    if (RunExactBench() != 0) return 1;
 #ifdef QUADREL_BENCH_GUI
     // The real page widget, without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     if (RunMemoBench(calculations) != 0) return 1;
     if (RunViewBench() != 0) return 1;
+    if (RunWindowBench(1000) != 0) return 1;
     if (RunPrintBench() != 0) return 1;
 #else
     (void)calculations;

@@ -7,7 +7,6 @@
 #include <muParser.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -61,20 +60,9 @@ std::vector<Formula> Formulas() {
 
 volatile double sink = 0;
 
-// Best of several rounds, ns per call.
+// Best of 7 rounds of 4000 calls, ns per call.
 template <typename F> double TimePerCall(F f) {
-    constexpr int kRounds = 7;
-    constexpr int kCalls = 4000;
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCalls; ++i)
-            f();
-        const auto stop = std::chrono::steady_clock::now();
-        best =
-            std::min(best, std::chrono::duration<double, std::nano>(stop - start).count() / kCalls);
-    }
-    return best;
+    return NanosecondsPerCall(f, 7, 4000);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ int RunPrintBench() {
     PrintedText text;
     text.page = QStringLiteral("Punkt, Gerade,Ebene");
     text.date = QStringLiteral("15. März 2024");
-    text.lines = &lines;
+    text.lines = lines;
     QFont font;
     font.setPixelSize(12);
     text.font = font;

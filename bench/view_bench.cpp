@@ -24,7 +24,7 @@ namespace {
 
 struct ViewPair {
     const char* name;
-    ViewObject o1, o2;
+    PleBody o1, o2;
 };
 
 double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {

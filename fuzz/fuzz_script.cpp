@@ -76,7 +76,7 @@ int RunScript(const std::string& input) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // What the settings file set for this input only.
     OverrideDecimalSeparator(0);
-    LangOffset = 0;
+    SetTextLanguage(0);
     return code;
 }
 

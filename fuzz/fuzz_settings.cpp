@@ -54,6 +54,9 @@ private:
     static void Take(KeyValue& v, int m) { v.text = std::to_string(m); }
     static void Take(KeyValue& v, long long m) { v.text = std::to_string(m); }
     static void Take(KeyValue& v, const std::string& m) { v.text = m; }
+    static void Take(KeyValue& v, const LanguageSlot<const AppState>& m) {
+        v.text = std::to_string(m.state.LangOffset());
+    }
     static void Take(KeyValue& v, Extended m) { TakeReal(v, m); }
     static void Take(KeyValue& v, const TValueInput& m) { TakeReal(v, m.value); }
     static void Take(KeyValue& v, const SlotAxis<const TVektorInput>& m) {
@@ -175,6 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzExpect(ReadFile(gIni) == written, "a second write differs", input);
     }
     OverrideDecimalSeparator(0);
-    LangOffset = 0;
+    SetTextLanguage(0);
     return 0;
 }

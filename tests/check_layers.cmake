@@ -2,14 +2,18 @@
 # Checks the floor order of the library folders (docs/architecture.md):
 #   cmake -DSOURCE_DIR=<project> -P check_layers.cmake
 # - every folder of src/ is a floor of FLOORS, and a file includes headers of
-#   its own floor and the floors below only (tests/<floor>/ likewise);
+#   its own floor and the floors below only (tests/<floor>/ likewise); a
+#   floor with a list ONLY_<floor> includes only the floors named there;
 # - the graph "folder A includes a header of folder B" has no cycle;
 # - Qt headers are included only in src/gui, src/app, tests/gui, tools/ and bench/.
 # Fails with one line per finding.
 
 # Bottom to top.
-set(FLOORS core text geometry pages shell gui app)
+set(FLOORS core exact text geometry pages shell gui app)
 set(QT_FLOORS gui app)
+# Floors that may include only some of the floors below them. Geometry holds
+# no texts: it does not include the text floor (it decides with exact).
+set(ONLY_geometry core exact)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check_layers.cmake needs -DSOURCE_DIR=<project folder>")
@@ -79,6 +83,12 @@ foreach(source IN LISTS sources)
         floor_rank("${target}" rank)
         if(rank GREATER own AND own GREATER_EQUAL 0)
             finding("${source} includes ${header}: ${folder} may include only floors below it")
+        elseif(DEFINED ONLY_${folder} AND rank GREATER_EQUAL 0 AND NOT target STREQUAL folder)
+            list(FIND ONLY_${folder} "${target}" allowed)
+            if(allowed LESS 0)
+                string(REPLACE ";" ", " only "${ONLY_${folder}}")
+                finding("${source} includes ${header}: ${folder} may include only ${only} and itself")
+            endif()
         endif()
     endforeach()
 

@@ -57,6 +57,23 @@ template <class F> inline auto CheckedResult(F f) {
     return v;
 }
 
+// One computation whose floating-point errors are errors, from clear flags:
+// the flags are cleared where the scope begins, and Check throws the
+// QuadrelError of the flags set since, once the values given exist. It
+// stands for ClearFloatFlags ... SettleValue ... CheckFloatFlags in one
+// function (the protocol: docs/architecture.md, Floating-point errors).
+class FloatErrorScope {
+public:
+    FloatErrorScope() { ClearFloatFlags(); }
+    FloatErrorScope(const FloatErrorScope&) = delete;
+    FloatErrorScope& operator=(const FloatErrorScope&) = delete;
+
+    template <class... T> void Check(const T&... values) const {
+        (SettleValue(values), ...);
+        CheckFloatFlags();
+    }
+};
+
 // A copy whose value the compiler cannot know before this point, so that work
 // on it cannot be moved in front of an earlier flag test.
 template <class T> inline T OpaqueValue(T v) {

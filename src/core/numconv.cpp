@@ -69,7 +69,7 @@ bool TextToExtended(const std::string& text, char sep, Extended& out) {
     return TextToExtended(text.data(), text.size(), sep, out);
 }
 
-bool TextToExtended(const char* p, std::size_t n, char sep, Extended& out) {
+bool SplitNumberText(const char* p, std::size_t n, char sep, NumberParts& parts) {
     const char* s = p;
     const char* const end = p + n;
     while (s != end && *s == ' ')
@@ -112,6 +112,14 @@ bool TextToExtended(const char* p, std::size_t n, char sep, Extended& out) {
     while (s != end && *s == ' ')
         ++s;
     if (s != end) return false;
+    parts = {negative, intBegin, intEnd, fracBegin, fracEnd, exponent};
+    return true;
+}
+
+bool TextToExtended(const char* p, std::size_t n, char sep, Extended& out) {
+    NumberParts parts;
+    if (!SplitNumberText(p, n, sep, parts)) return false;
+    const auto [negative, intBegin, intEnd, fracBegin, fracEnd, exponent] = parts;
 
     // Digits without leading zeros; up to 19 of them fit a 64-bit integer.
     std::uint64_t mantissa = 0;

@@ -2,6 +2,7 @@
 #include "core/parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -9,15 +10,11 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/formulafunctions.h"
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/realfuncs.h"
 #include "core/separator.h"
-
-const char* const FunctionNames[22] = {"abs",    "arccos", "arccot", "arcosh", "arcsin", "arctan",
-                                       "arsinh", "artanh", "cos",    "cosh",   "cot",    "coth",
-                                       "exp",    "frac",   "int",    "ln",     "sin",    "sinh",
-                                       "sqr",    "sqrt",   "tan",    "tanh"};
 
 namespace {
 
@@ -58,15 +55,14 @@ bool IsLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// The code letter of an exact function name ('a' + its index), or 0.
+// The code letter of an exact function name, or 0.
 char FunctionCode(const char* name, std::size_t n) {
     const std::string_view wanted(name, n);
-    const auto* const end = std::end(FunctionNames);
-    const auto* const it =
-        std::lower_bound(std::begin(FunctionNames), end, wanted,
-                         [](const char* a, std::string_view b) { return std::string_view(a) < b; });
-    return it != end && wanted == *it ? static_cast<char>('a' + (it - std::begin(FunctionNames)))
-                                      : '\0';
+    const auto* const end = std::end(kFormulaFunctions);
+    const auto* const it = std::lower_bound(
+        std::begin(kFormulaFunctions), end, wanted,
+        [](const FormulaFunction& f, std::string_view b) { return std::string_view(f.name) < b; });
+    return it != end && wanted == it->name ? it->code : '\0';
 }
 
 // A function call found by Atom: its code letter and where its argument starts.
@@ -235,7 +231,7 @@ private:
         // x and Pi are recognised by their first letter alone.
         if (c == 'x' || c == 'p') {
             if (HasDegreeSign(lo, hi)) FailMisplacedDegree(lo, hi);
-            out_ += c == 'x' ? 'x' : 'w';
+            out_ += c == 'x' ? kVariableCode : kPiCode;
             return {};
         }
         if (!IsLetter(c)) {
@@ -310,39 +306,22 @@ bool MatchParentheses(const std::string& s, int* match) {
     return open < 0;
 }
 
-using UnaryOp = void (*)(const TDual&, TDual&);
 using BinaryOp = void (*)(const TDual&, const TDual&, TDual&);
 
-constexpr UnaryOp kUnaryOps[22] = {
-    DualAbs, DualArcCos, DualArcCot, DualArCosh, DualArcSin, DualArcTan, DualArSinh, DualArTanh,
-    DualCos, DualCosh,   DualCot,    DualCoth,   DualExp,    DualFrac,   DualInt,    DualLn,
-    DualSin, DualSinh,   DualSqr,    DualSqrt,   DualTan,    DualTanh};
+// The operation of each code character in radians or in degrees; null for a
+// character that is no function.
+using FunctionTable = std::array<DualFunction, 256>;
 
-// In degrees the circular functions take degrees and their inverses give
-// them; every other function is the same in both units.
-constexpr std::pair<UnaryOp, UnaryOp> kInDegrees[] = {
-    {DualSin, DualSinDeg},       {DualCos, DualCosDeg},       {DualTan, DualTanDeg},
-    {DualCot, DualCotDeg},       {DualArcSin, DualArcSinDeg}, {DualArcCos, DualArcCosDeg},
-    {DualArcTan, DualArcTanDeg}, {DualArcCot, DualArcCotDeg},
-};
-
-struct UnaryOpTable {
-    UnaryOp ops[std::size(kUnaryOps)] = {};
-};
-
-// The operations of the code letters in degrees, made once.
-const UnaryOp* DegreeOps() {
-    static const UnaryOpTable table = [] {
-        UnaryOpTable t;
-        for (std::size_t i = 0; i < std::size(kUnaryOps); ++i) {
-            t.ops[i] = kUnaryOps[i];
-            for (const auto& [radians, degrees] : kInDegrees)
-                if (kUnaryOps[i] == radians) t.ops[i] = degrees;
-        }
-        return t;
-    }();
-    return table.ops;
+constexpr FunctionTable FunctionsOfCodes(bool degrees) {
+    FunctionTable table{};
+    for (const FormulaFunction& f : kFormulaFunctions)
+        table[static_cast<unsigned char>(f.code)] =
+            degrees && f.inDegrees != nullptr ? f.inDegrees : f.operation;
+    return table;
 }
+
+constexpr FunctionTable kFunctionsInRadians = FunctionsOfCodes(false);
+constexpr FunctionTable kFunctionsInDegrees = FunctionsOfCodes(true);
 
 [[noreturn]] void BadCode(const std::string& code) {
     Fail(ErrorId::BadCode, kMsgBadCode, code);
@@ -376,7 +355,7 @@ std::string TranslateFormula(const std::string& text) {
 
 TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     const bool degrees = unit == AngleUnit::Degrees;
-    const UnaryOp* const unaryOps = degrees ? DegreeOps() : kUnaryOps;
+    const FunctionTable& functions = degrees ? kFunctionsInDegrees : kFunctionsInRadians;
     ClearFloatFlags();
     TDual stack[kEvaluationStackSize];
     TDual scratch;
@@ -386,7 +365,7 @@ TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     const char* const end = begin + code.size();
     for (const char* p = begin; p != end;) {
         const char c = *p;
-        if (c == '#' || c == 'w' || c == 'x') {
+        if (c == '#' || c == kPiCode || c == kVariableCode) {
             if (count == kEvaluationStackSize)
                 throw QuadrelError(ErrorId::StackFull, kMsgStackFull);
             if (c == '#') {
@@ -403,10 +382,10 @@ TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
                 p = close + 1;
                 continue;
             }
-            stack[count++] = c == 'w' ? DualConstant(kPi) : DualVariable(x);
-        } else if (c >= 'a' && c <= 'v') {
+            stack[count++] = c == kPiCode ? DualConstant(kPi) : DualVariable(x);
+        } else if (const DualFunction function = functions[static_cast<unsigned char>(c)]) {
             if (count < 1) BadCode(code);
-            unaryOps[c - 'a'](stack[count - 1], scratch);
+            function(stack[count - 1], scratch);
             stack[count - 1] = scratch;
         } else if (c == kDegreeCode) {
             if (count < 1) BadCode(code);
@@ -444,4 +423,19 @@ TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     }
     if (count != 1) BadCode(code);
     return stack[0];
+}
+
+bool CodeUsesAngleUnit(const std::string& code) {
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '#') {
+            // A number's text may hold letters (1e5): skip to its end.
+            i = code.find('#', i + 1);
+            if (i == std::string::npos) return false;
+        } else if (c == kDegreeCode || kFunctionsInDegrees[u] != kFunctionsInRadians[u]) {
+            return true;
+        }
+    }
+    return false;
 }

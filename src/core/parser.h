@@ -5,14 +5,12 @@
 
 #include "core/angleunit.h"
 #include "core/dual.h"
+#include "core/formulafunctions.h"
 
-// The 22 function names of the formula language, in code-letter order a..v.
-extern const char* const FunctionNames[22];
-
-// The code string: "#" number text "#", the function letters a..v, 'w' Pi,
-// 'x' the variable, the operators + - * / ^, and kDegreeCode for the degree
-// sign, a postfix on the operand before it.
-inline constexpr char kDegreeCode = 'y';
+// The code string: "#" number text "#", the function letters
+// (core/formulafunctions.h), kPiCode 'w' Pi, kVariableCode 'x' the variable,
+// the operators + - * / ^, and kDegreeCode for the degree sign, a postfix on
+// the operand before it.
 
 // Limits that keep every text answered quickly and the call stack small.
 inline constexpr int kMaxFormulaLength = 100000; // characters of the text as typed
@@ -60,3 +58,7 @@ std::string TranslateFormula(const std::string& text);
 // and does nothing in degrees. Throws QuadrelError (number conversion,
 // floating-point errors, bad code).
 TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit = AngleUnit::Radians);
+
+// Whether the value of a code string may depend on the angle unit: it calls
+// a function that differs in degrees (sin ... arccot) or holds a degree sign.
+bool CodeUsesAngleUnit(const std::string& code);

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/records.h"
+#include "geometry/relations.h"
 
-// Relations between points, lines, planes and spheres. Every case decision
-// compares Extended values exactly; degenerate input never raises an error
-// (each division and root is guarded where input can make it fail).
+// The constructions of the geometry page: distances, feet, intersections,
+// angles, reflections, areas and volumes. Which of them applies is decided
+// by the predicates (predicates.h); a construction that depends on the
+// relation takes it. Degenerate input never raises an error (each division
+// and root is guarded where input can make it fail).
 
 // The circle of centre m and radius r in the plane through m perpendicular to n.
 struct TKreis {
@@ -13,18 +16,6 @@ struct TKreis {
     TVektor n;
     Extended r = 0;
 };
-
-// A relation code with its value (a distance or 0, depending on the pair).
-struct TRelation {
-    int code = 0;
-    Extended value = 0;
-};
-
-// Line-line codes: 0 identical, 1 parallel, 2 intersecting, 3 skew.
-// Line-plane codes: 0 in the plane, 1 parallel, 2 intersecting.
-// Plane-plane codes: 0 identical, 1 parallel, 2 intersecting.
-// Point-sphere codes: 0 on the surface, 1 inside, 2 outside, 3 the centre.
-// Line-sphere codes: 0 tangent, 1 secant, 2 no common point, 3 through the centre.
 
 // --- points and distances -------------------------------------------------
 
@@ -53,51 +44,35 @@ TVektor MirrorPointAtPlane(TVektor p, const TEbene& e);
 TGerade MirrorLineAtPoint(const TGerade& g, TVektor p);
 TEbene MirrorPlaneAtPoint(const TEbene& e, TVektor p);
 
-// --- relations and intersections -------------------------------------------
+// --- distances and intersections --------------------------------------------
 
-TRelation RelLineLine(const TGerade& g1, const TGerade& g2); // value: distance (signed if skew)
-TRelation RelLinePlane(const TGerade& g, const TEbene& e);   // value: signed distance if parallel
-TRelation RelPlanePlane(const TEbene& e1, const TEbene& e2); // value: signed distance if parallel
-TRelation RelPointSphere(TVektor p, const TKugel& k);        // value: distance to centre - r
-TRelation RelLineSphere(const TGerade& g, const TKugel& k);  // value: distance to centre - r
+// The distance of parallel lines; the signed distance of skew lines, its sign
+// that of (g2.a - g1.a).(b1 x b2); 0 otherwise.
+Extended LineLineDistance(const TGerade& g1, const TGerade& g2, LineLineRel rel);
 
-// Intersection line of two planes with plane-plane code 2.
+// The intersection line of two intersecting planes.
 TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2);
 
-// The two points for a line-sphere code: tangent point twice (0), the two
-// intersection points (1, 3), or the nearest points on G and on K (2).
+// The two points of a line and a sphere: the point of tangency twice, the two
+// intersection points (secant, through the centre), or the nearest points on
+// G and on K (apart).
 struct TPointPair {
     TVektor p1, p2;
 };
-TPointPair PointsLineSphere(const TGerade& g, const TKugel& k, int code);
+TPointPair PointsLineSphere(const TGerade& g, const TKugel& k, LineSphereRel rel);
 
-enum class PlaneSphereCase { None, Touching, Circle, Halves };
 struct TPlaneSphere {
-    PlaneSphereCase kind = PlaneSphereCase::None;
-    TKreis circle;  // the circle (Circle)
-    TVektor touch;  // the touching point (Touching)
+    TKreis circle;  // Circle, Halves
+    TVektor touch;  // Touching
     Extended s = 0; // distance of the centre from the plane
 };
-TPlaneSphere CirclePlaneSphere(const TEbene& e, const TKugel& k);
+TPlaneSphere PlaneSphereMeeting(const TEbene& e, const TKugel& k, PlaneSphereRel rel);
 
-enum class SphereSphereCase {
-    Identical,
-    ConcentricInside1, // K1 inside K2, same centre
-    ConcentricInside2,
-    Apart,
-    TouchingOutside,
-    TouchingInside1, // K1 touches K2 from inside
-    TouchingInside2,
-    Inside1, // K1 inside K2 without contact
-    Inside2,
-    Circle,
-};
 struct TSphereSphere {
-    SphereSphereCase kind = SphereSphereCase::Apart;
     TKreis circle; // Circle
     TVektor touch; // the touching cases
 };
-TSphereSphere CircleSphereSphere(const TKugel& k1, const TKugel& k2);
+TSphereSphere SphereSphereMeeting(const TKugel& k1, const TKugel& k2, SphereSphereRel rel);
 
 // --- angles (radians, 0 .. Pi/2) --------------------------------------------
 
@@ -105,12 +80,13 @@ Extended AngleLineLine(const TGerade& g1, const TGerade& g2);
 Extended AngleLinePlane(const TGerade& g, const TEbene& e); // only for a meeting line
 Extended AnglePlanePlane(const TEbene& e1, const TEbene& e2);
 
-// --- reflections of lines and planes (code: the pair's relation code) ------
+// --- reflections of lines and planes, by the pair's relation --------------
+// (the object itself where the relation leaves nothing to reflect)
 
-TGerade MirrorLineAtLine(const TGerade& g, const TGerade& h, int code);
-TGerade MirrorLineAtPlane(const TGerade& g, const TEbene& e, int code);
-TEbene MirrorPlaneAtLine(const TEbene& e, const TGerade& g, int code);
-TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, int code);
+TGerade MirrorLineAtLine(const TGerade& g, const TGerade& h, LineLineRel rel);
+TGerade MirrorLineAtPlane(const TGerade& g, const TEbene& e, LinePlaneRel rel);
+TEbene MirrorPlaneAtLine(const TEbene& e, const TGerade& g, LinePlaneRel rel);
+TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, PlanePlaneRel rel);
 
 // --- areas and volumes ------------------------------------------------------
 

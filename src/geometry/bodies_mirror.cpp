@@ -2,19 +2,19 @@
 #include "core/vektor.h"
 #include "geometry/bodies.h"
 
-// Reflections of lines and planes at lines and planes; the code is the
-// relation code of the pair, which decides which construction applies.
+// Reflections of lines and planes at lines and planes; the relation of the
+// pair chooses the construction.
 
-TGerade MirrorLineAtLine(const TGerade& g, const TGerade& h, int code) {
-    switch (code) {
-    case 1:
+TGerade MirrorLineAtLine(const TGerade& g, const TGerade& h, LineLineRel rel) {
+    switch (rel) {
+    case LineLineRel::Parallel:
         return {MirrorPointAtLine(g.a, h), g.b};
-    case 2: {
+    case LineLineRel::Intersecting: {
         const TVektor s = LineLineCut(g.a, g.b, h.a, h.b);
         const TVektor q = MirrorPointAtLine(VAdd(s, g.b), h);
         return {s, VSub(q, s)};
     }
-    case 3: {
+    case LineLineRel::Skew: {
         TVektor n1, n2;
         CommonPerpendicular(g.a, g.b, h.a, h.b, n1, n2);
         const TVektor a = VSub(VScale(n2, 2), n1);
@@ -26,11 +26,11 @@ TGerade MirrorLineAtLine(const TGerade& g, const TGerade& h, int code) {
     }
 }
 
-TGerade MirrorLineAtPlane(const TGerade& g, const TEbene& e, int code) {
-    switch (code) {
-    case 1:
+TGerade MirrorLineAtPlane(const TGerade& g, const TEbene& e, LinePlaneRel rel) {
+    switch (rel) {
+    case LinePlaneRel::Parallel:
         return {MirrorPointAtPlane(g.a, e), g.b};
-    case 2: {
+    case LinePlaneRel::Intersecting: {
         const TVektor s = LinePlaneCut(g.a, g.b, e.a, e.b, e.c);
         const TVektor q = MirrorPointAtPlane(VAdd(s, g.b), e);
         return {s, VSub(q, s)};
@@ -40,11 +40,11 @@ TGerade MirrorLineAtPlane(const TGerade& g, const TEbene& e, int code) {
     }
 }
 
-TEbene MirrorPlaneAtLine(const TEbene& e, const TGerade& g, int code) {
-    switch (code) {
-    case 1:
+TEbene MirrorPlaneAtLine(const TEbene& e, const TGerade& g, LinePlaneRel rel) {
+    switch (rel) {
+    case LinePlaneRel::Parallel:
         return {MirrorPointAtLine(e.a, g), e.b, e.c};
-    case 2: {
+    case LinePlaneRel::Intersecting: {
         const TVektor s = LinePlaneCut(g.a, g.b, e.a, e.b, e.c);
         return {s, VSub(MirrorPointAtLine(VAdd(s, e.b), g), s),
                 VSub(MirrorPointAtLine(VAdd(s, e.c), g), s)};
@@ -54,14 +54,16 @@ TEbene MirrorPlaneAtLine(const TEbene& e, const TGerade& g, int code) {
     }
 }
 
-TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, int code) {
-    switch (code) {
-    case 1:
+TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, PlanePlaneRel rel) {
+    switch (rel) {
+    case PlanePlaneRel::Parallel:
         return {MirrorPointAtPlane(e1.a, e2), e1.b, e1.c};
-    case 2: {
+    case PlanePlaneRel::Intersecting: {
         const TVektor x = IntersectPlanePlane(e1, e2).a;
         // The normal of E1 turned by 180 degrees about the normal line of E2 through X.
-        const TVektor n = MirrorLineAtLine({x, PlaneNormal(e1)}, {x, PlaneNormal(e2)}, 2).b;
+        const TVektor n =
+            MirrorLineAtLine({x, PlaneNormal(e1)}, {x, PlaneNormal(e2)}, LineLineRel::Intersecting)
+                .b;
         return CoordToParamForm(n, VDot(n, x));
     }
     default:

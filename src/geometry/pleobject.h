@@ -33,3 +33,26 @@ inline PleObject PleObjectOfCode(int kind) {
     if (kind == kPleSphereCode) return PleObject::Sphere;
     return PleObject::Point;
 }
+
+// An object as the pair analysis takes it, after the degeneracy check: its
+// kind and the slots of that kind (the point a; the line through a along b;
+// the plane through a along b and c; the sphere of centre a and radius r).
+// The slots of another kind are 0.
+struct PleBody {
+    PleObject kind = PleObject::Point;
+    TVektor a;
+    TVektor b;
+    TVektor c;
+    Extended r = 0;
+
+    PleBody() = default;
+    // An object is one of the four records: each converts to it.
+    PleBody(TVektor p) : a(p) {}
+    PleBody(const TGerade& g) : kind(PleObject::Line), a(g.a), b(g.b) {}
+    PleBody(const TEbene& e) : kind(PleObject::Plane), a(e.a), b(e.b), c(e.c) {}
+    PleBody(const TKugel& k) : kind(PleObject::Sphere), a(k.m), r(k.r) {}
+
+    TGerade Line() const { return {a, b}; }
+    TEbene Plane() const { return {a, b, c}; }
+    TKugel Sphere() const { return {a, r}; }
+};

@@ -3,8 +3,9 @@
 
 #include <cfenv>
 
-// The view's arithmetic must not leave an error flag behind that a later
-// check of a page handler would report: it restores the flags on leaving.
+// The arithmetic of the pair analysis and of the view must not leave an
+// error flag behind that a later check of a page handler would report: it
+// restores the flags on leaving.
 // Reading and restoring the flags once per call is cheap next to the work.
 class KeepFloatFlags {
 public:

@@ -2,24 +2,17 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/records.h"
+#include "geometry/pairanalysis.h"
+#include "geometry/pleobject.h"
 
 // What the 3-D view of the geometry page shows: the two objects and the
-// results of their pair, chosen by the same relation codes and computed by
-// the same routines as the report. No text here is translated: labels are
-// the report's own letters, and the kinds and roles are for the caller to
-// name from the text table.
-
-// One object of the page, as read: a point, a line, a plane or a sphere.
-using ViewObject = std::variant<TVektor, TGerade, TEbene, TKugel>;
-
-// The object for a body kind of the page's degeneracy check (0 point a,
-// 1 line (a, b), 2 line (a, c), 3 plane (a, b, c), 4 sphere (a, r); any
-// other kind is the point a), built from the slot values of one object.
-ViewObject ViewObjectOfBody(int bodyKind, TVektor a, TVektor b, TVektor c, Extended r);
+// results of their pair analysis (pairanalysis.h), the rendering of it
+// beside the report. No text here is translated: labels are the report's
+// own letters, and the kinds and roles are for the caller to name from the
+// text table.
 
 // The geometric shape of an item.
 enum class ViewShape : unsigned char { Point, Line, Plane, Sphere, Segment, Circle };
@@ -74,6 +67,14 @@ struct ViewSceneOptions {
     std::string sphereLetter = "K"; // Txt::SphereLetter in the current language
 };
 
-// The scene of the pair (o1, o2). Never throws, and leaves the floating-point
-// status flags as it found them.
-ViewScene BuildViewScene(const ViewObject& o1, const ViewObject& o2, const ViewSceneOptions& opt);
+// What the view asks of the analysis: the relation's results and the common
+// perpendicular; the mirror images when they are shown.
+PairRequest ViewRequest(bool mirror);
+
+// The scene of an analysis: its two objects and every result it holds.
+// Results that came out infinite or NaN are left out.
+ViewScene ViewSceneOf(const PairAnalysis& analysis, const std::string& sphereLetter);
+
+// The scene of the pair (o1, o2), analysed with ViewRequest(opt.mirror).
+// Never throws, and leaves the floating-point status flags as it found them.
+ViewScene BuildViewScene(const PleBody& o1, const PleBody& o2, const ViewSceneOptions& opt);

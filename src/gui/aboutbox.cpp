@@ -8,14 +8,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <string>
 
 #include "core/error.h"
 #include "core/separator.h"
-#include "gui/appicon.h"
 #include "gui/appversion.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/qtext.h"
+#include "gui/stablepalette.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
 #include "pages/about.h"
@@ -25,13 +26,13 @@
 #include "shell/physmem.h"
 #include "text/abouttext.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
 constexpr int kClientWidth = 390;
 constexpr int kClientHeight = 456;
 constexpr QSize kIconSize(32, 32);
-constexpr int kLanguages = 5;
 // Small enough for the longest invitation line (Label4) of the five languages.
 constexpr int kFontPixelSize = 11;
 
@@ -61,10 +62,11 @@ LocalDateTime LocalTime(const QDateTime& now) {
 
 } // namespace
 
-AboutBox::AboutBox(const AboutState& about, UiServices& ui, QWidget* parent)
+AboutBox::AboutBox(const AboutState& about, int langOffset, UiServices& ui,
+                   StablePalettes& palettes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      about_(about), ui_(ui) {
+      about_(about), langOffset_(langOffset), ui_(ui), palettes_(palettes) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(Q(LangText(Txt::AboutTitle)));
     QFont boxFont = parent ? parent->font() : font();
@@ -117,21 +119,21 @@ void AboutBox::BuildHeader() {
     Version = Label(this, "Version", {23, 60},
                     QStringLiteral("Version ") + QString::fromLatin1(kAppVersion));
     Credit_Label = Label(this, "Credit_Label", {23, 75}, Q(LangText(Txt::AboutCredit)));
-    QLabel** credits[] = {&Label_english, &Label_spanish, &Label_italian, &Label_portugese};
-    const char* const names[] = {"Label_english", "Label_spanish", "Label_italian",
-                                 "Label_portugese"};
-    for (int i = 0; i < 4; ++i)
-        *credits[i] =
-            Label(this, names[i], {24, 88}, QString::fromUtf8(AboutTranslationCredit(i + 1)));
+    // A language without a credit (German) has no label.
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        const char* credit = AboutTranslationCredit(lang);
+        if (*credit == '\0') continue;
+        const std::string name = std::string("Label_") + kLanguages[lang].controlName;
+        credits_[lang] = Label(this, name.c_str(), {24, 88}, QString::fromUtf8(credit));
+    }
     Bevel2 = Bevel(this, "Bevel2", 106);
 }
 
 // One read-only memo per language, all in the same place.
 void AboutBox::BuildNotices() {
-    const char* const names[kLanguages] = {"Memo_german", "Memo_english", "Memo_spanish",
-                                           "Memo_italian", "Memo_portugese"};
-    for (int lang = 0; lang < kLanguages; ++lang) {
-        auto* memo = Named(new QPlainTextEdit(this), names[lang], QRect(16, 119, 361, 194));
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        const std::string name = std::string("Memo_") + kLanguages[lang].controlName;
+        auto* memo = Named(new QPlainTextEdit(this), name.c_str(), QRect(16, 119, 361, 194));
         memo->setReadOnly(true);
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setPlainText(QString::fromUtf8(AboutNotice(lang)));
@@ -156,13 +158,14 @@ void AboutBox::BuildFooter() {
     PhysMem = Named(new QLabel(this), "PhysMem", QRect(150, 395, 224, 16));
     PhysMem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Image1 = Named(new QLabel(this), "Image1", QRect(QPoint(17, 415), kIconSize));
-    Image1->setPixmap(AppIcon().pixmap(kIconSize, devicePixelRatioF()));
-    Mail_Button =
-        Named(new QPushButton(QStringLiteral("Mail"), this), "Mail_Button", QRect(88, 416, 65, 25));
-    WWW_Button =
-        Named(new QPushButton(QStringLiteral("www"), this), "WWW_Button", QRect(160, 416, 65, 25));
-    OK_Button =
-        Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button", QRect(313, 417, 65, 25));
+    // The main window's icon: a new icon would leave its pixmap in Qt's cache.
+    Image1->setPixmap(windowIcon().pixmap(kIconSize, devicePixelRatioF()));
+    Mail_Button = Named(new StablePushButton(palettes_, QStringLiteral("Mail"), this),
+                        "Mail_Button", QRect(88, 416, 65, 25));
+    WWW_Button = Named(new StablePushButton(palettes_, QStringLiteral("www"), this), "WWW_Button",
+                       QRect(160, 416, 65, 25));
+    OK_Button = Named(new StablePushButton(palettes_, QStringLiteral("OK"), this), "OK_Button",
+                      QRect(313, 417, 65, 25));
     OK_Button->setDefault(true);
 }
 
@@ -176,14 +179,11 @@ void AboutBox::FormCreate() {
     for (QLabel* label : {Label2, Label4, Label5, Label3})
         label->adjustSize();
 
-    const int lang = ValidLangOffset(LangOffset) / 1000;
-    for (int i = 0; i < kLanguages; ++i)
+    const int lang = LanguageNumber(langOffset_);
+    for (int i = 0; i < kLanguageCount; ++i) {
         memos_[i]->setVisible(i == lang);
-    // German has no translation credit.
-    QLabel* const credits[] = {nullptr, Label_english, Label_spanish, Label_italian,
-                               Label_portugese};
-    for (int i = 1; i < kLanguages; ++i)
-        credits[i]->setVisible(i == lang);
+        if (credits_[i]) credits_[i]->setVisible(i == lang);
+    }
     // The year is what the box invites to type.
     Year_Edit->setFocus();
 }
@@ -222,5 +222,5 @@ void AboutBox::Mail_ButtonClick() {
 
 // The user guide shipped with the program, in German, Spanish or English.
 void AboutBox::WWW_ButtonClick() {
-    RunHandler(ui_, this, [this] { OpenUserGuide(ui_); });
+    RunHandler(ui_, this, [this] { OpenUserGuide(ui_, langOffset_); });
 }

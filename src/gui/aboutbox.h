@@ -4,12 +4,15 @@
 #include <QDialog>
 #include <array>
 
+#include "text/languages.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct AboutState;
+class StablePalettes;
 class UiServices;
 
 // The About box: name and version, a notice per language, the machine's
@@ -17,7 +20,9 @@ class UiServices;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const AboutState& about, UiServices& ui, QWidget* parent = nullptr);
+    // In the language langOffset (the state's LangOffset).
+    AboutBox(const AboutState& about, int langOffset, UiServices& ui, StablePalettes& palettes,
+             QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,19 +42,18 @@ private:
     void WWW_ButtonClick();
 
     const AboutState& about_;
+    int langOffset_;
     UiServices& ui_;
+    StablePalettes& palettes_; // the main window's
 
     // Header.
     QLabel* Label7;
     QLabel* Version;
     QLabel* Credit_Label;
-    QLabel* Label_english;
-    QLabel* Label_spanish;
-    QLabel* Label_italian;
-    QLabel* Label_portugese;
+    std::array<QLabel*, kLanguageCount> credits_{}; // Label_english ...; none for German
     QFrame* Bevel2;
     // Notices, by language number.
-    std::array<QPlainTextEdit*, 5> memos_{};
+    std::array<QPlainTextEdit*, kLanguageCount> memos_{}; // Memo_german ...
     // Easter.
     QLabel* Label2;
     QLabel* Label4;

@@ -7,36 +7,40 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTabBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "gui/aboutbox.h"
-#include "gui/complexpage.h"
-#include "gui/coordpage.h"
+#include "gui/appicon.h"
+#include "gui/calcpage.h"
 #include "gui/editlength.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
-#include "gui/historykeeper.h"
 #include "gui/languageform.h"
-#include "gui/matrixpage.h"
 #include "gui/mnemonics.h"
 #include "gui/named.h"
 #include "gui/narrowtabs.h"
 #include "gui/optionsform.h"
+#include "gui/pagerows.h"
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
 #include "gui/savedialog.h"
+#include "gui/statusbar.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
-#include "gui/vectorpage.h"
 #include "gui/viewform.h"
-#include "pages/vectorpage.h"
+#include "shell/filereplace.h"
+#include "shell/history.h"
+#include "shell/options.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
 #include "text/datetext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -75,6 +79,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, std::string history
       ui_(ui), settingsPath_(std::move(settingsPath)), historyPath_(std::move(historyPath)),
       printer_(ui) {
     setObjectName(QStringLiteral("CalcForm"));
+    setWindowIcon(AppIcon());
     // For every window of the program, before its first edit is built.
     LetEditsHoldLongTexts();
     QFont windowFont = font();
@@ -83,6 +88,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, std::string history
 
     BuildPages();
     BuildMenu();
+    BuildStatusBar();
     FitWindowSize();
     FormCreate();
 }
@@ -91,7 +97,8 @@ CalcForm::~CalcForm() = default;
 
 // The design size is the smallest; a larger size stays.
 void CalcForm::FitWindowSize() {
-    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() +
+                                     statusBar()->sizeHint().height());
     resize(size().expandedTo(minimumSize()));
 }
 
@@ -112,56 +119,81 @@ void CalcForm::StoreWindowSize() {
 void CalcForm::BuildPages() {
     Quadrel_PageControl = Named(new QTabWidget(this), "Quadrel_PageControl");
     Quadrel_PageControl->setUsesScrollButtons(false);
-    // Narrower tabs than the style's default, so that the five captions fit
-    // the fixed width in every language.
     UseNarrowTabs(Quadrel_PageControl);
     setCentralWidget(Quadrel_PageControl);
 
     // Pages in page order; each calculator page is its own class.
-    Vektor_TabSheet = new VectorPage(state_, ui_, Quadrel_PageControl);
-    TabSheet2 = new GeometryPage(
-        state_, ui_, [this] { return startupDone_; }, Quadrel_PageControl);
-    K_TabSheet = new CoordPage(state_, ui_, Quadrel_PageControl);
-    Matrix_TabSheet = new MatrixPage(state_, ui_, Quadrel_PageControl);
-    Complex_TabSheet = new ComplexPage(state_, ui_, Quadrel_PageControl);
-    for (QWidget* page : std::initializer_list<QWidget*>{Vektor_TabSheet, TabSheet2, K_TabSheet,
-                                                         Matrix_TabSheet, Complex_TabSheet})
-        Quadrel_PageControl->addTab(page, QString());
+    const PageServices services{state_, ui_, [this] { return startupDone_; }};
+    for (int page = 0; page < kPageCount; ++page) {
+        pages_[page] = PageRowOf(page).build(services, Quadrel_PageControl);
+        Quadrel_PageControl->addTab(pages_[page], QString());
+    }
+    TabSheet2 = static_cast<GeometryPage*>(pages_[kGeometryPage]);
     // The page of the window's layout; the start-up selects the stored one.
-    Quadrel_PageControl->setCurrentIndex(kCoordPage);
+    Quadrel_PageControl->setCurrentIndex(kLayoutPage);
+}
+
+void CalcForm::ForEachPage(void (CalcPage::*step)()) {
+    for (CalcPage* page : pages_)
+        (page->*step)();
+}
+
+// The save items of the pages' texts, the print items with the 3-D view's
+// after the geometry page's, the printer setup and the exit; each in the
+// place of its row.
+void CalcForm::BuildFileMenu(QMenuBar* bar) {
+    File_Item = Named(new QMenu(bar), "File_Item");
+    const auto add = [this](QAction* item, Txt caption) {
+        File_Item->addAction(item);
+        fileCaptions_.push_back({item, caption});
+    };
+    const auto pageItem = [this](int page, const char* kind, QKeySequence::StandardKey key) {
+        const std::string name = std::string(PageRowOf(page).text.prefix) + kind;
+        auto* item = Named(new QAction(File_Item), name.c_str());
+        // An invisible item takes no shortcut, so each page's Ctrl+S and
+        // Ctrl+P reach its own item, and a page without one does nothing.
+        item->setShortcuts(key);
+        return item;
+    };
+    for (const int page : PagesByPlace(&PageTextItems::savePlace)) {
+        saveItems_[page] = pageItem(page, "_Save_Item", QKeySequence::Save);
+        connect(saveItems_[page], &QAction::triggered, this,
+                [this, page] { Save_ItemClick(page); });
+        add(saveItems_[page], Txt::SaveItem);
+    }
+    N1_Item = Named(new QAction(File_Item), "N1_Item");
+    N1_Item->setSeparator(true);
+    File_Item->addAction(N1_Item);
+    for (const int page : PagesByPlace(&PageTextItems::printPlace)) {
+        printItems_[page] = pageItem(page, "_Print_Item", QKeySequence::Print);
+        connect(printItems_[page], &QAction::triggered, this,
+                [this, page] { Print_ItemClick(page); });
+        add(printItems_[page], Txt::PrintItem);
+        if (page != kGeometryPage) continue;
+        PLE_View_Item = Named(new QAction(File_Item), "PLE_View_Item");
+        add(PLE_View_Item, Txt::ViewTitle);
+    }
+    // Its caption comes last (below), so that the other items keep their letters.
+    PrintPreview_Item = Named(new QAction(File_Item), "PrintPreview_Item");
+    File_Item->addAction(PrintPreview_Item);
+    connect(PrintPreview_Item, &QAction::triggered, this, &CalcForm::PrintPreview_ItemClick);
+    PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
+    add(PrinterSetup_Item, Txt::PrinterSetupItem);
+    N2_Item = Named(new QAction(File_Item), "N2_Item");
+    N2_Item->setSeparator(true);
+    File_Item->addAction(N2_Item);
+    Exit_Item = Named(new QAction(File_Item), "Exit_Item");
+    Exit_Item->setShortcuts(QKeySequence::Quit);
+    // A key scheme without a quit key (Qt's generic one is Windows') gets Linux's.
+    if (Exit_Item->shortcuts().isEmpty()) Exit_Item->setShortcut(Qt::CTRL | Qt::Key_Q);
+    add(Exit_Item, Txt::ExitItem);
+    fileCaptions_.push_back({PrintPreview_Item, Txt::PrintPreviewItem});
+    bar->addMenu(File_Item);
 }
 
 void CalcForm::BuildMenu() {
     QMenuBar* bar = Named(menuBar(), "MainMenu1");
-
-    File_Item = Named(new QMenu(bar), "File_Item");
-    PLE_Save_Item = Named(new QAction(File_Item), "PLE_Save_Item");
-    V_Save_Item = Named(new QAction(File_Item), "V_Save_Item");
-    Matrix_Save_Item = Named(new QAction(File_Item), "Matrix_Save_Item");
-    N1_Item = Named(new QAction(File_Item), "N1_Item");
-    Matrix_Print_Item = Named(new QAction(File_Item), "Matrix_Print_Item");
-    PLE_Print_Item = Named(new QAction(File_Item), "PLE_Print_Item");
-    PLE_View_Item = Named(new QAction(File_Item), "PLE_View_Item");
-    V_Print_Item = Named(new QAction(File_Item), "V_Print_Item");
-    PrintPreview_Item = Named(new QAction(File_Item), "PrintPreview_Item");
-    PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
-    N2_Item = Named(new QAction(File_Item), "N2_Item");
-    Exit_Item = Named(new QAction(File_Item), "Exit_Item");
-    // The standard keys: an invisible item takes no shortcut, so each page's
-    // Ctrl+S and Ctrl+P reach its own item, and a page without one does nothing.
-    for (QAction* item : {PLE_Save_Item, V_Save_Item, Matrix_Save_Item})
-        item->setShortcuts(QKeySequence::Save);
-    for (QAction* item : {PLE_Print_Item, V_Print_Item, Matrix_Print_Item})
-        item->setShortcuts(QKeySequence::Print);
-    Exit_Item->setShortcuts(QKeySequence::Quit);
-    // A key scheme without a quit key (Qt's generic one is Windows') gets Linux's.
-    if (Exit_Item->shortcuts().isEmpty()) Exit_Item->setShortcut(Qt::CTRL | Qt::Key_Q);
-    N1_Item->setSeparator(true);
-    N2_Item->setSeparator(true);
-    File_Item->addActions({PLE_Save_Item, V_Save_Item, Matrix_Save_Item, N1_Item, Matrix_Print_Item,
-                           PLE_Print_Item, PLE_View_Item, V_Print_Item, PrintPreview_Item,
-                           PrinterSetup_Item, N2_Item, Exit_Item});
-    bar->addMenu(File_Item);
+    BuildFileMenu(bar);
 
     Options_Item = Named(new QAction(bar), "Options_Item");
     bar->addAction(Options_Item);
@@ -179,15 +211,8 @@ void CalcForm::BuildMenu() {
     UserGuide_Action->setShortcuts(QKeySequence::HelpContents);
     addAction(UserGuide_Action);
 
-    connect(PLE_Save_Item, &QAction::triggered, this, &CalcForm::PLE_Save_ItemClick);
-    connect(PLE_Print_Item, &QAction::triggered, this, &CalcForm::PLE_Print_ItemClick);
     connect(PLE_View_Item, &QAction::triggered, this, &CalcForm::PLE_View_ItemClick);
     connect(TabSheet2, &GeometryPage::ObjectsChanged, this, &CalcForm::RefreshView);
-    connect(V_Save_Item, &QAction::triggered, this, &CalcForm::V_Save_ItemClick);
-    connect(V_Print_Item, &QAction::triggered, this, &CalcForm::V_Print_ItemClick);
-    connect(PrintPreview_Item, &QAction::triggered, this, &CalcForm::PrintPreview_ItemClick);
-    connect(Matrix_Save_Item, &QAction::triggered, this, &CalcForm::Matrix_Save_ItemClick);
-    connect(Matrix_Print_Item, &QAction::triggered, this, &CalcForm::Matrix_Print_ItemClick);
     connect(PrinterSetup_Item, &QAction::triggered, this, &CalcForm::PrinterSetup_ItemClick);
     connect(Exit_Item, &QAction::triggered, this, &CalcForm::Exit_ItemClick);
     connect(Options_Item, &QAction::triggered, this, &CalcForm::Options_ItemClick);
@@ -198,77 +223,66 @@ void CalcForm::BuildMenu() {
             &CalcForm::Quadrel_PageControlChange);
 }
 
+void CalcForm::BuildStatusBar() {
+    QStatusBar* bar = Named(statusBar(), "StatusBar");
+    AngleUnit_Label = AddStatusIndicator(bar, "AngleUnit_Label");
+    connect(AngleUnit_Label, &QToolButton::clicked, this, &CalcForm::AngleUnit_LabelClick);
+}
+
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
+    // What an earlier run killed while it wrote the settings left behind.
+    RemoveStaleTemporaries(settingsPath_);
     InitRead(settingsPath_, state_);
     RestoreWindowSize();
-    Vektor_TabSheet->ShowStoredValues();
-    TabSheet2->ShowStoredValues();
-    Matrix_TabSheet->ShowStoredValues();
+    ForEachPage(&CalcPage::ShowStoredValues);
     const int page = state_.main.TabsheetIndex;
-    Quadrel_PageControl->setCurrentIndex(page >= kVectorPage && page <= kComplexPage ? page
-                                                                                     : kCoordPage);
+    Quadrel_PageControl->setCurrentIndex(page >= 0 && page < kPageCount ? page : kLayoutPage);
     AllTextInit();
+    // The unit in force is shown from the start, also behind the language dialog.
+    ShowAngleUnit();
     if (state_.main.FirstStart) {
         // The rest of the start-up waits until the dialog has closed.
-        ui_.ShowModal(new LanguageForm(this), [this] { FinishStartup(); });
+        ui_.ShowModal(new LanguageForm(state_, this), [this] { FinishStartup(); });
     } else {
         FinishStartup();
     }
 }
 
+// The pages' steps between the window's own (gui/calcpage.h).
 void CalcForm::FinishStartup() {
-    Vektor_TabSheet->EmptyMemory();
-    K_TabSheet->ShowPictures();
     // PLE_mirror and PLE_ParDarst are on already: InitRead forces them.
-    TabSheet2->ShowObjectNames();
+    ForEachPage(&CalcPage::StartupBeforeTexts);
     MainTextInit();
-    TabSheet2->PLE_PaPu_RadioGroupClick();
-    TabSheet2->ShowValues();
+    ForEachPage(&CalcPage::StartupAfterTexts);
     Quadrel_PageControlChange();
-    Vektor_TabSheet->Startup();
-    Matrix_TabSheet->Startup();
-    // The sphere picture once more, after the other pages' start-up.
-    K_TabSheet->ShowPictures();
+    ForEachPage(&CalcPage::StartupAfterMenu);
     startupDone_ = true;
     // The complex fields' handlers act from now on; the fields show the numbers.
-    Complex_TabSheet->Startup();
+    ForEachPage(&CalcPage::AfterStartup);
     // The reports and the vector memory of the last run, when they are kept.
-    RestoreHistory(state_, historyPath_, {*Vektor_TabSheet, *TabSheet2, *Matrix_TabSheet});
+    if (RestoreHistory(state_, historyPath_, state_.format.CalcPrecision))
+        ForEachPage(&CalcPage::ShowHistory);
 }
 
 void CalcForm::MainTextInit() {
     UseQtTranslations();
-    TabSheet2->TextInit();
     setWindowTitle(Q(LangText(Txt::ProgramName)));
-    Quadrel_PageControl->setTabText(kVectorPage, Q(LangText(Txt::VectorPageCaption)));
-    Quadrel_PageControl->setTabText(kGeometryPage, Q(LangText(Txt::GeometryPageCaption)));
-    Quadrel_PageControl->setTabText(kCoordPage, Q(LangText(Txt::CoordPageCaption)));
-    Quadrel_PageControl->setTabText(kMatrixPage, Q(LangText(Txt::MatrixPageCaption)));
-    Quadrel_PageControl->setTabText(kComplexPage, Q(LangText(Txt::ComplexPageCaption)));
+    for (int page = 0; page < kPageCount; ++page)
+        Quadrel_PageControl->setTabText(page, Q(LangText(PageRowOf(page).caption)));
     // The menus' captions with mnemonics of the language, menu by menu.
     SetMenuCaptions({{File_Item->menuAction(), Q(LangText(Txt::FileMenu))},
                      {Options_Item, Q(LangText(Txt::OptionsItem))},
                      {Tools_Item->menuAction(), Q(LangText(Txt::ToolsMenu))},
                      {Info_Item, Q(LangText(Txt::InfoItem))}});
-    const QString save = Q(LangText(Txt::SaveItem));
-    const QString print = Q(LangText(Txt::PrintItem));
-    SetMenuCaptions({{PLE_Save_Item, save},
-                     {V_Save_Item, save},
-                     {Matrix_Save_Item, save},
-                     {Matrix_Print_Item, print},
-                     {PLE_Print_Item, print},
-                     {PLE_View_Item, Q(LangText(Txt::ViewTitle))},
-                     {V_Print_Item, print},
-                     {PrinterSetup_Item, Q(LangText(Txt::PrinterSetupItem))},
-                     {Exit_Item, Q(LangText(Txt::ExitItem))},
-                     // Last, so that the other items keep their letters.
-                     {PrintPreview_Item, Q(LangText(Txt::PrintPreviewItem))}});
+    std::vector<MenuCaption> fileItems;
+    for (const auto& [item, caption] : fileCaptions_)
+        fileItems.push_back({item, Q(LangText(caption))});
+    SetMenuCaptions(fileItems);
     SetMenuCaptions({{Rates_Item, Q(LangText(Txt::RatesItem))}});
-    Vektor_TabSheet->TextInit();
-    Matrix_TabSheet->TextInit();
-    K_TabSheet->TextInit();
+    ForEachPage(&CalcPage::TextInit);
+    ShowAngleUnit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -289,9 +303,9 @@ void CalcForm::FormClose() {
     // fields fail, one box reports the first, after the writing; a failed
     // writing adds its own message to that box.
     std::optional<std::string> fieldError;
-    KeepFirstError(fieldError, [this] { TabSheet2->ReadSphereInputs(); });
-    KeepFirstError(fieldError, [this] { Vektor_TabSheet->ReadInputs(); });
-    KeepFirstError(fieldError, [this] { Matrix_TabSheet->ReadInputs(); });
+    for (void (CalcPage::*read)() : {&CalcPage::ReadInputsFirst, &CalcPage::ReadInputs})
+        for (CalcPage* page : pages_)
+            KeepFirstError(fieldError, [page, read] { (page->*read)(); });
     state_.main.TabsheetIndex = Quadrel_PageControl->currentIndex();
     StoreWindowSize();
     std::optional<std::string> writeError;
@@ -305,15 +319,14 @@ void CalcForm::FormClose() {
 }
 
 void CalcForm::Quadrel_PageControlChange() {
-    const int page = Quadrel_PageControl->currentIndex();
-    PLE_Save_Item->setVisible(page == kGeometryPage);
-    PLE_Print_Item->setVisible(page == kGeometryPage);
-    PLE_View_Item->setVisible(page == kGeometryPage);
-    V_Save_Item->setVisible(page == kVectorPage);
-    V_Print_Item->setVisible(page == kVectorPage);
-    Matrix_Save_Item->setVisible(page == kMatrixPage);
-    Matrix_Print_Item->setVisible(page == kMatrixPage);
-    const bool anySave = page == kVectorPage || page == kGeometryPage || page == kMatrixPage;
+    const int shown = Quadrel_PageControl->currentIndex();
+    for (int page = 0; page < kPageCount; ++page) {
+        if (!saveItems_[page]) continue;
+        saveItems_[page]->setVisible(page == shown);
+        printItems_[page]->setVisible(page == shown);
+    }
+    PLE_View_Item->setVisible(shown == kGeometryPage);
+    const bool anySave = shown >= 0 && shown < kPageCount && saveItems_[shown] != nullptr;
     N1_Item->setVisible(anySave);
     PrintPreview_Item->setVisible(anySave);
     PrinterSetup_Item->setVisible(anySave);
@@ -321,7 +334,7 @@ void CalcForm::Quadrel_PageControlChange() {
 }
 
 void CalcForm::UseQtTranslations() {
-    qtTranslations_.Use(ValidLangOffset(LangOffset) / 1000);
+    qtTranslations_.Use(LanguageNumber(state_.LangOffset()));
 }
 
 void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
@@ -329,37 +342,28 @@ void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
                       [&](const QString& file) { SaveTextLines(S(file), lines); });
 }
 
-PrintedText CalcForm::PrintedPage(Page page) const {
+PrintedText CalcForm::PrintedPage(int page) const {
     PrintedText text;
+    text.page = Q(LangText(PageRowOf(page).caption));
     const QDate today = ui_.Now().date();
     text.date = Q(DateText(today.day(), today.month(), today.year()));
-    switch (page) {
-    case kGeometryPage:
-        text.page = Q(LangText(Txt::GeometryPageCaption));
-        text.lines = &state_.geometry.report.lines;
-        text.font = TabSheet2->ReportFont();
-        break;
-    case kMatrixPage:
-        // In the memo's fixed-pitch font, so that the drawn brackets stay aligned.
-        text.page = Q(LangText(Txt::MatrixPageCaption));
-        text.lines = &state_.matrix.report.lines;
-        text.font = Matrix_TabSheet->MemoFont();
-        break;
-    default:
-        text.page = Q(LangText(Txt::VectorPageCaption));
-        text.lines = &VectorMemoryLines(state_.vector);
-        text.font = Vektor_TabSheet->MemoryFont();
-        break;
-    }
+    text.lines = pages_[page]->TextLines();
+    text.font = pages_[page]->PrintFont();
     return text;
 }
 
-void CalcForm::PLE_Save_ItemClick() {
-    SaveLines(state_.geometry.report.lines, Txt::SaveNameGeometry);
+void CalcForm::Save_ItemClick(int page) {
+    SaveLines(pages_[page]->TextLines(), PageRowOf(page).text.saveName);
 }
 
-void CalcForm::PLE_Print_ItemClick() {
-    printer_.Print(this, PrintedPage(kGeometryPage));
+void CalcForm::Print_ItemClick(int page) {
+    printer_.Print(this, PrintedPage(page));
+}
+
+void CalcForm::PrintPreview_ItemClick() {
+    const int page = Quadrel_PageControl->currentIndex();
+    if (page < 0 || page >= kPageCount || !printItems_[page]) return;
+    printer_.Preview(this, PrintedPage(page));
 }
 
 void CalcForm::PLE_View_ItemClick() {
@@ -378,27 +382,6 @@ void CalcForm::RefreshView() {
     View_Form->ShowScene(TabSheet2->CurrentViewScene(), state_.format.CalcPrecision);
 }
 
-void CalcForm::V_Save_ItemClick() {
-    SaveLines(Vektor_TabSheet->MemoryLines(), Txt::SaveNameVectorMemory);
-}
-
-void CalcForm::V_Print_ItemClick() {
-    printer_.Print(this, PrintedPage(kVectorPage));
-}
-
-// What the page's print item would print.
-void CalcForm::PrintPreview_ItemClick() {
-    printer_.Preview(this, PrintedPage(static_cast<Page>(Quadrel_PageControl->currentIndex())));
-}
-
-void CalcForm::Matrix_Save_ItemClick() {
-    SaveLines(state_.matrix.report.lines, Txt::SaveNameMatrices);
-}
-
-void CalcForm::Matrix_Print_ItemClick() {
-    printer_.Print(this, PrintedPage(kMatrixPage));
-}
-
 void CalcForm::PrinterSetup_ItemClick() {
     printer_.Setup(this);
 }
@@ -408,35 +391,62 @@ void CalcForm::Exit_ItemClick() {
 }
 
 void CalcForm::Options_ItemClick() {
-    const int oldLangOffset = LangOffset;
-    // Re-texting refills the form radio groups from the stored form indices;
-    // the indices shown now are given back afterwards.
-    const std::array<int, 2> formIndices = TabSheet2->FormRadioIndices();
+    const int oldLangOffset = state_.LangOffset();
+    const AngleUnit oldUnit = state_.format.angleUnit;
     auto* form = new OptionsForm(state_, this);
-    form->ShowHistoryFile(historyPath_);
     const int page = Quadrel_PageControl->currentIndex();
     form->OpenOn(page == kGeometryPage ? OptionsForm::Tab::Geometry
                  : page == kMatrixPage ? OptionsForm::Tab::Matrix
                                        : OptionsForm::Tab::Common);
+    form->ShowHistoryFile(historyPath_);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
-    ui_.ShowModal(form, [this, oldLangOffset, formIndices] {
+    ui_.ShowModal(form, [this, oldLangOffset, oldUnit] {
+        // OK stored the unit chosen; the pages still show the old one.
+        const AngleUnit chosen = state_.format.angleUnit;
+        state_.format.angleUnit = oldUnit;
+        ChangeAngleUnit(chosen);
         // The precision and the mirror images of the report may have changed.
         RefreshView();
-        if (LangOffset == oldLangOffset) return;
-        MainTextInit();
-        TabSheet2->SetFormRadioIndices(formIndices);
+        if (state_.LangOffset() != oldLangOffset) MainTextInit();
     });
 }
 
 void CalcForm::Rates_ItemClick() {
-    ui_.ShowModal(new RatesForm(state_.currency, ui_, this), nullptr);
+    ui_.ShowModal(new RatesForm(state_.currency, ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::Info_ItemClick() {
-    ui_.ShowModal(new AboutBox(state_.about, ui_, this), nullptr);
+    ui_.ShowModal(new AboutBox(state_.about, state_.LangOffset(), ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::UserGuide_ActionClick() {
-    RunHandler(ui_, this, [this] { OpenUserGuide(ui_); });
+    RunHandler(ui_, this, [this] { OpenUserGuide(ui_, state_.LangOffset()); });
+}
+
+void CalcForm::AngleUnit_LabelClick() {
+    ChangeAngleUnit(OtherAngleUnit(state_.format.angleUnit));
+}
+
+// A pending edit of an angle field is read in the unit it was typed in
+// before the field shows the angle in the new unit; other fields keep their
+// texts, and those whose formula uses the unit are read anew in it.
+void CalcForm::ChangeAngleUnit(AngleUnit to) {
+    const AngleUnit from = state_.format.angleUnit;
+    if (to == from) return;
+    RunHandler(ui_, this, [&] {
+        std::vector<std::function<void()>> steps;
+        for (CalcPage* page : pages_)
+            steps.push_back(page->AngleUnitChange(from, to));
+        state_.format.angleUnit = to;
+        for (const std::function<void()>& step : steps)
+            step();
+    });
+    ShowAngleUnit();
+    RefreshView();
+}
+
+void CalcForm::ShowAngleUnit() {
+    AngleUnit_Label->setText(Q(LangText(AngleUnitLabelEntry(state_.format.angleUnit))));
+    AngleUnit_Label->setToolTip(Q(LangText(Txt::AngleUnitHint)));
 }

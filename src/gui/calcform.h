@@ -4,40 +4,36 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/pageprinter.h"
 #include "gui/qttranslations.h"
+#include "gui/stablepalette.h"
+#include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"
 
+class CalcPage;
+class GeometryPage;
 class QAction;
+class QMenuBar;
 class QMenu;
 class QTabWidget;
+class QToolButton;
 class UiServices;
-class VectorPage;
-class GeometryPage;
-class ComplexPage;
-class MatrixPage;
 class ViewForm;
-class CoordPage;
 
-// The main window: the page control with the five pages, the menu, the
-// start-up and shut-down sequences, saving and printing of a page's text.
+// The main window: the page control with the pages of pages/pagelist.h
+// (each built from its row, gui/pagerows.h, and driven through its CalcPage
+// steps), the menu, the start-up and shut-down sequences, saving and
+// printing of a page's text.
 class CalcForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Page indices of Quadrel_PageControl, in page order.
-    enum Page {
-        kVectorPage = 0,
-        kGeometryPage = 1,
-        kCoordPage = 2,
-        kMatrixPage = 3,
-        kComplexPage = 4
-    };
-
     // Runs the start-up (FormCreate) with the settings file at settingsPath;
     // the reports and the vector memory are kept in the file at historyPath
     // (shell/history.h), or nowhere when it is empty.
@@ -45,15 +41,8 @@ public:
              QWidget* parent = nullptr);
     ~CalcForm() override;
 
-    // Re-texts the window for the current LangOffset.
+    // Re-texts the window in the state's language.
     void MainTextInit();
-
-    // False while the window is being created (until the start-up has run to
-    // its end, which waits for the first-start language dialog).
-    bool StartupDone() const { return startupDone_; }
-
-    AppState& State() { return state_; }
-    UiServices& Ui() { return ui_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,36 +50,44 @@ protected:
 private:
     void BuildPages();
     void BuildMenu();
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildStatusBar();
     void FitWindowSize();
     void RestoreWindowSize(); // the stored size, within the design size and the screen
     void StoreWindowSize();
     void FormCreate();
     void FinishStartup();
     void FormClose();
+    // Runs one step of the pages' sequences on every page, in page order.
+    void ForEachPage(void (CalcPage::*step)());
 
     void Quadrel_PageControlChange();
-    void PLE_Save_ItemClick();
-    void PLE_Print_ItemClick();
+    // The file menu's items of a page's text (PLE_Save_Item, V_Print_Item, ...).
+    void Save_ItemClick(int page);
+    void Print_ItemClick(int page);
+    void PrintPreview_ItemClick(); // what the shown page's print item prints
     void PLE_View_ItemClick();
     // The 3-D view, when open, shows the geometry page's objects anew.
     void RefreshView();
-    void V_Save_ItemClick();
-    void V_Print_ItemClick();
-    void PrintPreview_ItemClick();
-    void Matrix_Save_ItemClick();
-    void Matrix_Print_ItemClick();
     void PrinterSetup_ItemClick();
     void Exit_ItemClick();
     void Options_ItemClick();
     void Rates_ItemClick();
     void Info_ItemClick();
     void UserGuide_ActionClick();
+    void AngleUnit_LabelClick();
+
+    // The angle unit becomes `to`: the pages read what was typed in the old
+    // unit and show their angles in the new one; all of them or, when an
+    // edit cannot be read, none (the unit stays).
+    void ChangeAngleUnit(AngleUnit to);
+    void ShowAngleUnit(); // the status label
 
     // Saves the lines through the save dialog, which proposes `name`.
     void SaveLines(const std::vector<std::string>& lines, Txt name);
-    // What the page in front prints: its name, the date, its lines and font.
-    PrintedText PrintedPage(Page page) const;
-    void UseQtTranslations(); // for the current LangOffset
+    // What a page prints: its name, the date, its lines and font.
+    PrintedText PrintedPage(int page) const;
+    void UseQtTranslations(); // for the state's language
 
     UiServices& ui_;
     std::string settingsPath_;
@@ -101,30 +98,30 @@ private:
     PagePrinter printer_;
     QPointer<ViewForm> View_Form;   // built when first opened, then kept
     QtTranslations qtTranslations_; // Qt's own texts in the current language
+    StablePalettes palettes_;       // for the windows' controls in colours of their own
 
     QTabWidget* Quadrel_PageControl;
-    VectorPage* Vektor_TabSheet;
-    GeometryPage* TabSheet2;
-    CoordPage* K_TabSheet;
-    MatrixPage* Matrix_TabSheet;
-    ComplexPage* Complex_TabSheet;
+    std::array<CalcPage*, kPageCount> pages_{}; // Vektor_TabSheet, TabSheet2, ...
+    GeometryPage* TabSheet2 = nullptr;          // the page of the 3-D view
 
     QMenu* File_Item;
-    QAction* PLE_Save_Item;
-    QAction* V_Save_Item;
-    QAction* Matrix_Save_Item;
+    // By page; null for a page without text to save.
+    std::array<QAction*, kPageCount> saveItems_{};
+    std::array<QAction*, kPageCount> printItems_{};
     QAction* N1_Item;
-    QAction* Matrix_Print_Item;
-    QAction* PLE_Print_Item;
     QAction* PLE_View_Item;
-    QAction* V_Print_Item;
-    QAction* PrintPreview_Item; // previews what the page's print item prints
+    QAction* PrintPreview_Item;
     QAction* PrinterSetup_Item;
     QAction* N2_Item;
     QAction* Exit_Item;
+    // The file menu's items with their captions' entries, in menu order.
+    std::vector<std::pair<QAction*, Txt>> fileCaptions_;
     QAction* Options_Item;
     QMenu* Tools_Item;
     QAction* Rates_Item;
     QAction* Info_Item;
     QAction* UserGuide_Action; // F1, in no menu
+
+    // Status bar indicators.
+    QToolButton* AngleUnit_Label; // RAD or DEG; a click switches
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
+#include <functional>
 
+#include "gui/calcpage.h"
 #include "pages/complexpage.h"
 
 class QEvent;
@@ -16,14 +17,18 @@ class UiServices;
 
 // The complex page (Complex_TabSheet): moves texts between its widgets and
 // the page logic of pages/complexpage.h.
-class ComplexPage : public QWidget {
+class ComplexPage : public CalcPage {
     Q_OBJECT
 public:
     ComplexPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
 
-    // Start-up steps 16 and 17 of the main window: the change handlers act
+    // The main window's last step (gui/calcpage.h): the change handlers act
     // from now on, and all twelve fields show the stored numbers.
-    void Startup();
+    void AfterStartup() override;
+    // After a change of language: the marks' reasons in the new one.
+    void TextInit() override;
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,6 +42,7 @@ private:
     void BuildCopyButtons();
 
     void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void CPower_EditChange();            // keeps the exponent's text for the next start
     void COperation_ButtonClick(ComplexOperation op);
     void CCopy_ButtonClick(int from, int to);
     void CReset_ButtonClick(ComplexResetValue value);
@@ -46,6 +52,7 @@ private:
     void Apply(const ComplexPageWrite& write);
     void PlacePowerEdit();
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
+#include <functional>
 
+#include "gui/calcpage.h"
 #include "pages/coordpage.h"
 
 class PaintedImage;
@@ -15,18 +16,26 @@ class UiServices;
 
 // The coordinate page (K_TabSheet): moves texts between its widgets and the
 // page logic of pages/coordpage.h.
-class CoordPage : public QWidget {
+class CoordPage : public CalcPage {
     Q_OBJECT
 public:
     CoordPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
 
-    // Start-up: the sphere picture of the stored convention.
-    void ShowPictures();
-    // The texts of the current language; the convention and the nine fields
-    // stay as they are.
-    void TextInit();
+    // The main window's steps (gui/calcpage.h): the sphere picture of the
+    // stored convention, before the texts and again after the other pages'
+    // start-up; the texts, which leave the convention and the nine fields as
+    // they are.
+    void StartupBeforeTexts() override { ShowPictures(); }
+    // The typed texts kept from the last run (the others show 0).
+    void ShowStoredValues() override;
+    void TextInit() override;
+    void StartupAfterMenu() override { ShowPictures(); }
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 private:
+    void ShowPictures();
+
     // The widgets by group, each built by its function.
     void BuildSystems();
     void BuildCaptions();
@@ -43,6 +52,7 @@ private:
     void Write(const CoordWrite& write);
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -4,40 +4,33 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
+
+#include "text/languages.h"
 
 namespace {
 
 // The flags' own colours, the same on every palette.
 const QColor kFlagWhite(0xFF, 0xFF, 0xFF);
-const QColor kFlagBlack(0x00, 0x00, 0x00);
 
-// Width over height of each flag.
-constexpr double kAspect[kFlagPictureCount] = {5.0 / 3.0, 2.0, 1.5, 1.5, 1.5};
-
-void HorizontalBands(QPainter& p, const QRectF& r,
-                     std::initializer_list<std::pair<double, QColor>> bands) {
-    double y = r.top();
-    for (const auto& [share, colour] : bands) {
-        const double h = r.height() * share;
-        p.fillRect(QRectF(r.left(), y, r.width(), h), colour);
-        y += h;
+// The bands one after the other, across or down the flag.
+void Bands(QPainter& p, const QRectF& r, const FlagDesign& flag) {
+    double at = flag.bandsDown ? r.left() : r.top();
+    for (const FlagBand& band : flag.bands) {
+        if (band.share == 0) continue;
+        const QColor colour{QRgb(band.rgb)};
+        if (flag.bandsDown) {
+            const double w = r.width() * band.share;
+            p.fillRect(QRectF(at, r.top(), w, r.height()), colour);
+            at += w;
+        } else {
+            const double h = r.height() * band.share;
+            p.fillRect(QRectF(r.left(), at, r.width(), h), colour);
+            at += h;
+        }
     }
 }
 
-void VerticalBands(QPainter& p, const QRectF& r,
-                   std::initializer_list<std::pair<double, QColor>> bands) {
-    double x = r.left();
-    for (const auto& [share, colour] : bands) {
-        const double w = r.width() * share;
-        p.fillRect(QRectF(x, r.top(), w, r.height()), colour);
-        x += w;
-    }
-}
-
-void UnionFlag(QPainter& p, const QRectF& r) {
-    p.fillRect(r, QColor(0x01, 0x21, 0x69));
+void UnionCrosses(QPainter& p, const QRectF& r) {
     p.save();
     p.setClipRect(r);
     const double h = r.height();
@@ -58,9 +51,9 @@ void UnionFlag(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void PortugueseFlag(QPainter& p, const QRectF& r) {
-    VerticalBands(p, r, {{0.4, QColor(0x04, 0x6A, 0x38)}, {0.6, QColor(0xDA, 0x29, 0x1C)}});
-    // The armillary sphere as a yellow ring with the shield in front of it.
+// The armillary sphere as a yellow ring with the shield in front of it, on
+// the border of the two bands.
+void ArmillarySphere(QPainter& p, const QRectF& r) {
     const double h = r.height();
     const QPointF c(r.left() + r.width() * 0.4, r.center().y());
     p.setPen(QPen(QColor(0xFF, 0xE9, 0x00), h / 16));
@@ -80,37 +73,23 @@ QPixmap FlagPicture(int lang, QSize size, const QColor& frame, qreal dpr) {
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
-    if (lang < 0 || lang >= kFlagPictureCount) return pixmap;
+    if (lang < 0 || lang >= kLanguageCount) return pixmap;
+    const FlagDesign& flag = kLanguages[lang].flag;
 
     const double h = size.height() - 2;
-    const double w = std::min(h * kAspect[lang], size.width() - 2.0);
+    const double w = std::min(h * flag.aspect, size.width() - 2.0);
     const QRectF r((size.width() - w) / 2, 1, w, h);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    switch (lang) {
-    case 0:
-        HorizontalBands(p, r,
-                        {{1.0 / 3, kFlagBlack},
-                         {1.0 / 3, QColor(0xDD, 0x00, 0x00)},
-                         {1.0 / 3, QColor(0xFF, 0xCE, 0x00)}});
+    Bands(p, r, flag);
+    switch (flag.emblem) {
+    case FlagEmblem::None:
         break;
-    case 1:
-        UnionFlag(p, r);
+    case FlagEmblem::UnionCrosses:
+        UnionCrosses(p, r);
         break;
-    case 2:
-        HorizontalBands(p, r,
-                        {{0.25, QColor(0xAA, 0x15, 0x1B)},
-                         {0.5, QColor(0xF1, 0xBF, 0x00)},
-                         {0.25, QColor(0xAA, 0x15, 0x1B)}});
-        break;
-    case 3:
-        VerticalBands(p, r,
-                      {{1.0 / 3, QColor(0x00, 0x92, 0x46)},
-                       {1.0 / 3, kFlagWhite},
-                       {1.0 / 3, QColor(0xCE, 0x2B, 0x37)}});
-        break;
-    default:
-        PortugueseFlag(p, r);
+    case FlagEmblem::ArmillarySphere:
+        ArmillarySphere(p, r);
         break;
     }
     // A thin frame keeps the white and black parts apart from the window colour.

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "geometry/viewscene.h"
+#include "gui/calcpage.h"
 #include "pages/geometryfields.h"
 #include "pages/geometryforms.h"
 
@@ -24,7 +25,7 @@ class UiServices;
 // The geometry page (TabSheet2): moves texts between its widgets and the
 // page logic of pages/geometryfields.h, geometryforms.h, spherequantity.h
 // and geometrycalc.h.
-class GeometryPage : public QWidget {
+class GeometryPage : public CalcPage {
     Q_OBJECT
 public:
     // startupDone tells whether the main window has finished its creation;
@@ -32,22 +33,23 @@ public:
     GeometryPage(AppState& state, UiServices& ui, std::function<bool()> startupDone,
                  QWidget* parent = nullptr);
 
-    // Start-up steps of the main window, in this order.
-    void ShowStoredValues(); // the settings as read: the raw slot values
-    void ShowObjectNames();  // the type selectors name the stored type codes
-    void TextInit();         // the texts of the current language
-    void PLE_PaPu_RadioGroupClick();
-    void ShowValues(); // the slots in the input forms of the type codes
-    void ShowReport(); // PLE_Memo shows the report the state holds
-
-    // Before the settings are written: the centres and radii of both spheres.
-    // Throws QuadrelError for a field that cannot be evaluated.
-    void ReadSphereInputs();
-
-    // Selected items of PLE_PaPu_RadioGroup and PLE_PPNK_RadioGroup, to be
-    // given back after a re-texting.
-    std::array<int, 2> FormRadioIndices() const;
-    void SetFormRadioIndices(const std::array<int, 2>& indices);
+    // The main window's steps (gui/calcpage.h).
+    void ShowStoredValues() override; // the settings as read: the raw slot values
+    // The type selectors name the stored type codes.
+    void StartupBeforeTexts() override { ShowObjectNames(); }
+    // The first texting selects the stored forms; a re-texting keeps the
+    // forms shown.
+    void TextInit() override;
+    // The form radio handler, then the slots in the input forms of the type
+    // codes, then the typed texts kept from the last run and every edit's flag
+    // (PleStartTypedTexts).
+    void StartupAfterTexts() override;
+    // Before anything else is read: the texts of edits flagged without one
+    // (PleKeepPendingTexts), then the centres and radii of both spheres.
+    void ReadInputsFirst() override;
+    std::vector<std::string> TextLines() const override; // the report's lines
+    QFont PrintFont() const override;                    // PLE_Memo's
+    void ShowHistory() override;                         // PLE_Memo shows the report
 
     // The 3-D view's scene of the two objects as the page holds them now,
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
@@ -55,8 +57,9 @@ public:
     // The part of the page above the report, with the input fields, in
     // screen coordinates: what a window beside the main one keeps clear of.
     QRect InputArea() const;
-    // The font of PLE_Memo, which printing takes.
-    QFont ReportFont() const;
+
+    // No angle fields: formulas that use the unit are read anew.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 signals:
     // The objects may have changed: an edit, a type or form, a calculation.
@@ -68,6 +71,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowObjectNames();
+    void ShowValues(); // the slots in the input forms of the type codes
+    void ShowTypedTexts();
+    void ReadSphereInputs();
+    // Selected items of PLE_PaPu_RadioGroup and PLE_PPNK_RadioGroup.
+    std::array<int, 2> FormRadioIndices() const;
+    void SetFormRadioIndices(const std::array<int, 2>& indices);
+
     // The controls of one object (index 0 for object 1, 1 for object 2).
     struct ObjectControls {
         QComboBox* type = nullptr;                          // PLE_L<i>_ComboBox
@@ -88,6 +99,7 @@ private:
     std::string TypeText(int object) const; // the text of PLE_L<object + 1>_ComboBox
 
     // The handlers of the two objects (or form groups) share one body each.
+    void PLE_PaPu_RadioGroupClick();
     void PLE_L1_ComboBoxChange() { PLE_L_ComboBoxChange(0); }
     void PLE_L2_ComboBoxChange() { PLE_L_ComboBoxChange(1); }
     void PLE_PPNK_RadioGroupClick() { FormRadioGroupClick(1); }
@@ -111,6 +123,7 @@ private:
     void ShowObjectType(int object); // the selector names the object's type code
     PleEditTexts EditTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

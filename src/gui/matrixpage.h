@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 #include <array>
+#include <functional>
 
+#include "gui/calcpage.h"
 #include "pages/matrixpage.h"
 
 class QLabel;
@@ -17,22 +18,22 @@ class UiServices;
 
 // The matrix page (Matrix_TabSheet): moves texts between its widgets and the
 // page logic of pages/matrixpage.h; Matrix_Memo shows state.matrix.report.
-class MatrixPage : public QWidget {
+class MatrixPage : public CalcPage {
     Q_OBJECT
 public:
     MatrixPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
 
-    // Start-up steps of the main window.
-    void ShowStoredValues(); // the fields show the settings
-    void Startup();          // the stored operation
-    void TextInit();         // the texts of the current language
-    void ShowReport();       // the memo shows the report the state holds
-
-    // Before the settings are written: evaluates the changed fields.
-    void ReadInputs();
-
-    // The font of Matrix_Memo, for printing its lines.
-    QFont MemoFont() const;
+    // The main window's steps (gui/calcpage.h).
+    void ShowStoredValues() override; // the fields show the settings
+    void TextInit() override;
+    void StartupAfterMenu() override; // the stored operation
+    void ReadInputs() override;       // the changed fields
+    // The report's lines, printed in Matrix_Memo's fixed-pitch font so that
+    // the drawn brackets stay aligned.
+    std::vector<std::string> TextLines() const override;
+    QFont PrintFont() const override;
+    void ShowHistory() override; // the memo shows the report
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,6 +50,7 @@ private:
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
+    QLineEdit* EditAt(int position) const; // by tab order, as M_FieldChanged counts
     // The seven other fields each have their handler.
     void Mxx_EditChange() { M_EditChanged(kMxPosition); }
     void Mxy_EditChange() { M_EditChanged(kMxPosition + 1); }
@@ -75,6 +77,7 @@ private:
     void WriteAll(const MatrixFieldTexts& texts);
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -41,7 +41,7 @@ QString WithoutMnemonic(const QString& text) {
     return plain;
 }
 
-void SetMenuCaptions(std::initializer_list<MenuCaption> items) {
+void SetMenuCaptions(const std::vector<MenuCaption>& items) {
     QStringList captions;
     for (const MenuCaption& item : items)
         captions << item.caption;

@@ -3,7 +3,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
+#include <vector>
 
 class QAction;
 
@@ -28,4 +28,4 @@ struct MenuCaption {
 };
 
 // Captions the items of one menu (or of the menu bar), with mnemonics.
-void SetMenuCaptions(std::initializer_list<MenuCaption> items);
+void SetMenuCaptions(const std::vector<MenuCaption>& items);

@@ -17,19 +17,17 @@
 #include "gui/numedit.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
+#include "gui/radiogroup.h"
 #include "shell/appstate.h"
 #include "shell/options.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
 // Room for the longest texts of the five languages.
 constexpr int kClientWidth = 500;
 constexpr int kClientHeight = 250;
-
-// Language_ComboBox items; LangOffsetFromName maps them.
-constexpr const char* kLanguageNames[] = {"Deutsch",    "English",  "Español",
-                                          "Castellano", "Italiano", "Português"};
 
 } // namespace
 
@@ -105,6 +103,7 @@ void OptionsForm::BuildCommonPage() {
     Default_Button = Named(new QPushButton(Common_TabSheet), "Default_Button");
     Precision_NumEdit->setFixedWidth(48);
     Digits_NumEdit->setFixedWidth(48);
+    AngleUnit_RadioGroup = new RadioGroup(QStringLiteral("AngleUnit_RadioGroup"), Common_TabSheet);
 
     auto* grid = new QGridLayout(Common_TabSheet);
     grid->setContentsMargins(10, 8, 10, 8);
@@ -116,10 +115,12 @@ void OptionsForm::BuildCommonPage() {
     grid->addWidget(Precision_NumEdit, 3, 1, Qt::AlignLeft);
     grid->addWidget(Digit_Label, 4, 0);
     grid->addWidget(Digits_NumEdit, 4, 1, Qt::AlignLeft);
-    grid->addWidget(Default_Button, 5, 2, Qt::AlignRight);
+    // Beside the precision and the digits, right of their fields.
+    grid->addWidget(AngleUnit_RadioGroup, 3, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(Default_Button, 6, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(7, 1);
 }
 
 void OptionsForm::BuildPlePage() {
@@ -176,8 +177,11 @@ void OptionsForm::BuildLanguagePage() {
     Flag_Image = Named(new QLabel(Language_TabSheet), "Flag_Image");
     Flag_Image->setFixedSize(kFlagPictureSize);
     Language_ComboBox = Named(new QComboBox(Language_TabSheet), "Language_ComboBox");
-    for (const char* name : kLanguageNames)
-        Language_ComboBox->addItem(QString::fromUtf8(name));
+    // Each language's names; LangOffsetFromName maps them back.
+    for (const Language& language : kLanguages) {
+        Language_ComboBox->addItem(QString::fromUtf8(language.nativeName));
+        if (language.otherName) Language_ComboBox->addItem(QString::fromUtf8(language.otherName));
+    }
     Language_ComboBox->setFixedWidth(kFlagPictureSize.width());
 
     auto* column = new QVBoxLayout(Language_TabSheet);
@@ -227,6 +231,7 @@ void OptionsForm::FormCreate() {
 
     Precision_NumEdit->SetNumber(v.CalcPrecision);
     Digits_NumEdit->SetNumber(v.CalcDigits);
+    AngleUnit_RadioGroup->SetItemIndex(ItemOfAngleUnit(v.angleUnit));
 
     Matrix_Clear_CheckBox->setChecked(v.matrix.Matrix_Clear);
     Matrix_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(v.matrix.Matrix_Clear));
@@ -257,6 +262,12 @@ void OptionsForm::OptionTextInit() {
     Label1->setText(Q(LangText(Txt::OutputFormatLabel)));
     Label2->setText(Q(LangText(Txt::PrecisionLabel)));
     UpdateDigitLabel();
+    // The items are rebuilt: the chosen one stays chosen.
+    const int unitItem = AngleUnit_RadioGroup->ItemIndex();
+    AngleUnit_RadioGroup->setTitle(Q(LangText(Txt::AngleUnitGroup)));
+    AngleUnit_RadioGroup->SetItems(
+        {Q(LangText(kAngleUnitNames[0])), Q(LangText(kAngleUnitNames[1]))});
+    AngleUnit_RadioGroup->SetItemIndex(unitItem);
     Default_Button->setText(Q(LangText(Txt::DefaultButton)));
     Cancel_Button->setText(Q(LangText(Txt::CancelButton)));
     Option_PageControl->setTabText(Option_PageControl->indexOf(PLE_TabSheet),
@@ -338,10 +349,10 @@ void OptionsForm::Matrix_Clear_CheckBoxClick() {
 }
 
 void OptionsForm::Language_ComboBoxChange() {
-    const int old = LangOffset;
-    LangOffset = LangOffsetFromName(S(Language_ComboBox->currentText()));
+    const int old = state_.LangOffset();
+    state_.SetLangOffset(LangOffsetFromName(S(Language_ComboBox->currentText())));
     ShowFlag();
-    if (LangOffset == old) return;
+    if (state_.LangOffset() == old) return;
     OptionTextInit();
     // The caption follows at once, not only when the dialog is next activated.
     FormActivate();
@@ -353,6 +364,7 @@ void OptionsForm::OK_ButtonClick() {
     v.PendingFormat = PendingFormat;
     v.CalcPrecision = Precision_NumEdit->Number();
     v.CalcDigits = Digits_NumEdit->Number();
+    v.angleUnit = AngleUnitOfItem(AngleUnit_RadioGroup->ItemIndex());
     // isChecked() is the ticked state also of a disabled check box.
     v.ple.PLE_Clear = PLE_Clear_CheckBox->isChecked();
     v.ple.PLE_Trennstrich = PLE_Trennstrich_CheckBox->isChecked();
@@ -382,7 +394,7 @@ void OptionsForm::UpdateExample() {
 }
 
 void OptionsForm::ShowFlag() {
-    const int lang = LangOffset / 1000;
+    const int lang = LanguageNumber(state_.LangOffset());
     // The frame in the window's text colour, half strong: a grey on every palette.
     QColor frame = palette().color(QPalette::WindowText);
     frame.setAlpha(128);

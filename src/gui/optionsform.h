@@ -9,19 +9,20 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class RadioGroup;
 class QTabWidget;
 class QWidget;
 
 // The options dialog: number format with its example line, the report
 // options of the geometry and matrix pages, and the language. OK stores the
-// options in the state; a language choice takes effect at once (LangOffset),
-// also when the dialog is then cancelled.
+// options in the state; a language choice takes effect at once (the state's
+// LangOffset), also when the dialog is then cancelled.
 class OptionsForm : public QDialog {
     Q_OBJECT
 public:
     explicit OptionsForm(AppState& state, QWidget* parent = nullptr);
 
-    // Texts the dialog for the current LangOffset.
+    // Texts the dialog in the state's language.
     void OptionTextInit();
 
     // The tab shown first: that of the main window's page in front, the
@@ -32,7 +33,7 @@ public:
     void ShowHistoryFile(const std::string& path);
 
 signals:
-    // A language was chosen: LangOffset holds it.
+    // A language was chosen: the state's LangOffset holds it.
     void LanguageChanged();
 
 protected:
@@ -82,6 +83,7 @@ private:
     QLabel* Digit_Label;
     NumEdit* Digits_NumEdit;
     QPushButton* Default_Button;
+    RadioGroup* AngleUnit_RadioGroup; // the program's own: radians or degrees
 
     QCheckBox* PLE_Inputout_CheckBox;
     QCheckBox* PLE_DistanceOut_CheckBox;

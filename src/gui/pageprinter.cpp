@@ -8,19 +8,17 @@
 
 namespace {
 
-// The preview's own printer and copy of the text, made before the dialog
-// that uses them (a base class is built before the next).
+// The preview's own printer and text, made before the dialog that uses them
+// (a base class is built before the next).
 struct PreviewSource {
     PreviewSource(const QPrinter& from, const PrintedText& shown)
-        : previewPrinter(QPrinter::HighResolution), lines(*shown.lines), text(shown) {
+        : previewPrinter(QPrinter::HighResolution), text(shown) {
         // The chosen printer and paper; no output file: the preview writes
         // none, and printing from it asks for one anew.
         previewPrinter.setPrinterName(from.printerName());
         previewPrinter.setPageLayout(from.pageLayout());
-        text.lines = &lines;
     }
     QPrinter previewPrinter;
-    std::vector<std::string> lines;
     PrintedText text;
 };
 
@@ -42,7 +40,7 @@ public:
 
 void PrintWithProgress(UiServices& ui, QWidget* parent, QPrinter& printer,
                        const PrintedText& text) {
-    const int total = text.lines ? static_cast<int>(text.lines->size()) : 0;
+    const int total = static_cast<int>(text.lines.size());
     RunHandler(ui, parent, [&] {
         const std::unique_ptr<JobProgress> progress =
             ui.StartProgress(parent, Q(LangText(Txt::PrintProgressLabel)), total);

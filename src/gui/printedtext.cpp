@@ -72,8 +72,7 @@ int PaintPrintedPages(QPainter& painter, const QRectF& area, const PrintedText& 
     double top = y; // the first row of the page
     painter.setFont(font);
 
-    const std::vector<std::string> none;
-    const std::vector<std::string>& lines = text.lines ? *text.lines : none;
+    const std::vector<std::string>& lines = text.lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QTextLayout layout(QString::fromStdString(lines[i]), font, painter.device());
         QTextOption option;

@@ -21,7 +21,7 @@ class QPrinter;
 struct PrintedText {
     QString page; // the page's name: in the heading and the document's title
     QString date; // the heading's date, in the language's own form
-    const std::vector<std::string>* lines = nullptr;
+    std::vector<std::string> lines;
     QFont font; // the font of the page's memo or list (a pixel size counts at 96 dpi)
 };
 

@@ -5,17 +5,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <iterator>
 
-namespace {
-
-// The catalogues of qtbase, by language number; Portuguese is the Brazilian
-// one, as are the program's Portuguese texts (Qt ships no other for qtbase).
-constexpr const char* kCatalogues[] = {"qtbase_de", nullptr, "qtbase_es", "qtbase_it",
-                                       "qtbase_pt_BR"};
-constexpr int kLanguages = static_cast<int>(std::size(kCatalogues));
-
-} // namespace
+#include "text/languages.h"
 
 QtTranslations::QtTranslations() = default;
 
@@ -24,9 +15,9 @@ QtTranslations::~QtTranslations() {
 }
 
 QString QtTranslations::CatalogueFile(int lang) {
-    if (lang < 0 || lang >= kLanguages || kCatalogues[lang] == nullptr) return {};
+    if (lang < 0 || lang >= kLanguageCount || kLanguages[lang].qtCatalogue == nullptr) return {};
     return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        .filePath(QString::fromLatin1(kCatalogues[lang]) + QStringLiteral(".qm"));
+        .filePath(QString::fromLatin1(kLanguages[lang].qtCatalogue) + QStringLiteral(".qm"));
 }
 
 void QtTranslations::Use(int lang) {

@@ -17,8 +17,9 @@ public:
     QtTranslations(const QtTranslations&) = delete;
     QtTranslations& operator=(const QtTranslations&) = delete;
 
-    // Speaks language number lang (0 German ... 4 Portuguese). English, a
-    // bad number or a catalogue that is not installed leave Qt's English.
+    // Speaks language number lang (a row of text/languages.h, whose
+    // catalogue it loads). English, a bad number or a catalogue that is not
+    // installed leave Qt's English.
     void Use(int lang);
 
     // The catalogue file of language number lang in Qt's translations
@@ -27,5 +28,5 @@ public:
 
 private:
     std::unique_ptr<QTranslator> translator_;
-    int lang_ = 1; // Qt's own language
+    int lang_ = -1; // none yet: Qt's own texts
 };

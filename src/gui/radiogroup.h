@@ -27,8 +27,6 @@ public:
     // selects none.
     void SetItemIndex(int i);
 
-    QButtonGroup* Buttons() const { return buttons_; }
-
 signals:
     // The user chose item i.
     void Clicked(int i);

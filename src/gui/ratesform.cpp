@@ -14,6 +14,7 @@
 #include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/qtext.h"
+#include "gui/stablepalette.h"
 #include "shell/appstate.h"
 #include "text/alltext.h"
 
@@ -31,8 +32,9 @@ constexpr double kOutlineWidth = 2;
 const char* const kCodeItems[] = {"EUR", "none", "DEM", "FRF", "BEF", "LUF", "NLG",
                                   "ESP", "PTE",  "ITL", "ATS", "IEP", "FIM"};
 
-QComboBox* CodeComboBox(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* combo = Named(new QComboBox(parent), name, geometry);
+QComboBox* CodeComboBox(StablePalettes& palettes, QWidget* parent, const char* name,
+                        const QRect& geometry) {
+    auto* combo = Named(new StableComboBox(palettes, parent), name, geometry);
     combo->setEditable(true);
     // A typed code stands as typed: "dem" is not completed to "DEM", and it
     // never becomes an item.
@@ -54,17 +56,19 @@ void ShowCode(QComboBox* combo, const std::string& code) {
 }
 
 // Buttons take no Enter: it belongs to the amount fields.
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
-                    const QRect& geometry) {
-    auto* button = Named(new QPushButton(caption, parent), name, geometry);
+QPushButton* Button(StablePalettes& palettes, QWidget* parent, const char* name,
+                    const QString& caption, const QRect& geometry) {
+    auto* button = Named(new StablePushButton(palettes, caption, parent), name, geometry);
     button->setAutoDefault(false);
     return button;
 }
 
 } // namespace
 
-RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), currency_(currency), ui_(ui) {
+RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& palettes,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), currency_(currency), ui_(ui),
+      palettes_(palettes) {
     setObjectName(QStringLiteral("RatesForm"));
     QFont windowFont = parent ? parent->font() : font();
     windowFont.setPixelSize(kFontPixelSize);
@@ -105,15 +109,15 @@ void RatesForm::BuildCaptions() {
 void RatesForm::BuildAmounts() {
     WLinks_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WLinks_Edit", QRect(40, 56, 121, 21));
-    WLinks_ComboBox = CodeComboBox(this, "WLinks_ComboBox", QRect(168, 56, 65, 21));
+    WLinks_ComboBox = CodeComboBox(palettes_, this, "WLinks_ComboBox", QRect(168, 56, 65, 21));
     // The two directions one above the other, of one size.
-    WRechtsLinks_Button =
-        Button(this, "WRechtsLinks_Button", QStringLiteral("<---"), QRect(248, 56, 49, 21));
-    WLinksRechts_Button =
-        Button(this, "WLinksRechts_Button", QStringLiteral("--->"), QRect(248, 77, 49, 21));
+    WRechtsLinks_Button = Button(palettes_, this, "WRechtsLinks_Button", QStringLiteral("<---"),
+                                 QRect(248, 56, 49, 21));
+    WLinksRechts_Button = Button(palettes_, this, "WLinksRechts_Button", QStringLiteral("--->"),
+                                 QRect(248, 77, 49, 21));
     WRechts_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WRechts_Edit", QRect(312, 56, 121, 21));
-    WRechts_ComboBox = CodeComboBox(this, "WRechts_ComboBox", QRect(440, 56, 65, 21));
+    WRechts_ComboBox = CodeComboBox(palettes_, this, "WRechts_ComboBox", QRect(440, 56, 65, 21));
     WRechts_ComboBox->addItem(QStringLiteral(" "));
 }
 
@@ -127,7 +131,7 @@ void RatesForm::BuildFactor() {
     WUmrechnungsfaktor_Label->setWordWrap(true);
     WFaktor_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WFaktor_Edit", QRect(224, 104, 121, 21));
-    Close_Button = Button(this, "Close_Button", QString(), QRect(232, 136, 81, 25));
+    Close_Button = Button(palettes_, this, "Close_Button", QString(), QRect(232, 136, 81, 25));
 }
 
 void RatesForm::paintEvent(QPaintEvent* event) {

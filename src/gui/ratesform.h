@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct CurrencyState;
+class StablePalettes;
 class UiServices;
 
 // The currency converter: a borderless elliptic window that moves texts
@@ -22,9 +23,10 @@ class UiServices;
 class RatesForm : public QDialog {
     Q_OBJECT
 public:
-    RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent = nullptr);
+    RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& palettes,
+              QWidget* parent = nullptr);
 
-    // Texts the window for the current LangOffset and the stored codes.
+    // Texts the window in the current language, with the stored codes.
     void RatesMainTxtInit();
 
     // Every way of closing (Close_Button, Escape, the driver) runs FormClose.
@@ -56,6 +58,7 @@ private:
 
     CurrencyState& currency_;
     UiServices& ui_;
+    StablePalettes& palettes_; // the main window's
     bool closed_ = false;
     // The press position of a drag, until the button is released.
     std::optional<QPoint> pressPosition_;

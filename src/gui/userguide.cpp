@@ -12,7 +12,6 @@
 
 #include "gui/userguidedirs.h"
 #include "pages/about.h"
-#include "text/alltext.h"
 
 QString FindUserGuidePage(const QString& programDir, const QString& fileName) {
     const QString folders[] = {
@@ -31,8 +30,8 @@ QString FindUserGuidePage(const QString& fileName) {
     return FindUserGuidePage(QCoreApplication::applicationDirPath(), fileName);
 }
 
-void OpenUserGuide(UiServices& ui) {
-    const std::string name = UserGuideFileName(LangOffset);
+void OpenUserGuide(UiServices& ui, int langOffset) {
+    const std::string name = UserGuideFileName(langOffset);
     const QString page = FindUserGuidePage(Q(name));
     if (page.isEmpty()) throw QuadrelError(ErrorId::FileNotFound, kMsgFileNotFound, {name});
     if (!ui.OpenAddress(QUrl::fromLocalFile(page).toString()))

@@ -16,8 +16,8 @@ QString FindUserGuidePage(const QString& programDir, const QString& fileName);
 // The same for the running program.
 QString FindUserGuidePage(const QString& fileName);
 
-// Opens the user guide page of the current language (the About box's
+// Opens the user guide page of the language langOffset (the About box's
 // WWW_Button, F1 in the main window). Throws QuadrelError when the page is in
 // none of the folders, or when the desktop has no program to show it (the
 // message names the page's path).
-void OpenUserGuide(UiServices& ui);
+void OpenUserGuide(UiServices& ui, int langOffset);

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "gui/calcpage.h"
 #include "pages/vectorpage.h"
 
 class QLabel;
@@ -19,33 +20,31 @@ class UiServices;
 
 // The vector page (Vektor_TabSheet): moves texts between its widgets and the
 // page logic of pages/vectorpage.h.
-class VectorPage : public QWidget {
+class VectorPage : public CalcPage {
     Q_OBJECT
 public:
     VectorPage(AppState& state, UiServices& ui, QWidget* parent = nullptr);
 
-    // Start-up steps of the main window.
-    void ShowStoredValues(); // the fields of a, b, c and number c show the settings
-    void EmptyMemory();      // the memory is empty
-    // The memory kept from the last run (V_RestoreMemory); throws and
-    // changes nothing when it is none the page could have held.
-    void RestoreMemory(const std::vector<TVektor>& values, const std::vector<std::string>& lines);
-    void Startup();  // the stored operation and the auto-copy state
-    void TextInit(); // the texts of the current language
-
-    // Before the settings are written: evaluates the changed fields.
-    void ReadInputs();
-
-    // The lines of Memory_ListBox (the memory's lines), for saving and printing.
-    std::vector<std::string> MemoryLines() const;
-    // The font of Memory_ListBox, which printing takes.
-    QFont MemoryFont() const;
+    // The main window's steps (gui/calcpage.h).
+    void ShowStoredValues() override; // the fields of a, b, c and number c show the settings
+    void StartupBeforeTexts() override { EmptyMemory(); }
+    void TextInit() override;
+    void StartupAfterMenu() override { Startup(); }
+    void ReadInputs() override; // the changed fields
+    // The lines of Memory_ListBox (the memory's lines).
+    std::vector<std::string> TextLines() const override;
+    QFont PrintFont() const override; // Memory_ListBox's
+    void ShowHistory() override;      // the memory restored and its statistics
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void EmptyMemory(); // the memory is empty
+    void Startup();     // the stored operation and the auto-copy state
+
     // The widgets by group, each built by its function.
     void BuildToolBar();
     void BuildPictures();
@@ -70,6 +69,7 @@ private:
     void ShowMemory(const VectorMemoryResult& memory);
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

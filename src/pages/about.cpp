@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/about.h"
 
+#include "text/languages.h"
+
 namespace {
 
 // RFC 6068: the characters an addr-spec may carry unencoded in a mailto:
@@ -38,9 +40,7 @@ std::string Trimmed(const std::string& text) {
 } // namespace
 
 std::string UserGuideFileName(int langOffset) {
-    if (langOffset == 0) return "quadrel-de.html";
-    if (langOffset == 2000) return "quadrel-es.html";
-    return "quadrel-en.html";
+    return LanguageOf(langOffset).guidePage;
 }
 
 std::string MailAddressUrl(const std::string& address) {

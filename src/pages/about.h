@@ -6,8 +6,8 @@
 
 #include <string>
 
-// The file name of the user guide page that WWW_Button opens: German for
-// LangOffset 0, Spanish for 2000, English for every other language.
+// The file name of the user guide page that WWW_Button opens: the language's
+// page of the language table (German for an offset that is none of it).
 std::string UserGuideFileName(int langOffset);
 
 // The mailto: address of Mail_Button: a new message with the subject

@@ -1,37 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/geometryview.h"
 
-#include <vector>
-
 #include "core/error.h"
 #include "core/fpcheck.h"
-#include "geometry/checkbody.h"
+#include "geometry/degeneracy.h"
 #include "geometry/viewflags.h"
 #include "text/alltext.h"
 
 std::optional<ViewScene> PleViewScene(const GeometryPageState& s, const PleEditTexts& texts,
-                                      bool startupDone) {
+                                      bool startupDone, AngleUnit unit) {
     const KeepFloatFlags keep;
     // Only the objects are copied: the report may be long.
     GeometryPageState copy;
     copy.objects = s.objects;
-    std::optional<ViewObject> objects[2];
+    PleBody objects[2];
     try {
-        ReadPLEValues(copy, texts, copy.objects[0].typeCode, copy.objects[1].typeCode, startupDone);
+        ReadPLEValues(copy, texts, copy.objects[0].typeCode, copy.objects[1].typeCode, startupDone,
+                      unit);
         CheckFloatFlags();
-        std::vector<std::string> messages; // the report's business, not the picture's
-        for (int i = 0; i < 2; ++i) {
-            const PleObjectState& o = copy.objects[i];
-            const int kind = CheckBody(ValuesOf(o), o.typeCode, i, messages);
-            objects[i] = ViewObjectOfBody(kind, o.a.value, o.b.value, o.c.value, o.r.value);
-        }
+        // The degeneracy messages are the report's business, not the picture's.
+        for (int i = 0; i < 2; ++i)
+            objects[i] = CheckObject(ValuesOf(copy.objects[i]), copy.objects[i].typeCode).body;
     } catch (const QuadrelError&) {
         return std::nullopt;
     }
     ViewSceneOptions options;
     options.mirror = s.options.PLE_mirror;
     options.sphereLetter = LangText(Txt::SphereLetter);
-    return BuildViewScene(*objects[0], *objects[1], options);
+    return BuildViewScene(objects[0], objects[1], options);
 }
 
 namespace {

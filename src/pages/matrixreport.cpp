@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "pages/matrix.h"
 #include "pages/matrixdet.h"
+#include "pages/matrixpage.h"
 #include "text/alltext.h"
 
 namespace {
@@ -75,34 +77,35 @@ std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
     return col;
 }
 
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision) {
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision,
+                                           AngleUnit unit) {
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);
     const std::string P = Blanks(D.size());
 
     switch (k) {
-    case 0:
+    case kMAdd:
         return SumLines("A+B = |", "|+|", s, precision);
-    case 1:
+    case kMSub:
         return SumLines("A-B = |", "|-|", s, precision);
-    case 2:
+    case kMMul:
         return SumLines("A*B = |", "|*|", s, precision);
-    case 3: {
+    case kMScale: {
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
         return {P + "       /" + a[0] + "\\   /" + c[0] + "\\",
                 "d*A = " + D + "*|" + a[1] + "| = |" + c[1] + "|",
                 P + "       \\" + a[2] + "/   \\" + c[2] + "/"};
     }
-    case 4: {
+    case kMDivide: {
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
         return {"      /" + a[0] + "\\  /" + P + "   /" + c[0] + "\\",
                 "A/d = |" + a[1] + "| / " + D + " = |" + c[1] + "|",
                 "      \\" + a[2] + "//  " + P + "   \\" + c[2] + "/"};
     }
-    case 5: {
+    case kMInverse: {
         if (IsSingular(s.A)) return SingularLines(s.A);
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
@@ -111,7 +114,7 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                                "      \\" + a[2] + "/    \\" + c[2] + "/"},
                               s.A, "A");
     }
-    case 6: {
+    case kMVecMul: {
         const auto a = MatrixTableRows(s.A, precision);
         const auto x = VectorColumn(s.x, precision);
         const auto b = VectorColumn(s.b, precision);
@@ -119,7 +122,7 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "A*x = |" + a[1] + "|*|" + x[1] + "| = |" + b[1] + "|",
                 "      \\" + a[2] + "/ \\" + x[2] + "/   \\" + b[2] + "/"};
     }
-    case 7: {
+    case kMSolve: {
         if (IsSingular(s.A)) return SingularLines(s.A);
         const auto a = MatrixTableRows(s.A, precision);
         const auto b = VectorColumn(s.b, precision);
@@ -129,14 +132,18 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                                "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"},
                               s.A, "A");
     }
-    case 9: {
+    case kMRotation: {
         const auto x = VectorColumn(s.x, precision);
         const auto c = MatrixTableRows(s.C, precision);
-        return {"  /" + x[0] + "\\        " + P + "      /" + c[0] + "\\",
-                "x=|" + x[1] + "|; alpha=" + D + "  --> |" + c[1] + "|",
-                "  \\" + x[2] + "/        " + P + "      \\" + c[2] + "/"};
+        // In degrees the angle as typed, with its sign; blanks as wide as it.
+        const bool degrees = unit == AngleUnit::Degrees;
+        const std::string alpha = degrees ? AngleFieldText(s.d, unit, precision) + "\u00B0" : D;
+        const std::string pad = degrees ? Blanks(alpha.size() - 1) : P;
+        return {"  /" + x[0] + "\\        " + pad + "      /" + c[0] + "\\",
+                "x=|" + x[1] + "|; alpha=" + alpha + "  --> |" + c[1] + "|",
+                "  \\" + x[2] + "/        " + pad + "      \\" + c[2] + "/"};
     }
-    case 11: {
+    case kMDeterminant: {
         const auto a = MatrixTableRows(s.A, precision);
         return WithDetWarning(
             {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D, "        |" + a[2] + "|"},

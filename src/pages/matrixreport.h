@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angleunit.h"
 #include "core/records.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
@@ -34,14 +35,16 @@ struct MatrixValues {
     Extended d = 1;
 };
 
-// The three lines documenting operation k (0..7, 9, 11: the page's m_Status)
-// from the values after the calculation (for k = 11, d is the determinant
-// just computed). An unknown k gives no lines. The inverse and the solution
-// with a singular A (MatIsSingular) are the lines "", "A" + message 92, "".
-// The inverse, the solution and the determinant get a fourth line, the
-// warning Txt::DetUncertain, when det A may be spoilt by rounding
-// (MatDetIsUncertain).
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision);
+// The three lines documenting operation k (a MatrixOperation, the page's
+// m_Status) from the values after the calculation (for kMDeterminant, d is
+// the determinant just computed). An unknown k gives no lines. The inverse
+// and the solution with a singular A (MatIsSingular) are the lines "",
+// "A" + message 92, "". The inverse, the solution and the determinant get a
+// fourth line, the warning Txt::DetUncertain, when det A may be spoilt by
+// rounding (MatDetIsUncertain). The rotation's angle is written in `unit`,
+// in degrees with the degree sign.
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
+                                           AngleUnit unit = AngleUnit::Radians);
 
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial, and

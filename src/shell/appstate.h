@@ -3,22 +3,27 @@
 
 #include <string>
 
+#include "core/angleunit.h"
 #include "pages/complexstate.h"
 #include "pages/coordstate.h"
 #include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
 #include "pages/vectorstate.h"
+#include "text/alltext.h"
 
 struct MainState {
     bool FirstStart = true;
     long long Counter = 0; // usage counter; every calculating button adds 1
-    int TabsheetIndex = 0; // page shown at start (0..4)
+    int TabsheetIndex = 0; // page shown at start (a Page, pages/pagelist.h)
 };
 
 struct FormatState {
     int FloatFormat = 0;   // 0 general, 1 scientific, 2 fixed-point, 3 number
     int CalcPrecision = 5; // significant digits of NumText (clamped there)
     int CalcDigits = 1;
+    // The unit of the formulas' circular functions and of the angle fields;
+    // the values stay in radians whatever it is (key AngleUnit, 0 or 1).
+    AngleUnit angleUnit = AngleUnit::Radians;
 };
 
 struct CurrencyState {
@@ -50,7 +55,7 @@ struct HistoryState {
     bool KeepHistory = true;
 };
 
-// The whole working state that survives a restart. The language is LangOffset.
+// The whole working state that survives a restart.
 struct AppState {
     MainState main;
     FormatState format;
@@ -64,4 +69,16 @@ struct AppState {
     WindowState window;
     FilesState files;
     HistoryState history;
+
+    // The language, an offset of the language table (text/languages.h). Set
+    // only through SetLangOffset, which makes LangText speak it; any other
+    // offset is German.
+    int LangOffset() const { return langOffset_; }
+    void SetLangOffset(int langOffset) {
+        langOffset_ = ValidLangOffset(langOffset);
+        SetTextLanguage(langOffset_);
+    }
+
+private:
+    int langOffset_ = 0;
 };

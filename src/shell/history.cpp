@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/error.h"
+#include "pages/vectorpage.h"
 #include "shell/appstate.h"
 #include "shell/filedescriptor.h"
 #include "shell/filereplace.h"
@@ -271,4 +273,25 @@ std::optional<HistoryData> ReadHistoryFile(const std::string& path) {
 
 void WriteHistoryFile(const std::string& path, const HistoryData& history) {
     ReplaceFile(path, HistoryText(history), /*createFolders=*/true);
+}
+
+bool RestoreHistory(AppState& state, const std::string& path, int precision) {
+    if (!state.history.KeepHistory || path.empty()) return false;
+    std::optional<HistoryData> history = ReadHistoryFile(path);
+    if (!history) return false;
+    // The memory first: values it could not have held make the whole file
+    // foreign, and then nothing comes back.
+    try {
+        V_RestoreMemory(state.vector, history->vectors, history->vectorLines, precision);
+    } catch (const QuadrelError&) {
+        return false;
+    }
+    state.geometry.report.lines = std::move(history->geometry);
+    state.matrix.report.lines = std::move(history->matrix);
+    return true;
+}
+
+void KeepHistory(const AppState& state, const std::string& path) {
+    if (!state.history.KeepHistory || path.empty()) return;
+    WriteHistoryFile(path, HistoryOf(state));
 }

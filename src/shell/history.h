@@ -68,6 +68,17 @@ std::optional<HistoryData> ReadHistoryFile(const std::string& path);
 // or nothing; QuadrelError kMsgCannotWrite on failure.
 void WriteHistoryFile(const std::string& path, const HistoryData& history);
 
+// At the start: the reports and the vector memory of the file at path come
+// back into the state (the memory through V_RestoreMemory, with the
+// statistics in `precision`); true when they did. Nothing changes while
+// KeepHistory is off (the file is not read), without a path or a file, or
+// with a damaged or foreign one, and nothing is said.
+bool RestoreHistory(AppState& state, const std::string& path, int precision);
+
+// At the close: writes the history while KeepHistory is on; without a path,
+// nothing. QuadrelError kMsgCannotWrite on failure.
+void KeepHistory(const AppState& state, const std::string& path);
+
 // The exact text of an extended value, and back (nullopt: not such a text,
 // or not finite).
 std::string ExactValueText(Extended x);

@@ -11,6 +11,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -101,15 +102,14 @@ int FormatFromText(const std::string& text, int pending) {
 }
 
 int LangOffsetFromName(const std::string& name) {
-    if (name == "English") return 1000;
-    if (name == "Español" || name == "Castellano") return 2000;
-    if (name == "Italiano") return 3000;
-    if (name == "Português") return 4000;
+    for (const Language& language : kLanguages)
+        if (name == language.nativeName || (language.otherName && name == language.otherName))
+            return language.offset;
     return 0;
 }
 
 int LangOffsetOfIndex(int index) {
-    return index >= 0 && index <= 4 ? index * 1000 : 0;
+    return index >= 0 && index < kLanguageCount ? kLanguages[index].offset : 0;
 }
 
 int NumberFromText(const std::string& text) {
@@ -131,11 +131,24 @@ int NumberFromText(const std::string& text) {
     return static_cast<int>(value);
 }
 
+AngleUnit AngleUnitOfItem(int item) {
+    return item == ItemOfAngleUnit(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
+}
+
+Txt AngleUnitLabelEntry(AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? Txt::DegreesLabel : Txt::RadiansLabel;
+}
+
+AngleUnit OtherAngleUnit(AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? AngleUnit::Radians : AngleUnit::Degrees;
+}
+
 OptionsValues OptionsFromState(const AppState& state) {
     OptionsValues v;
     v.PendingFormat = state.format.FloatFormat;
     v.CalcPrecision = state.format.CalcPrecision;
     v.CalcDigits = state.format.CalcDigits;
+    v.angleUnit = state.format.angleUnit;
     v.ple = state.geometry.options;
     v.matrix = state.matrix.options;
     v.KeepHistory = state.history.KeepHistory;
@@ -146,6 +159,7 @@ void CommitOptions(const OptionsValues& values, AppState& state) {
     state.format.FloatFormat = values.PendingFormat;
     state.format.CalcPrecision = values.CalcPrecision;
     state.format.CalcDigits = values.CalcDigits;
+    state.format.angleUnit = values.angleUnit;
     state.geometry.options = values.ple;
     state.matrix.options = values.matrix;
     state.history.KeepHistory = values.KeepHistory;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/angleunit.h"
 #include "core/extended.h"
 #include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
@@ -48,22 +49,37 @@ inline bool TrennstrichEnabled(bool clear) {
 // `pending` when the text names none.
 int FormatFromText(const std::string& text, int pending);
 
-// LangOffset for a name of the language list; any other name is German.
+// LangOffset for a name of the options dialog's language list (a native or
+// other name of text/languages.h); any other name is German.
 int LangOffsetFromName(const std::string& name);
 
-// LangOffset of language number `index` (0 German, 1 English, 2 Spanish,
-// 3 Italian, 4 Portuguese); German for any other number.
+// LangOffset of language number `index` (a row of text/languages.h, the
+// first-start dialog's item); German for any other number.
 int LangOffsetOfIndex(int index);
 
 // The integer a number field stands for: optional leading blanks, an optional
 // sign and decimal digits, within the int range; 0 for any other text.
 int NumberFromText(const std::string& text);
 
+// The items of AngleUnit_RadioGroup, in unit order (0 radians, 1 degrees).
+inline constexpr Txt kAngleUnitNames[2] = {Txt::RadiansItem, Txt::DegreesItem};
+
+// The unit of radio item `item`; radians for any other item.
+AngleUnit AngleUnitOfItem(int item);
+inline int ItemOfAngleUnit(AngleUnit unit) {
+    return static_cast<int>(unit);
+}
+
+// The status label: "RAD" or "DEG" (its entry); a click gives the other unit.
+Txt AngleUnitLabelEntry(AngleUnit unit);
+AngleUnit OtherAngleUnit(AngleUnit unit);
+
 // Everything the dialog edits except the language.
 struct OptionsValues {
     int PendingFormat = kGeneralFormat;
     int CalcPrecision = kDefaultPrecision;
     int CalcDigits = kDefaultDigits;
+    AngleUnit angleUnit = AngleUnit::Radians;
     PleReportOptions ple;
     MatrixReportOptions matrix;
     bool KeepHistory = true;
@@ -72,5 +88,6 @@ struct OptionsValues {
 OptionsValues OptionsFromState(const AppState& state);
 
 // OK: stores the values as they are (no range check; a disabled check box
-// counts with its ticked state).
+// counts with its ticked state). A new angle unit is stored too: the caller
+// shows the pages' angles in it (their pending edits were typed in the old).
 void CommitOptions(const OptionsValues& values, AppState& state);

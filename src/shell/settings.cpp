@@ -16,6 +16,7 @@
 #include "shell/settingstable.h"
 #include "shell/userfolders.h"
 #include "text/alltext.h"
+#include "text/percentcode.h"
 
 namespace {
 
@@ -94,16 +95,25 @@ private:
             else if (key.rule != KeyRule::KeptOutOfRange)
                 m = static_cast<int>(key.outOfRange);
             break;
-        case KeyType::Language:
-            m = ValidLangOffset(isInt ? static_cast<int>(v) : 0);
-            break;
         default:
             m = static_cast<int>(isInt ? v : Default(key));
             break;
         }
     }
+    void Read(const SettingsKey& key, LanguageSlot<AppState> s) const {
+        const long long v = Int64(key, Default(key));
+        s.state.SetLangOffset(v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0);
+    }
+    void Read(const SettingsKey& key, AngleUnit& m) const {
+        int item = static_cast<int>(m);
+        Read(key, item);
+        m = item == static_cast<int>(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
+    }
     void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
-    void Read(const SettingsKey& key, TValueInput& m) const { m = TValueInput{false, Real(key)}; }
+    void Read(const SettingsKey& key, TValueInput& m) const {
+        m.value = Real(key);
+        m.changed = false;
+    }
     void Read(const SettingsKey& key, SlotAxis<TVektorInput> a) const {
         Component(a.input.value, a.axis) = Real(key);
         ChangedFlag(a.input, a.axis) = false;
@@ -114,6 +124,16 @@ private:
     }
     void Read(const SettingsKey& key, std::string& m) const {
         m = doc_.Get(key.section, key.name).value_or(key.textDef);
+    }
+    TypedText Typed(const SettingsKey& key) const {
+        const auto text = doc_.Get(key.section, key.name);
+        if (!text) return std::nullopt;
+        return PercentDecode(*text);
+    }
+    void Read(const SettingsKey& key, TypedText& m) const { m = Typed(key); }
+    void Read(const SettingsKey& key, TypedPart<ComplexTypedText> p) const {
+        if (p.typed.part >= 0) return; // the first part found holds it
+        if (TypedText text = Typed(key)) p.typed = {p.part, std::move(*text)};
     }
 
     const ProfileDocument& doc_;
@@ -155,11 +175,15 @@ private:
         }
         Set(key, std::to_string(v));
     }
+    void Write(const SettingsKey& key, AngleUnit v) { Write(key, static_cast<int>(v)); }
     void Write(const SettingsKey& key, Extended v) {
         if (key.type == KeyType::Bool)
             Write(key, v != 0);
         else
             Set(key, RealText(v, key.def));
+    }
+    void Write(const SettingsKey& key, const LanguageSlot<const AppState>& s) {
+        Write(key, s.state.LangOffset());
     }
     void Write(const SettingsKey& key, const TValueInput& v) { Write(key, v.value); }
     void Write(const SettingsKey& key, const SlotAxis<const TVektorInput>& a) {
@@ -169,6 +193,15 @@ private:
         Write(key, e.input.value.m[e.row][e.col]);
     }
     void Write(const SettingsKey& key, const std::string& v) { Set(key, v); }
+    void Write(const SettingsKey& key, const TypedText& v) {
+        if (v)
+            Set(key, PercentEncode(*v));
+        else
+            doc_.Remove(key.section, key.name);
+    }
+    void Write(const SettingsKey& key, const TypedPart<const ComplexTypedText>& p) {
+        Write(key, p.typed.part == p.part ? TypedText(p.typed.text) : std::nullopt);
+    }
 
     ProfileDocument& doc_;
 };

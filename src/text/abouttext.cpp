@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Our own wording about Quadrel, in the five languages.
+// Our own wording about Quadrel, in every language.
 
 #include "text/abouttext.h"
 
+#include <iterator>
+
+#include "text/languages.h"
+
 namespace {
 
-constexpr int kLanguages = 5;
-
-const char* const kNotices[kLanguages] = {
+// By language, in the order of the language table.
+const char* const kNotices[] = {
     // German
     "Quadrel ist ein Rechner für die analytische\n"
     "Geometrie des Raumes und die lineare Algebra:\n"
@@ -70,7 +73,7 @@ const char* const kNotices[kLanguages] = {
     "acompanha o programa, «Mail» uma nova mensagem.",
 };
 
-const char* const kTranslationCredits[kLanguages] = {
+const char* const kTranslationCredits[] = {
     "",
     "English texts: the Quadrel team",
     "Textos en español: el equipo de Quadrel",
@@ -78,12 +81,16 @@ const char* const kTranslationCredits[kLanguages] = {
     "Textos em português: a equipe do Quadrel",
 };
 
+static_assert(std::size(kNotices) == kLanguageCount, "an About notice for every language");
+static_assert(std::size(kTranslationCredits) == kLanguageCount,
+              "a translation credit for every language");
+
 } // namespace
 
 const char* AboutNotice(int lang) {
-    return lang >= 0 && lang < kLanguages ? kNotices[lang] : "";
+    return lang >= 0 && lang < kLanguageCount ? kNotices[lang] : "";
 }
 
 const char* AboutTranslationCredit(int lang) {
-    return lang >= 0 && lang < kLanguages ? kTranslationCredits[lang] : "";
+    return lang >= 0 && lang < kLanguageCount ? kTranslationCredits[lang] : "";
 }

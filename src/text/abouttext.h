@@ -5,7 +5,7 @@
 // language has a memo and a label of its own (Memo_german ...,
 // Label_english ...), shown only in that language.
 
-// The notice memo of language number lang (0 German ... 4 Portuguese), lines
+// The notice memo of language number lang (text/languages.h), lines
 // separated by "\n" and short enough for the memo without word wrap; "" for
 // another number.
 const char* AboutNotice(int lang);

@@ -4,17 +4,16 @@
 #include <array>
 
 #include "text/alltext_data.h"
-
-int LangOffset = 0;
+#include "text/languages.h"
 
 namespace {
 
-constexpr int kLanguages = 5;
-constexpr int kEntriesPerLanguage = 1000;
+// The row number of the language LangText speaks.
+int currentLanguage = 0;
 
 // Slot L*1000 + i holds entry i of language L.
-std::array<std::string, kLanguages * kEntriesPerLanguage>& TextTable() {
-    static std::array<std::string, kLanguages * kEntriesPerLanguage> table;
+std::array<std::string, kLanguageCount * kEntriesPerLanguage>& TextTable() {
+    static std::array<std::string, kLanguageCount * kEntriesPerLanguage> table;
     return table;
 }
 
@@ -32,13 +31,14 @@ void AllTextInit() {
     for (int e = 0; e < kTextEntryCount; ++e) {
         const TextEntry& entry = kTextEntries[e];
         if (entry.index < 0 || entry.index >= kEntriesPerLanguage) continue;
-        for (int lang = 0; lang < kLanguages; ++lang)
-            table[lang * kEntriesPerLanguage + entry.index] = entry.text[lang];
+        for (int lang = 0; lang < kLanguageCount; ++lang)
+            if (entry.text[lang] != nullptr)
+                table[lang * kEntriesPerLanguage + entry.index] = entry.text[lang];
     }
 }
 
 const std::string& LangTextIn(int lang, int i) {
-    if (lang < 0 || lang >= kLanguages || i < 0 || i >= kEntriesPerLanguage) return Empty();
+    if (lang < 0 || lang >= kLanguageCount || i < 0 || i >= kEntriesPerLanguage) return Empty();
     return TextTable()[lang * kEntriesPerLanguage + i];
 }
 
@@ -47,20 +47,19 @@ const std::string& LangTextIn(int lang, Txt entry) {
 }
 
 const std::string& LangText(Txt entry) {
-    return LangTextIn(ValidLangOffset(LangOffset) / kEntriesPerLanguage, entry);
+    return LangTextIn(currentLanguage, entry);
+}
+
+int TextLanguageNumber() {
+    return currentLanguage;
+}
+
+void SetTextLanguage(int langOffset) {
+    currentLanguage = LanguageNumber(langOffset);
 }
 
 int ValidLangOffset(int value) {
-    switch (value) {
-    case 0:
-    case 1000:
-    case 2000:
-    case 3000:
-    case 4000:
-        return value;
-    default:
-        return 0;
-    }
+    return LanguageOf(value).offset;
 }
 
 std::string TranslateObjectName(const std::string& text) {
@@ -68,7 +67,7 @@ std::string TranslateObjectName(const std::string& text) {
     // matches none stays as it is.
     std::string result = text;
     for (const Txt item : {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem}) {
-        for (int lang = 0; lang < kLanguages; ++lang) {
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
             const std::string& name = LangTextIn(lang, item);
             if (!name.empty() && text == name) {
                 result = LangText(item);

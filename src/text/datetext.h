@@ -10,9 +10,10 @@
 // The text table entry of a month's name (1..12).
 Txt MonthNameEntry(int month);
 
-// Day, month name and year in the wording of language number lang (0..4,
-// German for another number): "28. März 2027", "28 March 2027",
-// "28 de marzo de 2027", "28 marzo 2027", "28 de março de 2027".
+// Day, month name and year in the date wording of language number lang
+// (text/languages.h; German for another number): "28. März 2027",
+// "28 March 2027", "28 de marzo de 2027", "28 marzo 2027",
+// "28 de março de 2027".
 std::string DateTextIn(int lang, int day, int month, int year);
 
 // The same in the current language.

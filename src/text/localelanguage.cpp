@@ -3,12 +3,7 @@
 
 #include <string_view>
 
-namespace {
-
-// The locale codes, by language number.
-constexpr std::string_view kLocaleCodes[] = {"de", "en", "es", "it", "pt"};
-
-} // namespace
+#include "text/languages.h"
 
 int LocaleLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
     std::string_view locale;
@@ -19,7 +14,7 @@ int LocaleLanguage(const char* lcAll, const char* lcMessages, const char* lang) 
         }
     }
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-    for (int i = 0; i < static_cast<int>(std::size(kLocaleCodes)); ++i)
-        if (code == kLocaleCodes[i]) return i;
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (code == kLanguages[i].localeCode) return i;
     return 0;
 }

@@ -179,6 +179,15 @@ enum class Txt : int {
     // every language at once.
     LanguagePrompt = 324,
 
+    // The angle unit: the options dialog's radio group (title, items in
+    // unit order) and the main window's status label (its texts, its hint).
+    AngleUnitGroup = 780,
+    RadiansItem = 781,
+    DegreesItem = 782,
+    RadiansLabel = 783,
+    DegreesLabel = 784,
+    AngleUnitHint = 785,
+
     // Currency window (RatesForm): captions and the names of the currencies.
     RatesHeading = 41,
     RatesFactorLabel = 42,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/formulafunctions.h"
 #include "core/numtext.h"
 #include "core/parser.h"
 #include "core/realfuncs.h"
@@ -113,12 +114,24 @@ TEST_F(Parser, CodeStrings) {
 }
 
 TEST_F(Parser, EveryFunctionNameHasItsLetter) {
-    for (int i = 0; i < 22; ++i) {
-        const std::string name = FunctionNames[i];
-        const std::string letter(1, static_cast<char>('a' + i));
+    for (const FormulaFunction& f : kFormulaFunctions) {
+        const std::string name = f.name;
+        const std::string letter(1, f.code);
         EXPECT_EQ(TranslateFormula(name + "(x)"), "x" + letter) << name;
         EXPECT_EQ(TranslateFormula(name + "(2*x)"), "x#2#*" + letter) << name;
     }
+}
+
+// The letters of the code format: a..v for these functions, in name order.
+TEST_F(Parser, TheFunctionLettersOfTheCodeStay) {
+    const char* const names[] = {"abs",    "arccos", "arccot", "arcosh", "arcsin", "arctan",
+                                 "arsinh", "artanh", "cos",    "cosh",   "cot",    "coth",
+                                 "exp",    "frac",   "int",    "ln",     "sin",    "sinh",
+                                 "sqr",    "sqrt",   "tan",    "tanh"};
+    for (int i = 0; i < 22; ++i)
+        EXPECT_EQ(TranslateFormula(std::string(names[i]) + "(x)"),
+                  std::string("x") + static_cast<char>('a' + i))
+            << names[i];
 }
 
 struct ValueCase {

@@ -11,6 +11,7 @@
 #include "core/realfuncs.h"
 #include "core/vektor.h"
 #include "geometry/bodies.h"
+#include "geometry/predicates.h"
 
 namespace {
 
@@ -27,23 +28,23 @@ const TEbene kPlaneZ0{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
 
 struct LineLineCase {
     TGerade g1, g2;
-    int code;
+    LineLineRel rel;
     Extended value;
 };
 
 TEST(Bodies, RelLineLineCases) {
     const LineLineCase cases[] = {
-        {kXAxis, {{2, 0, 0}, {-3, 0, 0}}, 0, 0}, // identical
-        {kXAxis, {{0, 1, 0}, {2, 0, 0}}, 1, 1},  // parallel at distance 1
-        {kXAxis, {{0, 0, 0}, {1, 1, 0}}, 2, 0},  // intersecting
-        {kXAxis, {{0, 1, 1}, {0, 0, 1}}, 3, -1}, // skew, signed distance
-        {kXAxis, {{0, 0, 2}, {0, 1, 0}}, 3, 2},  // skew, other sign
-        {{{0, 0, 0}, {0, 0, 0}}, kXAxis, 0, 0},  // zero direction, point on the line
+        {kXAxis, {{2, 0, 0}, {-3, 0, 0}}, LineLineRel::Identical, 0},
+        {kXAxis, {{0, 1, 0}, {2, 0, 0}}, LineLineRel::Parallel, 1}, // at distance 1
+        {kXAxis, {{0, 0, 0}, {1, 1, 0}}, LineLineRel::Intersecting, 0},
+        {kXAxis, {{0, 1, 1}, {0, 0, 1}}, LineLineRel::Skew, -1},     // signed distance
+        {kXAxis, {{0, 0, 2}, {0, 1, 0}}, LineLineRel::Skew, 2},      // other sign
+        {{{0, 0, 0}, {0, 0, 0}}, kXAxis, LineLineRel::Identical, 0}, // zero direction, on it
     };
     for (const auto& c : cases) {
-        const TRelation r = RelLineLine(c.g1, c.g2);
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_EQ(r.value, c.value);
+        const LineLineRel r = RelationOfLines(c.g1, c.g2);
+        EXPECT_EQ(r, c.rel);
+        EXPECT_EQ(LineLineDistance(c.g1, c.g2, r), c.value);
     }
     TVektor n1, n2;
     CommonPerpendicular(kXAxis.a, kXAxis.b, {0, 1, 1}, {0, 0, 1}, n1, n2);
@@ -52,36 +53,41 @@ TEST(Bodies, RelLineLineCases) {
 }
 
 TEST(Bodies, RelLinePlaneAndPlanePlane) {
+    // value: the signed distance of a parallel pair
     struct Case {
         TGerade g;
-        int code;
+        LinePlaneRel rel;
         Extended value;
     };
     const Case lp[] = {
-        {{{1, 2, 0}, {1, 1, 0}}, 0, 0},
-        {{{1, 2, 3}, {1, 1, 0}}, 1, 3},
-        {{{1, 2, -3}, {0, 1, 0}}, 1, -3},
-        {{{1, 2, 3}, {0, 1, 1}}, 2, 0},
+        {{{1, 2, 0}, {1, 1, 0}}, LinePlaneRel::InPlane, 0},
+        {{{1, 2, 3}, {1, 1, 0}}, LinePlaneRel::Parallel, 3},
+        {{{1, 2, -3}, {0, 1, 0}}, LinePlaneRel::Parallel, -3},
+        {{{1, 2, 3}, {0, 1, 1}}, LinePlaneRel::Intersecting, 0},
     };
     for (const auto& c : lp) {
-        const TRelation r = RelLinePlane(c.g, kPlaneZ0);
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_EQ(r.value, c.value);
+        const LinePlaneRel r = RelationOfLineAndPlane(c.g, kPlaneZ0);
+        EXPECT_EQ(r, c.rel);
+        if (r == LinePlaneRel::Parallel) {
+            EXPECT_EQ(SignedDistPE(c.g.a, kPlaneZ0), c.value);
+        }
     }
     struct PCase {
         TEbene e;
-        int code;
+        PlanePlaneRel rel;
         Extended value;
     };
     const PCase pp[] = {
-        {{{5, 5, 0}, {1, 1, 0}, {2, 0, 0}}, 0, 0},
-        {{{5, 5, 2}, {1, 1, 0}, {2, 0, 0}}, 1, 2},
-        {{{1, 0, 0}, {1, 0, 1}, {0, 1, 0}}, 2, 0},
+        {{{5, 5, 0}, {1, 1, 0}, {2, 0, 0}}, PlanePlaneRel::Identical, 0},
+        {{{5, 5, 2}, {1, 1, 0}, {2, 0, 0}}, PlanePlaneRel::Parallel, 2},
+        {{{1, 0, 0}, {1, 0, 1}, {0, 1, 0}}, PlanePlaneRel::Intersecting, 0},
     };
     for (const auto& c : pp) {
-        const TRelation r = RelPlanePlane(c.e, kPlaneZ0);
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_EQ(r.value, c.value);
+        const PlanePlaneRel r = RelationOfPlanes(c.e, kPlaneZ0);
+        EXPECT_EQ(r, c.rel);
+        if (r == PlanePlaneRel::Parallel) {
+            EXPECT_EQ(SignedDistPE(c.e.a, kPlaneZ0), c.value);
+        }
     }
     // z = 0 against x - z = 1: (a, c) is parallel to E2, the cut line runs along c.
     const TGerade cut = IntersectPlanePlane(kPlaneZ0, {{1, 0, 0}, {1, 0, 1}, {0, 1, 0}});
@@ -136,90 +142,110 @@ TEST(Bodies, SphereRelations) {
     const TKugel k{{0, 0, 0}, 5};
     struct Case {
         TVektor p;
-        int code;
-        Extended delta;
+        PointSphereRel rel;
+        Extended delta; // distance to the centre - r
     };
-    const Case pk[] = {
-        {{0, 0, 5}, 0, 0}, {{1, 0, 0}, 1, -4}, {{1e30L, 0, 0}, 2, 1e30L - 5}, {{0, 0, 0}, 3, -5}};
+    const Case pk[] = {{{0, 0, 5}, PointSphereRel::OnSurface, 0},
+                       {{1, 0, 0}, PointSphereRel::Inside, -4},
+                       {{1e30L, 0, 0}, PointSphereRel::Outside, 1e30L - 5},
+                       {{0, 0, 0}, PointSphereRel::Centre, -5}};
     for (const auto& c : pk) {
-        const TRelation r = RelPointSphere(c.p, k);
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_EQ(r.value, c.delta);
+        EXPECT_EQ(RelationOfPointAndSphere(c.p, k), c.rel);
+        EXPECT_EQ(DistPP(c.p, k.m) - k.r, c.delta);
     }
     struct LCase {
         TGerade g;
-        int code;
+        LineSphereRel rel;
         TVektor x1, x2;
     };
     const LCase gk[] = {
-        {{{0, 0, 5}, {1, 0, 0}}, 0, {0, 0, 5}, {0, 0, 5}},
-        {{{0, 0, 3}, {2, 0, 0}}, 1, {4, 0, 3}, {-4, 0, 3}},
-        {{{0, 0, 7}, {1, 0, 0}}, 2, {0, 0, 7}, {0, 0, 5}},
-        {{{-1, 0, 0}, {1, 0, 0}}, 3, {5, 0, 0}, {-5, 0, 0}}, // through the centre
+        {{{0, 0, 5}, {1, 0, 0}}, LineSphereRel::Tangent, {0, 0, 5}, {0, 0, 5}},
+        {{{0, 0, 3}, {2, 0, 0}}, LineSphereRel::Secant, {4, 0, 3}, {-4, 0, 3}},
+        {{{0, 0, 7}, {1, 0, 0}}, LineSphereRel::Apart, {0, 0, 7}, {0, 0, 5}},
+        {{{-1, 0, 0}, {1, 0, 0}}, LineSphereRel::ThroughCentre, {5, 0, 0}, {-5, 0, 0}},
     };
     for (const auto& c : gk) {
-        const int code = RelLineSphere(c.g, k).code;
-        EXPECT_EQ(code, c.code);
-        const TPointPair x = PointsLineSphere(c.g, k, code);
+        const LineSphereRel rel = RelationOfLineAndSphere(c.g, k);
+        EXPECT_EQ(rel, c.rel);
+        const TPointPair x = PointsLineSphere(c.g, k, rel);
         ExpectVec(x.p1, c.x1, "X1");
         ExpectVec(x.p2, c.x2, "X2");
     }
 }
 
+// The relation of a plane and a sphere with what they meet in.
+struct PlaneSphere {
+    PlaneSphereRel rel;
+    TPlaneSphere m;
+};
+PlaneSphere MeetPlaneSphere(const TEbene& e, const TKugel& k) {
+    const PlaneSphereRel rel = RelationOfPlaneAndSphere(e, k);
+    return {rel, PlaneSphereMeeting(e, k, rel)};
+}
+
+struct SphereSphere {
+    SphereSphereRel rel;
+    TSphereSphere m;
+};
+SphereSphere MeetSpheres(const TKugel& k1, const TKugel& k2) {
+    const SphereSphereRel rel = RelationOfSpheres(k1, k2);
+    return {rel, SphereSphereMeeting(k1, k2, rel)};
+}
+
 TEST(Bodies, PlaneSphereCases) {
-    const TPlaneSphere c = CirclePlaneSphere(kPlaneZ0, {{0, 0, 3}, 5});
-    EXPECT_EQ(c.kind, PlaneSphereCase::Circle);
-    ExpectVec(c.circle.m, {0, 0, 0}, "circle centre");
-    ExpectVec(c.circle.n, {0, 0, -1}, "circle vector");
-    EXPECT_EQ(c.circle.r, 4);
-    EXPECT_EQ(c.s, 3);
+    const PlaneSphere c = MeetPlaneSphere(kPlaneZ0, {{0, 0, 3}, 5});
+    EXPECT_EQ(c.rel, PlaneSphereRel::Circle);
+    ExpectVec(c.m.circle.m, {0, 0, 0}, "circle centre");
+    ExpectVec(c.m.circle.n, {0, 0, -1}, "circle vector");
+    EXPECT_EQ(c.m.circle.r, 4);
+    EXPECT_EQ(c.m.s, 3);
     EXPECT_NEAR(static_cast<double>(CapVolume(5, 2)), static_cast<double>(4 * kPi * 13 / 3), 1e-13);
     EXPECT_EQ(CapSurface(4, 2), 20 * kPi);
-    EXPECT_EQ(CircleArea(c.circle), 16 * kPi);
+    EXPECT_EQ(CircleArea(c.m.circle), 16 * kPi);
 
-    const TPlaneSphere t = CirclePlaneSphere(kPlaneZ0, {{0, 0, -5}, 5});
-    EXPECT_EQ(t.kind, PlaneSphereCase::Touching);
-    ExpectVec(t.touch, {0, 0, 0}, "touch");
-    EXPECT_EQ(CirclePlaneSphere(kPlaneZ0, {{0, 0, 6}, 5}).kind, PlaneSphereCase::None);
+    const PlaneSphere t = MeetPlaneSphere(kPlaneZ0, {{0, 0, -5}, 5});
+    EXPECT_EQ(t.rel, PlaneSphereRel::Touching);
+    ExpectVec(t.m.touch, {0, 0, 0}, "touch");
+    EXPECT_EQ(RelationOfPlaneAndSphere(kPlaneZ0, {{0, 0, 6}, 5}), PlaneSphereRel::Apart);
     // Through the centre: the great circle, its normal the plane's own.
-    const TPlaneSphere h = CirclePlaneSphere(kPlaneZ0, {{1, 2, 0}, 5});
-    EXPECT_EQ(h.kind, PlaneSphereCase::Halves);
-    ExpectVec(h.circle.m, {1, 2, 0}, "great circle centre");
-    ExpectVec(h.circle.n, {0, 0, 1}, "great circle vector");
-    EXPECT_EQ(h.circle.r, 5);
+    const PlaneSphere h = MeetPlaneSphere(kPlaneZ0, {{1, 2, 0}, 5});
+    EXPECT_EQ(h.rel, PlaneSphereRel::Halves);
+    ExpectVec(h.m.circle.m, {1, 2, 0}, "great circle centre");
+    ExpectVec(h.m.circle.n, {0, 0, 1}, "great circle vector");
+    EXPECT_EQ(h.m.circle.r, 5);
     // A distance too small to change the radius still counts as through the centre.
-    EXPECT_EQ(CirclePlaneSphere(kPlaneZ0, {{1, 2, 1e-30L}, 5}).kind, PlaneSphereCase::Halves);
+    EXPECT_EQ(RelationOfPlaneAndSphere(kPlaneZ0, {{1, 2, 1e-30L}, 5}), PlaneSphereRel::Halves);
     // A negative radius never meets the plane.
-    EXPECT_EQ(CirclePlaneSphere(kPlaneZ0, {{0, 0, 0}, -1}).kind, PlaneSphereCase::None);
+    EXPECT_EQ(RelationOfPlaneAndSphere(kPlaneZ0, {{0, 0, 0}, -1}), PlaneSphereRel::Apart);
 }
 
 TEST(Bodies, SphereSphereCases) {
     struct Case {
         TKugel k1, k2;
-        SphereSphereCase kind;
+        SphereSphereRel rel;
         TVektor touch;
     };
     const Case cases[] = {
-        {{{1, 1, 1}, 2}, {{1, 1, 1}, 2}, SphereSphereCase::Identical, {}},
-        {{{1, 1, 1}, 1}, {{1, 1, 1}, 2}, SphereSphereCase::ConcentricInside1, {}},
-        {{{1, 1, 1}, 3}, {{1, 1, 1}, 2}, SphereSphereCase::ConcentricInside2, {}},
-        {{{-1, 0, 0}, 1}, {{1, 0, 0}, 1}, SphereSphereCase::TouchingOutside, {0, 0, 0}},
-        {{{0, 0, 0}, 1}, {{1, 0, 0}, 2}, SphereSphereCase::TouchingInside1, {-1, 0, 0}},
-        {{{0, 0, 0}, 2}, {{1, 0, 0}, 1}, SphereSphereCase::TouchingInside2, {2, 0, 0}},
-        {{{0, 0, 0}, 1}, {{5, 0, 0}, 1}, SphereSphereCase::Apart, {}},
-        {{{0, 0, 0}, 1}, {{1, 0, 0}, 5}, SphereSphereCase::Inside1, {}},
-        {{{0, 0, 0}, 5}, {{1, 0, 0}, 1}, SphereSphereCase::Inside2, {}},
+        {{{1, 1, 1}, 2}, {{1, 1, 1}, 2}, SphereSphereRel::Identical, {}},
+        {{{1, 1, 1}, 1}, {{1, 1, 1}, 2}, SphereSphereRel::ConcentricInside1, {}},
+        {{{1, 1, 1}, 3}, {{1, 1, 1}, 2}, SphereSphereRel::ConcentricInside2, {}},
+        {{{-1, 0, 0}, 1}, {{1, 0, 0}, 1}, SphereSphereRel::TouchingOutside, {0, 0, 0}},
+        {{{0, 0, 0}, 1}, {{1, 0, 0}, 2}, SphereSphereRel::TouchingInside1, {-1, 0, 0}},
+        {{{0, 0, 0}, 2}, {{1, 0, 0}, 1}, SphereSphereRel::TouchingInside2, {2, 0, 0}},
+        {{{0, 0, 0}, 1}, {{5, 0, 0}, 1}, SphereSphereRel::Apart, {}},
+        {{{0, 0, 0}, 1}, {{1, 0, 0}, 5}, SphereSphereRel::Inside1, {}},
+        {{{0, 0, 0}, 5}, {{1, 0, 0}, 1}, SphereSphereRel::Inside2, {}},
     };
     for (const auto& c : cases) {
-        const TSphereSphere r = CircleSphereSphere(c.k1, c.k2);
-        EXPECT_EQ(r.kind, c.kind);
-        ExpectVec(r.touch, c.touch, "touch");
+        const SphereSphere r = MeetSpheres(c.k1, c.k2);
+        EXPECT_EQ(r.rel, c.rel);
+        ExpectVec(r.m.touch, c.touch, "touch");
     }
-    const TSphereSphere circle = CircleSphereSphere({{0, 0, 0}, 1}, {{1, 0, 0}, 1});
-    EXPECT_EQ(circle.kind, SphereSphereCase::Circle);
-    ExpectVec(circle.circle.m, {0.5L, 0, 0}, "circle centre");
-    ExpectVec(circle.circle.n, {1, 0, 0}, "circle vector");
-    EXPECT_EQ(circle.circle.r, std::sqrt(0.75L));
+    const SphereSphere circle = MeetSpheres({{0, 0, 0}, 1}, {{1, 0, 0}, 1});
+    EXPECT_EQ(circle.rel, SphereSphereRel::Circle);
+    ExpectVec(circle.m.circle.m, {0.5L, 0, 0}, "circle centre");
+    ExpectVec(circle.m.circle.n, {1, 0, 0}, "circle vector");
+    EXPECT_EQ(circle.m.circle.r, std::sqrt(0.75L));
 }
 
 TEST(Bodies, AnglesAndReflections) {
@@ -230,50 +256,55 @@ TEST(Bodies, AnglesAndReflections) {
     EXPECT_EQ(AnglePlanePlane(kPlaneZ0, {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}), kPi / 2);
 
     const TGerade diag{{0, 0, 0}, {1, 1, 0}};
-    const TGerade m2 = MirrorLineAtLine(diag, kXAxis, 2);
-    ExpectVec(m2.a, {0, 0, 0}, "code 2 point");
-    ExpectVec(m2.b, {1, -1, 0}, "code 2 direction");
-    const TGerade m1 = MirrorLineAtLine({{0, 1, 0}, {2, 0, 0}}, kXAxis, 1);
-    ExpectVec(m1.a, {0, -1, 0}, "code 1 point");
-    const TGerade m3 = MirrorLineAtLine(kXAxis, {{0, 1, 1}, {0, 0, 1}}, 3);
-    ExpectVec(m3.a, {0, 2, 0}, "code 3 point");
-    ExpectVec(m3.b, {-1, 0, 0}, "code 3 direction");
-    ExpectVec(MirrorLineAtLine(diag, diag, 0).b, diag.b, "code 0");
+    const TGerade m2 = MirrorLineAtLine(diag, kXAxis, LineLineRel::Intersecting);
+    ExpectVec(m2.a, {0, 0, 0}, "intersecting point");
+    ExpectVec(m2.b, {1, -1, 0}, "intersecting direction");
+    const TGerade m1 = MirrorLineAtLine({{0, 1, 0}, {2, 0, 0}}, kXAxis, LineLineRel::Parallel);
+    ExpectVec(m1.a, {0, -1, 0}, "parallel point");
+    const TGerade m3 = MirrorLineAtLine(kXAxis, {{0, 1, 1}, {0, 0, 1}}, LineLineRel::Skew);
+    ExpectVec(m3.a, {0, 2, 0}, "skew point");
+    ExpectVec(m3.b, {-1, 0, 0}, "skew direction");
+    ExpectVec(MirrorLineAtLine(diag, diag, LineLineRel::Identical).b, diag.b, "identical");
 
-    const TGerade gp = MirrorLineAtPlane({{0, 0, 1}, {1, 0, 1}}, kPlaneZ0, 2);
+    const TGerade gp =
+        MirrorLineAtPlane({{0, 0, 1}, {1, 0, 1}}, kPlaneZ0, LinePlaneRel::Intersecting);
     ExpectVec(gp.a, {-1, 0, 0}, "line at plane point");
     ExpectVec(gp.b, {1, 0, -1}, "line at plane direction");
-    ExpectVec(MirrorLineAtPlane({{0, 0, 1}, {1, 0, 0}}, kPlaneZ0, 1).a, {0, 0, -1},
-              "parallel line");
+    ExpectVec(MirrorLineAtPlane({{0, 0, 1}, {1, 0, 0}}, kPlaneZ0, LinePlaneRel::Parallel).a,
+              {0, 0, -1}, "parallel line");
 
-    const TEbene pl = MirrorPlaneAtLine(kPlaneZ0, {{0, 0, 1}, {1, 0, 0}}, 1);
+    const TEbene pl = MirrorPlaneAtLine(kPlaneZ0, {{0, 0, 1}, {1, 0, 0}}, LinePlaneRel::Parallel);
     ExpectVec(pl.a, {0, 0, 2}, "plane at parallel line");
-    const TEbene pl2 = MirrorPlaneAtLine(kPlaneZ0, {{0, 0, 0}, {1, 0, 1}}, 2);
+    const TEbene pl2 =
+        MirrorPlaneAtLine(kPlaneZ0, {{0, 0, 0}, {1, 0, 1}}, LinePlaneRel::Intersecting);
     ExpectVec(pl2.a, {0, 0, 0}, "plane at line point");
     ExpectVec(pl2.b, {0, 0, 1}, "plane at line b");
     ExpectVec(pl2.c, {0, -1, 0}, "plane at line c");
 
     // z = 0 reflected at x - z = 1 is x = 1.
-    const TEbene e = MirrorPlaneAtPlane(kPlaneZ0, {{1, 0, 0}, {1, 0, 1}, {0, 1, 0}}, 2);
+    const TEbene e = MirrorPlaneAtPlane(kPlaneZ0, {{1, 0, 0}, {1, 0, 1}, {0, 1, 0}},
+                                        PlanePlaneRel::Intersecting);
     ExpectVec(e.a, {1, 0, 0}, "plane at plane point");
     ExpectVec(e.b, {0, 1, 0}, "plane at plane b");
     ExpectVec(e.c, {0, 0, 1}, "plane at plane c");
-    ExpectVec(MirrorPlaneAtPlane({{0, 0, 2}, {1, 0, 0}, {0, 1, 0}}, kPlaneZ0, 1).a, {0, 0, -2},
-              "parallel planes");
+    ExpectVec(
+        MirrorPlaneAtPlane({{0, 0, 2}, {1, 0, 0}, {0, 1, 0}}, kPlaneZ0, PlanePlaneRel::Parallel).a,
+        {0, 0, -2}, "parallel planes");
 }
 
 TEST(Bodies, DegenerateInputRaisesNothing) {
     ClearFloatFlags();
     const TGerade zero{{1, 2, 3}, {0, 0, 0}};
     const TEbene flat{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    (void)RelLineLine(zero, zero);
-    (void)RelLinePlane(zero, flat);
-    (void)RelPlanePlane(flat, flat);
+    (void)RelationOfLines(zero, zero);
+    (void)LineLineDistance(zero, zero, RelationOfLines(zero, zero));
+    (void)RelationOfLineAndPlane(zero, flat);
+    (void)RelationOfPlanes(flat, flat);
     (void)AngleLineLine(zero, zero);
     (void)AnglePlanePlane(flat, flat);
-    (void)PointsLineSphere(zero, {{1, 2, 3}, 1}, RelLineSphere(zero, {{1, 2, 3}, 1}).code);
-    (void)CirclePlaneSphere(flat, {{0, 0, 0}, 1});
-    (void)CircleSphereSphere({{0, 0, 0}, -1}, {{1, 0, 0}, -1});
+    (void)PointsLineSphere(zero, {{1, 2, 3}, 1}, RelationOfLineAndSphere(zero, {{1, 2, 3}, 1}));
+    (void)MeetPlaneSphere(flat, {{0, 0, 0}, 1});
+    (void)MeetSpheres({{0, 0, 0}, -1}, {{1, 0, 0}, -1});
     (void)MirrorPointAtPlane({1, 1, 1}, flat);
     EXPECT_NO_THROW(CheckFloatFlags());
 }
@@ -434,7 +465,7 @@ TEST(BodiesIndependent, LineLine) {
         }
         const QV A1 = ToQ(g1.a), A2 = ToQ(g2.a);
         const Q tau = Dot(A2 - A1, W);
-        const TRelation rel = RelLineLine(g1, g2);
+        const LineLineRel rel = RelationOfLines(g1, g2);
         EXPECT_TRUE(AngleLineLine(g1, g2) == AngleLineLine(g2, g1)) << i;
         EXPECT_TRUE(Close(AngleLineLine(g1, g2), AngleIndependent(B1, B2))) << i;
         // Nearest points by Cramer's rule on the normal equations.
@@ -446,13 +477,13 @@ TEST(BodiesIndependent, LineLine) {
         const QV N1 = A1 + t * B1, N2 = A2 + s * B2;
         if (tau.n == 0) {
             ++intersecting;
-            EXPECT_EQ(rel.code, 2) << i;
+            EXPECT_EQ(rel, LineLineRel::Intersecting) << i;
             ExpectClose(LineLineCut(g1.a, g1.b, g2.a, g2.b), N1, "cut", i);
         } else {
             ++skew;
-            EXPECT_EQ(rel.code, 3) << i;
+            EXPECT_EQ(rel, LineLineRel::Skew) << i;
             const Extended dist = std::sqrt((tau * tau / Dot(W, W)).Value());
-            EXPECT_TRUE(Close(rel.value, tau.n < 0 ? -dist : dist)) << i;
+            EXPECT_TRUE(Close(LineLineDistance(g1, g2, rel), tau.n < 0 ? -dist : dist)) << i;
             TVektor f1, f2;
             CommonPerpendicular(g1.a, g1.b, g2.a, g2.b, f1, f2);
             ExpectClose(f1, N1, "N1", i);
@@ -473,9 +504,9 @@ TEST(BodiesIndependent, LinePlaneAndPlanePlane) {
         if (IsZero(N)) continue;
         const QV A = ToQ(g.a), B = ToQ(g.b);
         const Q bn = Dot(B, N);
-        const TRelation rel = RelLinePlane(g, e);
+        const LinePlaneRel rel = RelationOfLineAndPlane(g, e);
         if (bn.n != 0) {
-            EXPECT_EQ(rel.code, 2) << i;
+            EXPECT_EQ(rel, LinePlaneRel::Intersecting) << i;
             const QV S = A + (Dot(ToQ(e.a) - A, N) / bn) * B;
             ExpectClose(LinePlaneCut(g.a, g.b, e.a, e.b, e.c), S, "line-plane cut", i);
             // Angle with the plane: the complement of the angle with the normal.
@@ -487,15 +518,17 @@ TEST(BodiesIndependent, LinePlaneAndPlanePlane) {
         const TEbene e2{r.Vec(), r.NonZero(), r.NonZero()};
         const QV N2 = Cross(ToQ(e2.b), ToQ(e2.c));
         if (IsZero(N2) || IsZero(Cross(N, N2))) continue;
-        EXPECT_EQ(RelPlanePlane(e, e2).code, 2) << i;
+        EXPECT_EQ(RelationOfPlanes(e, e2), PlanePlaneRel::Intersecting) << i;
         const Extended phi = AnglePlanePlane(e, e2);
         EXPECT_TRUE(Close(phi, AngleIndependent(N, N2))) << i;
         // The cut line lies in both planes and runs along n1 x n2.
         // No tolerance: a direction parallel to E2 only up to rounding counts
         // as meeting it, and the cut line is then not meaningful; skip those.
         const bool bPar = Dot(ToQ(e.b), N2).n == 0, cPar = Dot(ToQ(e.c), N2).n == 0;
-        if ((RelLinePlane({e.a, e.b}, e2).code == 2) == bPar ||
-            (RelLinePlane({e.a, e.c}, e2).code == 2) == cPar) {
+        const auto meets = [&](TVektor d) {
+            return RelationOfLineAndPlane({e.a, d}, e2) == LinePlaneRel::Intersecting;
+        };
+        if (meets(e.b) == bPar || meets(e.c) == cPar) {
             ++misjudged;
             continue;
         }
@@ -513,7 +546,7 @@ TEST(BodiesIndependent, LinePlaneAndPlanePlane) {
         // Reflecting twice gives the plane back: the mirrored normal is the
         // original normal rotated about n2 by 180 degrees.
         if (phi != kPi / 2) {
-            const TEbene m = MirrorPlaneAtPlane(e, e2, 2);
+            const TEbene m = MirrorPlaneAtPlane(e, e2, PlanePlaneRel::Intersecting);
             const QV n1 = N;
             const QV rot = (Q(2) * Dot(n1, N2) / Dot(N2, N2)) * N2 - n1;
             const TVektor mn = VCross(m.b, m.c);
@@ -538,18 +571,18 @@ TEST(BodiesIndependent, Spheres) {
             const Q num = Dot(ToQ(e.a) - M, N);
             const Q s2 = num * num / Dot(N, N);
             const Q rho2 = R * R - s2;
-            const TPlaneSphere ps = CirclePlaneSphere(e, k);
+            const PlaneSphere ps = MeetPlaneSphere(e, k);
             if (rho2.n > 0 && num.n != 0) {
-                EXPECT_EQ(ps.kind, PlaneSphereCase::Circle) << i;
-                ExpectClose(ps.circle.m, M + (num / Dot(N, N)) * N, "circle centre", i);
-                EXPECT_TRUE(Close(ps.circle.r, Sqrt(rho2))) << i;
-                EXPECT_TRUE(Close(ps.s, Sqrt(s2))) << i;
+                EXPECT_EQ(ps.rel, PlaneSphereRel::Circle) << i;
+                ExpectClose(ps.m.circle.m, M + (num / Dot(N, N)) * N, "circle centre", i);
+                EXPECT_TRUE(Close(ps.m.circle.r, Sqrt(rho2))) << i;
+                EXPECT_TRUE(Close(ps.m.s, Sqrt(s2))) << i;
             } else if (rho2.n < 0) {
-                EXPECT_EQ(ps.kind, PlaneSphereCase::None) << i;
+                EXPECT_EQ(ps.rel, PlaneSphereRel::Apart) << i;
             } else if (num.n == 0) {
                 // The rounded distance may be a hair above 0 and still cut a circle.
-                EXPECT_TRUE(ps.kind == PlaneSphereCase::Halves ||
-                            (ps.kind == PlaneSphereCase::Circle && Close(ps.circle.r, k.r)))
+                EXPECT_TRUE(ps.rel == PlaneSphereRel::Halves ||
+                            (ps.rel == PlaneSphereRel::Circle && Close(ps.m.circle.r, k.r)))
                     << i;
             }
         }
@@ -558,13 +591,13 @@ TEST(BodiesIndependent, Spheres) {
         const QV A = ToQ(g.a), B = ToQ(g.b);
         const Q qa = Dot(B, B), qb = Q(2) * Dot(A - M, B), qc = Dot(A - M, A - M) - R * R;
         const Q disc = qb * qb - Q(4) * qa * qc;
-        const TRelation rel = RelLineSphere(g, k);
+        const LineSphereRel rel = RelationOfLineAndSphere(g, k);
         if (disc.n > 0) {
-            if (rel.code != 1 && rel.code != 3) {
+            if (rel != LineSphereRel::Secant && rel != LineSphereRel::ThroughCentre) {
                 ADD_FAILURE() << "secant expected, case " << i;
                 continue;
             }
-            const TPointPair x = PointsLineSphere(g, k, rel.code);
+            const TPointPair x = PointsLineSphere(g, k, rel);
             const Extended sq = Sqrt(disc);
             const Extended t0 = -qb.Value() / (2 * qa.Value());
             const Extended dt = sq / (2 * qa.Value());
@@ -576,24 +609,24 @@ TEST(BodiesIndependent, Spheres) {
                 EXPECT_LE(VLength(VSub(got, want)), 1e-15L * (VLength(want) + k.r)) << i;
             }
         } else if (disc.n < 0) {
-            EXPECT_EQ(rel.code, 2) << i;
+            EXPECT_EQ(rel, LineSphereRel::Apart) << i;
         }
         // Two spheres: the circle's points lie on both.
         const TKugel k2{r.Vec(), static_cast<Extended>(r.Int(1, 6))};
-        const TSphereSphere ss = CircleSphereSphere(k, k2);
+        const SphereSphere ss = MeetSpheres(k, k2);
         const QV D = ToQ(k2.m) - M;
         const Q d2 = Dot(D, D);
         const Q R2(static_cast<i128>(k2.r));
         const Q sum = R + R2, diff = R - R2;
         if (d2.n != 0 && (d2 - sum * sum).n < 0 && (d2 - diff * diff).n > 0) {
-            EXPECT_EQ(ss.kind, SphereSphereCase::Circle) << i;
+            EXPECT_EQ(ss.rel, SphereSphereRel::Circle) << i;
             // Exact: h = (r1^2 - r2^2 + d^2) / (2d), rho^2 = r1^2 - h^2.
             const Q hd = (R * R - R2 * R2 + d2) / Q(2); // h * d
             const Q rho2 = R * R - hd * hd / d2;
-            EXPECT_TRUE(Close(ss.circle.r, Sqrt(rho2))) << i;
-            ExpectClose(ss.circle.m, M + (hd / d2) * D, "sphere circle centre", i);
+            EXPECT_TRUE(Close(ss.m.circle.r, Sqrt(rho2))) << i;
+            ExpectClose(ss.m.circle.m, M + (hd / d2) * D, "sphere circle centre", i);
         } else if ((d2 - sum * sum).n > 0) {
-            EXPECT_EQ(ss.kind, SphereSphereCase::Apart) << i;
+            EXPECT_EQ(ss.rel, SphereSphereRel::Apart) << i;
         }
     }
 }

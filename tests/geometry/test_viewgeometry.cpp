@@ -14,7 +14,7 @@
 
 namespace {
 
-ViewGeometry GeometryOf(const ViewObject& o1, const ViewObject& o2, bool mirror = true) {
+ViewGeometry GeometryOf(const PleBody& o1, const PleBody& o2, bool mirror = true) {
     ViewSceneOptions opt;
     opt.mirror = mirror;
     const ViewScene s = BuildViewScene(o1, o2, opt);
@@ -102,7 +102,7 @@ TEST(ViewGeometry, AxesThroughTheOriginOrTheNearestBoxPoint) {
 // Degenerate and extreme objects in every pairing: nothing crashes, nothing
 // comes out infinite or NaN, and no floating-point error flag is left set.
 TEST(ViewGeometry, DegenerateAndExtremeObjects) {
-    const ViewObject objects[] = {
+    const PleBody objects[] = {
         TVektor{0, 0, 0},
         TGerade{{1, 2, 3}, {0, 0, 0}},                             // zero direction
         TGerade{{1e4000L, 0, 0}, {1, 1e-4000L, 0}},                // huge and tiny
@@ -118,15 +118,15 @@ TEST(ViewGeometry, DegenerateAndExtremeObjects) {
         TVektor{1e4932L, -1e4932L, 0},                             // near the largest number
     };
     ViewPaintList out;
-    for (const ViewObject& a : objects) {
-        for (const ViewObject& b : objects) {
+    for (const PleBody& a : objects) {
+        for (const PleBody& b : objects) {
             std::feclearexcept(FE_ALL_EXCEPT);
             const ViewScene s = BuildViewScene(a, b, {});
             const ViewBox box = FitViewBox(s);
             const ViewGeometry g = BuildViewGeometry(s, box);
             PaintView(g, ResetViewCamera(), 1920, 1080, out);
             EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0)
-                << a.index() << " " << b.index();
+                << static_cast<int>(a.kind) << " " << static_cast<int>(b.kind);
             EXPECT_TRUE(std::isfinite(box.half) && box.half > 0);
             for (const ViewPrimitive& p : out.primitives) {
                 ASSERT_TRUE(std::isfinite(p.depth) && std::isfinite(p.radius));
@@ -141,7 +141,7 @@ TEST(ViewGeometry, DegenerateAndExtremeObjects) {
 
 TEST(ViewGeometry, DegenerateObjectsDrawnAsWhatTheyAre) {
     struct Case {
-        ViewObject o;
+        PleBody o;
         ViewPaintKind kind;
     };
     const Case cases[] = {
@@ -159,7 +159,7 @@ TEST(ViewGeometry, DegenerateObjectsDrawnAsWhatTheyAre) {
             EXPECT_TRUE(p.kind == c.kind || (p.flags & kViewSupport) != 0);
             found = found || p.kind == c.kind;
         }
-        EXPECT_TRUE(found) << c.o.index();
+        EXPECT_TRUE(found) << static_cast<int>(c.o.kind);
     }
 }
 

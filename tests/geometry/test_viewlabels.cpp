@@ -125,7 +125,7 @@ TEST(ViewLabels, PrefersTheViewport) {
 // objects' labels crowd each other; placed, none covers another or a tick.
 TEST(ViewLabels, ScenesAtTheHomeView) {
     struct Case {
-        ViewObject a, b;
+        PleBody a, b;
     };
     const Case cases[] = {
         {TKugel{{0, 0, 0}, 1}, TVektor{3, 0, 1}},

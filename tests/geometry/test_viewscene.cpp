@@ -9,6 +9,7 @@
 #include "geometry/bodies.h"
 #include "geometry/viewscene.h"
 #include "geometry/viewtext.h"
+#include "support/bodydistance.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -18,7 +19,7 @@ const TEbene kPlaneZ0{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
 
 struct SceneCase {
     const char* name;
-    ViewObject o1, o2;
+    PleBody o1, o2;
     bool mirror;
     std::vector<std::string> text;
 };
@@ -187,24 +188,7 @@ TEST(ViewScene, RolesLabelsAndLegend) {
     EXPECT_EQ(m.legend[4].shape, ViewShape::Line);
 }
 
-TEST(ViewScene, ObjectOfBody) {
-    const TVektor a{1, 2, 3}, b{4, 5, 6}, c{7, 8, 9};
-    EXPECT_EQ(ViewObjectOfBody(0, a, b, c, 2).index(), 0u);
-    EXPECT_EQ(std::get<TGerade>(ViewObjectOfBody(1, a, b, c, 2)).b.x, 4);
-    EXPECT_EQ(std::get<TGerade>(ViewObjectOfBody(2, a, b, c, 2)).b.x, 7);
-    EXPECT_EQ(std::get<TEbene>(ViewObjectOfBody(3, a, b, c, 2)).c.z, 9);
-    EXPECT_EQ(std::get<TKugel>(ViewObjectOfBody(4, a, b, c, 2)).r, 2);
-    EXPECT_EQ(ViewObjectOfBody(9, a, b, c, 2).index(), 0u);
-}
-
 // --- invariants: results lie on both objects ---------------------------------
-
-Extended DistanceTo(const ViewObject& o, TVektor p) {
-    if (const TGerade* g = std::get_if<TGerade>(&o)) return DistPG(p, *g);
-    if (const TEbene* e = std::get_if<TEbene>(&o)) return std::fabs(SignedDistPE(p, *e));
-    if (const TKugel* k = std::get_if<TKugel>(&o)) return std::fabs(DistPP(p, k->m) - k->r);
-    return DistPP(p, std::get<TVektor>(o));
-}
 
 // Sample points of an item that must lie on both objects.
 std::vector<TVektor> SamplePoints(const ViewItem& it) {
@@ -225,7 +209,7 @@ std::vector<TVektor> SamplePoints(const ViewItem& it) {
 
 TEST(ViewScene, IntersectionsLieOnBothObjects) {
     struct Pair {
-        ViewObject o1, o2;
+        PleBody o1, o2;
     };
     const Pair pairs[] = {
         {TGerade{{1, 2, 3}, {1, -1, 2}}, TGerade{{0, 4, -1}, {2, -3, 6}}},

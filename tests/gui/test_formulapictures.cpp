@@ -4,6 +4,7 @@
 #include "gui/flagpictures.h"
 #include "gui/formulapictures.h"
 #include "pictureink.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(FormulaPictures, DrawnInTheInkAtTheScale) {
 TEST(FormulaPictures, FlagsAtTheScale) {
     const QColor frame(200, 200, 200, 128);
     for (const qreal dpr : {1.0, 2.0}) {
-        for (int lang = 0; lang < kFlagPictureCount; ++lang) {
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
             const QPixmap p = FlagPicture(lang, kFlagPictureSize, frame, dpr);
             EXPECT_EQ(p.size(), kFlagPictureSize * dpr);
             const QImage image = p.toImage();

@@ -89,7 +89,7 @@ PrintedText Text(const std::vector<std::string>& lines) {
     PrintedText t;
     t.page = QStringLiteral("Vektorrechnung");
     t.date = QStringLiteral("15. März 2024");
-    t.lines = &lines;
+    t.lines = lines;
     QFont font;
     font.setPixelSize(12);
     t.font = font;

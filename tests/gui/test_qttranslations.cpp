@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/qttranslations.h"
 
+#include "text/languages.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -13,13 +15,17 @@ QString Cancel() {
 }
 
 TEST(QtTranslations, CataloguesAreInstalled) {
-    for (const int lang : {0, 2, 3, 4}) {
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
         const QString file = QtTranslations::CatalogueFile(lang);
-        EXPECT_TRUE(QFileInfo::exists(file))
-            << file.toStdString() << " is missing: install qt6-translations-l10n";
+        if (kLanguages[lang].qtCatalogue == nullptr) {
+            EXPECT_TRUE(file.isEmpty()) << lang; // English, Qt's own
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(file))
+                << file.toStdString() << " is missing: install qt6-translations-l10n";
+        }
     }
     EXPECT_TRUE(QtTranslations::CatalogueFile(1).isEmpty());
-    EXPECT_TRUE(QtTranslations::CatalogueFile(5).isEmpty());
+    EXPECT_TRUE(QtTranslations::CatalogueFile(kLanguageCount).isEmpty());
 }
 
 TEST(QtTranslations, QtTextsFollowTheLanguage) {

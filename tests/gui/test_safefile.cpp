@@ -41,7 +41,7 @@ void PrintPdf(const std::string& path) {
     printer.setOutputFileName(name);
     PrintedText text;
     text.page = QStringLiteral("Vektorrechnung");
-    text.lines = &kLines;
+    text.lines = kLines;
     PrintText(printer, text, nullptr);
     // The printer keeps the user's file name, however the job ended.
     EXPECT_EQ(printer.outputFileName(), name);

@@ -7,6 +7,7 @@
 
 #include "gui/userguide.h"
 #include "gui/userguidedirs.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ TEST(UserGuide, FoundBesideTheProgramThenInTheBuildFolder) {
     ASSERT_TRUE(QDir().mkpath(QDir(help).filePath(QStringLiteral("quadrel-en.html"))));
     EXPECT_NE(FindUserGuidePage(bin, QStringLiteral("quadrel-en.html")),
               QDir(help).filePath(QStringLiteral("quadrel-en.html")));
+}
+
+// Each language's page is shipped (data/help and its list in data/CMakeLists.txt).
+TEST(UserGuide, EveryLanguageHasItsPage) {
+    for (const Language& language : kLanguages)
+        EXPECT_FALSE(FindUserGuidePage(QString::fromUtf8(language.guidePage)).isEmpty())
+            << language.guidePage;
 }
 
 } // namespace

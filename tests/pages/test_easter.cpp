@@ -126,7 +126,7 @@ TEST_F(EasterText, LineTexts) {
         {4, "1999", "A Páscoa foi em 4 de abril de 1999."},
     };
     for (const auto& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(EasterLineText(EasterLineFor(c.yearText, now)), c.line) << c.yearText;
     }
 }

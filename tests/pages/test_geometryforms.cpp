@@ -33,7 +33,7 @@ TEST_F(PlePage, NamesAreThoseOfTheCurrentLanguage) {
         {0, "punkt", std::nullopt},     {0, "", std::nullopt},
     };
     for (const Case& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(PleObjectOfName(c.text), c.type) << c.lang << " " << c.text;
     }
 }

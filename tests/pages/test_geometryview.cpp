@@ -50,7 +50,7 @@ void Put(GeometryPageState& s, int i, int code, TVektor a, TVektor b = {}, TVekt
 
 // Edit `field` (kPleFieldCount numbering) of object i holds `text` and is flagged.
 void Edit(GeometryPageState& s, PleEditTexts& t, int i, int field, const std::string& text) {
-    PleFieldChanged(s, i, field);
+    PleFieldChanged(s, i, field, text);
     PleObjectTexts& o = t[i];
     if (field < kPleCoefficientField)
         VectorGroup(o, field / 3)[field % 3] = text;
@@ -153,7 +153,7 @@ TEST_F(PleView, SceneOfThePageState) {
     };
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LangOffset = 1000 * c.lang;
+        SetTextLanguage(1000 * c.lang);
         GeometryPageState s;
         PleEditTexts t;
         c.setup(s, t);
@@ -195,9 +195,9 @@ TEST_F(PleView, LegendTexts) {
          "G1´ Mirror image"},
     };
     for (const Case& c : cases) {
-        LangOffset = 0;
+        SetTextLanguage(0);
         EXPECT_EQ(ViewLegendText(c.entry), c.german);
-        LangOffset = 1000;
+        SetTextLanguage(1000);
         EXPECT_EQ(ViewLegendText(c.entry), c.english);
     }
 }

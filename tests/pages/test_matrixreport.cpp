@@ -180,7 +180,7 @@ TEST_F(MatrixReport, WarningWhenTheDeterminantIsUncertain) {
         "errato.",
         "Aviso: det A é incerto devido ao arredondamento, o resultado pode estar errado."};
     for (int lang = 1; lang <= 4; ++lang) {
-        LangOffset = lang * 1000;
+        SetTextLanguage(lang * 1000);
         EXPECT_EQ(MatrixReportLines(11, State(near, {}, {}, {}, {}, MatDet(near)), kPrecision)[3],
                   others[lang - 1])
             << lang;
@@ -327,7 +327,7 @@ TEST_F(MatrixReport, InformationReports) {
           "char. Polynom: -k*k*k+2=0"}},
     };
     for (const auto& c : cases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         ClearFloatFlags();
         EXPECT_EQ(MatrixInfoLines(c.m, c.name, kPrecision), c.want) << c.what;
     }

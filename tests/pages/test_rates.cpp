@@ -167,12 +167,12 @@ TEST(Rates, FactorVisibilityAndNames) {
     for (const auto& c : codes) {
         EXPECT_EQ(RatesFactorShownAfterChange(c.code), c.shownAfterChange) << c.code;
         EXPECT_EQ(CurrencyNameEntry(c.code).has_value(), !c.shownAfterChange) << c.code;
-        LangOffset = 0;
+        SetTextLanguage(0);
         EXPECT_EQ(CurrencyName(c.code), c.german) << c.code;
-        LangOffset = 2000;
+        SetTextLanguage(2000);
         EXPECT_EQ(CurrencyName(c.code), c.spanish) << c.code;
     }
-    LangOffset = 0;
+    SetTextLanguage(0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/separator.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ const FormatTextCase kFormatTexts[] = {
 
 TEST_F(OptionsTest, FormatChosenByItsNameInTheCurrentLanguage) {
     for (const FormatTextCase& c : kFormatTexts) {
-        LangOffset = c.langOffset;
+        SetTextLanguage(c.langOffset);
         EXPECT_EQ(FormatFromText(c.text, 1), c.expected) << c.langOffset << " '" << c.text << "'";
     }
 }
@@ -147,8 +148,8 @@ TEST_F(OptionsTest, LanguageNames) {
 }
 
 TEST_F(OptionsTest, LanguageNumbers) {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000}, {2, 2000}, {3, 3000},
-                                         {4, 4000}, {5, 0},    {-1, 0},   {1000, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 1000},           {2, 2000}, {3, 3000},
+                                         {4, 4000}, {kLanguageCount, 0}, {-1, 0},   {1000, 0}};
     for (const auto& [index, offset] : cases)
         EXPECT_EQ(LangOffsetOfIndex(index), offset) << index;
 }
@@ -175,6 +176,20 @@ TEST_F(OptionsTest, NumberFieldReadsIntegersOnly) {
         EXPECT_EQ(NumberFromText(text), number) << "'" << text << "'";
 }
 
+// The radio items in unit order; the status label names the unit, a click
+// gives the other one.
+TEST_F(OptionsTest, AngleUnitItemsAndLabel) {
+    EXPECT_EQ(AngleUnitOfItem(1), AngleUnit::Degrees);
+    for (const int item : {0, -1, 2})
+        EXPECT_EQ(AngleUnitOfItem(item), AngleUnit::Radians) << item;
+    EXPECT_EQ(ItemOfAngleUnit(AngleUnit::Degrees), 1);
+    EXPECT_EQ(LangText(AngleUnitLabelEntry(AngleUnit::Radians)), "RAD");
+    EXPECT_EQ(LangText(AngleUnitLabelEntry(AngleUnit::Degrees)), "DEG");
+    EXPECT_EQ(OtherAngleUnit(AngleUnit::Radians), AngleUnit::Degrees);
+    EXPECT_EQ(OtherAngleUnit(AngleUnit::Degrees), AngleUnit::Radians);
+    EXPECT_EQ(LangText(kAngleUnitNames[1]), "Grad");
+}
+
 TEST_F(OptionsTest, CommitStoresValuesAsTyped) {
     AppState state;
     OptionsValues v = OptionsFromState(state);
@@ -186,7 +201,10 @@ TEST_F(OptionsTest, CommitStoresValuesAsTyped) {
     v.CalcDigits = -4;
     v.ple = PleReportOptions{true, false, false, true, false, true, false};
     v.matrix = MatrixReportOptions{true, false};
+    v.angleUnit = AngleUnit::Degrees;
     CommitOptions(v, state);
+    EXPECT_EQ(state.format.angleUnit, AngleUnit::Degrees);
+    EXPECT_EQ(OptionsFromState(state).angleUnit, AngleUnit::Degrees);
 
     EXPECT_EQ(state.format.FloatFormat, kNumberFormat);
     EXPECT_EQ(state.format.CalcPrecision, 25);

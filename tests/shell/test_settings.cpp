@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/error.h"
 #include "core/separator.h"
@@ -25,6 +27,7 @@
 #include "support/faults.h"
 #include "support/files.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -67,11 +70,11 @@ protected:
         ASSERT_FALSE(dir_.empty());
         ini_ = (dir_ / "Quadrel.ini").string();
         OverrideDecimalSeparator('.');
-        LangOffset = 0;
+        SetTextLanguage(0);
     }
     void TearDown() override {
         OverrideDecimalSeparator(0);
-        LangOffset = 0;
+        SetTextLanguage(0);
         RemoveTempDir(dir_);
     }
     AppState ReadFile(const std::string& bytes) {
@@ -88,7 +91,7 @@ protected:
 AppState SampleState() {
     AppState s;
     s.main = {true, 123456789012LL, 3};
-    s.format = {2, 12, 4};
+    s.format = {2, 12, 4, AngleUnit::Degrees};
     s.vector.V_XACopy = true;
     s.vector.V_Status = 7;
     s.vector.Va.value = {1.5L, -2.25L, 3.125e-7L};
@@ -135,98 +138,79 @@ AppState SampleState() {
     return s;
 }
 
-void ExpectVektor(const TVektor& a, const TVektor& b, const char* what) {
-    EXPECT_EQ(a.x, b.x) << what;
-    EXPECT_EQ(a.y, b.y) << what;
-    EXPECT_EQ(a.z, b.z) << what;
+// Every value that the settings table carries back, key by key as text
+// (matrix C is written but not read), and the keys whose changed flag is set.
+class PersistedValues {
+public:
+    template <class Member> void operator()(const SettingsKey& key, const Member& member) {
+        if (key.rule == KeyRule::NotRead) return;
+        values.push_back(std::string(key.section) + " " + key.name + "=" + Text(key, member));
+    }
+
+    std::vector<std::string> values;
+    std::vector<std::string> changed;
+
+private:
+    static std::string Exact(Extended x) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%La", x);
+        return text;
+    }
+    void Changed(const SettingsKey& key, bool flag) {
+        if (flag) changed.push_back(key.name);
+    }
+    std::string Text(const SettingsKey&, bool v) { return v ? "1" : "0"; }
+    std::string Text(const SettingsKey&, int v) { return std::to_string(v); }
+    std::string Text(const SettingsKey&, long long v) { return std::to_string(v); }
+    std::string Text(const SettingsKey&, AngleUnit v) {
+        return std::to_string(static_cast<int>(v));
+    }
+    std::string Text(const SettingsKey&, Extended v) { return Exact(v); }
+    std::string Text(const SettingsKey&, const std::string& v) { return v; }
+    std::string Text(const SettingsKey&, const TypedText& v) { return v ? "'" + *v + "'" : "-"; }
+    std::string Text(const SettingsKey&, const TypedPart<const ComplexTypedText>& p) {
+        return p.typed.part == p.part ? "'" + p.typed.text + "'" : "-";
+    }
+    std::string Text(const SettingsKey&, const LanguageSlot<const AppState>& s) {
+        return std::to_string(s.state.LangOffset());
+    }
+    std::string Text(const SettingsKey& key, const TValueInput& v) {
+        Changed(key, v.changed);
+        return Exact(v.value);
+    }
+    std::string Text(const SettingsKey& key, const SlotAxis<const TVektorInput>& a) {
+        Changed(key, AnyFlag(a.input));
+        return Exact(Component(a.input.value, a.axis));
+    }
+    std::string Text(const SettingsKey& key, const SlotElement<const TMatrixInput>& e) {
+        Changed(key, e.input.changed[e.row][e.col]);
+        return Exact(e.input.value.m[e.row][e.col]);
+    }
+};
+
+PersistedValues Persisted(const AppState& state) {
+    PersistedValues values;
+    SettingsTable(state, values);
+    return values;
 }
 
-void ExpectInput(const TVektorInput& a, const TVektorInput& b, const char* what) {
-    ExpectVektor(a.value, b.value, what);
-    EXPECT_FALSE(a.changedX || a.changedY || a.changedZ) << what;
-}
-
-void ExpectInput(const TValueInput& a, const TValueInput& b, const char* what) {
-    EXPECT_EQ(a.value, b.value) << what;
-    EXPECT_FALSE(a.changed) << what;
-}
-
-// Every value that the file carries back; matrix C is written but not read.
+// Every value that the file carries back is the wanted one, and reading
+// has cleared every changed flag.
 void ExpectPersistedEqual(const AppState& got, const AppState& want) {
-    EXPECT_EQ(got.main.FirstStart, want.main.FirstStart);
-    EXPECT_EQ(got.main.Counter, want.main.Counter);
-    EXPECT_EQ(got.main.TabsheetIndex, want.main.TabsheetIndex);
-    EXPECT_EQ(got.format.FloatFormat, want.format.FloatFormat);
-    EXPECT_EQ(got.format.CalcPrecision, want.format.CalcPrecision);
-    EXPECT_EQ(got.format.CalcDigits, want.format.CalcDigits);
-    EXPECT_EQ(got.vector.V_XACopy, want.vector.V_XACopy);
-    EXPECT_EQ(got.vector.V_Status, want.vector.V_Status);
-    ExpectInput(got.vector.Va, want.vector.Va, "Va");
-    ExpectInput(got.vector.Vb, want.vector.Vb, "Vb");
-    ExpectInput(got.vector.Vc, want.vector.Vc, "Vc");
-    ExpectInput(got.vector.Vcc, want.vector.Vcc, "Vcc");
-    EXPECT_EQ(got.currency.WLinks, want.currency.WLinks);
-    EXPECT_EQ(got.currency.WRechts, want.currency.WRechts);
-    EXPECT_EQ(got.coord.KKugelZ_ItemIndex, want.coord.KKugelZ_ItemIndex);
-    const auto& g = got.geometry;
-    const auto& w = want.geometry;
-    EXPECT_EQ(g.PLE_ParDarst, w.PLE_ParDarst);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(g.PLE_FormIndex[i], w.PLE_FormIndex[i]) << i;
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(g.objects[i].typeCode, w.objects[i].typeCode) << i;
-        EXPECT_EQ(g.objects[i].kugIndex, w.objects[i].kugIndex) << i;
-    }
-    EXPECT_EQ(g.options.PLE_Clear, w.options.PLE_Clear);
-    EXPECT_EQ(g.options.PLE_inputout, w.options.PLE_inputout);
-    EXPECT_EQ(g.options.PLE_mirror, w.options.PLE_mirror);
-    EXPECT_EQ(g.options.PLE_DistanceOut, w.options.PLE_DistanceOut);
-    EXPECT_EQ(g.options.PLE_AddInfo, w.options.PLE_AddInfo);
-    EXPECT_EQ(g.options.PLE_Intersection, w.options.PLE_Intersection);
-    EXPECT_EQ(g.options.PLE_Trennstrich, w.options.PLE_Trennstrich);
-    for (int i = 0; i < 2; ++i) {
-        const std::string d = std::to_string(i + 1);
-        for (int v = 0; v < 3; ++v)
-            ExpectInput(VectorGroup(g.objects[i], v), VectorGroup(w.objects[i], v),
-                        (std::string("P") + char('a' + v) + d).c_str());
-        for (int k = 0; k < 4; ++k)
-            ExpectInput(g.objects[i].k[k], w.objects[i].k[k],
-                        (std::string("Pk") + char('a' + k) + d).c_str());
-        ExpectInput(g.objects[i].r, w.objects[i].r, ("PKugR" + d).c_str());
-    }
-    const auto& m = got.matrix;
-    const auto& mw = want.matrix;
-    EXPECT_EQ(m.m_Status, mw.m_Status);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            EXPECT_EQ(m.A.value.m[i][j], mw.A.value.m[i][j]) << "A " << i << j;
-            EXPECT_EQ(m.B.value.m[i][j], mw.B.value.m[i][j]) << "B " << i << j;
-            EXPECT_FALSE(m.A.changed[i][j] || m.B.changed[i][j]) << i << j;
-        }
-    }
-    ExpectInput(m.x, mw.x, "Mxx");
-    ExpectInput(m.b, mw.b, "Mbb");
-    ExpectInput(m.d, mw.d, "Mdd");
-    EXPECT_EQ(m.options.Matrix_Clear, mw.options.Matrix_Clear);
-    EXPECT_EQ(m.options.Matrix_Trennstrich, mw.options.Matrix_Trennstrich);
-    for (int n = 0; n < 3; ++n)
-        for (int p = 0; p < 4; ++p)
-            EXPECT_EQ(ComplexPart(got.complex.Cz[n], p), ComplexPart(want.complex.Cz[n], p))
-                << n << p;
-    EXPECT_EQ(got.about.MailAddress, want.about.MailAddress);
-    EXPECT_EQ(got.files.LastFolder, want.files.LastFolder);
+    const PersistedValues read = Persisted(got);
+    EXPECT_EQ(read.values, Persisted(want).values);
+    EXPECT_EQ(read.changed, std::vector<std::string>{});
 }
 
 TEST_F(Settings, EveryKeySurvivesARoundTrip) {
     for (const char separator : {'.', ','}) {
         OverrideDecimalSeparator(separator);
-        const AppState written = SampleState();
-        LangOffset = 3000;
+        AppState written = SampleState();
+        written.SetLangOffset(3000);
         InitWrite(ini_, written);
-        LangOffset = 0;
         AppState read;
         InitRead(ini_, read);
-        EXPECT_EQ(LangOffset, 3000);
+        EXPECT_EQ(read.LangOffset(), 3000);
 
         AppState want = written;
         want.main.FirstStart = false;            // always written as 0
@@ -241,12 +225,69 @@ TEST_F(Settings, EveryKeySurvivesARoundTrip) {
     }
 }
 
+// Typed texts, in keys of our own beside the values: any UTF-8 text comes
+// back as it was typed; a text no longer held removes its key; a value that
+// does not decode reads as none.
+TEST_F(Settings, TypedTextsSurviveARestart) {
+    AppState state;
+    state.vector.Va.typed[1] = " 1 ";
+    state.coord.KKug.typed[2] = "pi/4";
+    state.geometry.objects[1].r.typed = "36*pi";
+    state.matrix.B.typed[2][0] = "100%";
+    state.matrix.d.typed = "π/2";
+    state.complex.typed[1] = {3, "30°"};
+    state.complex.powerText = "1/2";
+    InitWrite(ini_, state);
+    const std::string file = ReadBytes(ini_);
+    for (const char* line :
+         {"\r\nVa.y.Text=%201%20\r\n", "\r\nKKug.z.Text=pi/4\r\n", "\r\nPKugR2.Text=36*pi\r\n",
+          "\r\nMB[3,1].Text=100%25\r\n", "\r\nMdd.Text=%CF%80/2\r\n",
+          "\r\nCz2.phi.Text=30%C2%B0\r\n", "\r\nCPower.Text=1/2\r\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+    EXPECT_EQ(file.find("Vcc.Text"), std::string::npos); // none held, none written
+
+    AppState back;
+    InitRead(ini_, back);
+    EXPECT_EQ(back.vector.Va.typed[1], " 1 ");
+    EXPECT_EQ(back.vector.Va.typed[0], std::nullopt);
+    EXPECT_EQ(back.coord.KKug.typed[2], "pi/4");
+    EXPECT_EQ(back.geometry.objects[1].r.typed, "36*pi");
+    EXPECT_EQ(back.matrix.B.typed[2][0], "100%");
+    EXPECT_EQ(back.matrix.d.typed, "π/2");
+    EXPECT_EQ(back.complex.typed[1].part, 3);
+    EXPECT_EQ(back.complex.typed[1].text, "30°");
+    EXPECT_EQ(back.complex.typed[0].part, -1);
+    EXPECT_EQ(back.complex.powerText, "1/2");
+
+    back.matrix.d.typed.reset();
+    back.complex.typed[1] = {0, "1"};
+    InitWrite(ini_, back);
+    const std::string again = ReadBytes(ini_);
+    EXPECT_EQ(again.find("Mdd.Text"), std::string::npos);
+    EXPECT_EQ(again.find("Cz2.phi.Text"), std::string::npos);
+    EXPECT_NE(again.find("\r\nCz2.Re.Text=1\r\n"), std::string::npos);
+
+    const AppState broken = ReadFile("[Vektorrechnung]\r\nVcc.Text=50%\r\n");
+    EXPECT_EQ(broken.vector.Vcc.typed, std::nullopt);
+}
+
+TEST(AppStateTest, TheLanguageSetterTakesTheTablesOffsetsAndSwitchesTheTexts) {
+    AllTextInit();
+    AppState state;
+    state.SetLangOffset(2000);
+    EXPECT_EQ(state.LangOffset(), 2000);
+    EXPECT_EQ(LangText(Txt::VectorPageCaption), "Cálculo vectorial");
+    state.SetLangOffset(1234);
+    EXPECT_EQ(state.LangOffset(), 0);
+    EXPECT_EQ(LangText(Txt::VectorPageCaption), "Vektorrechnung");
+}
+
 TEST_F(Settings, NoFileGivesAllDefaults) {
     AppState state = SampleState();
-    LangOffset = 2000;
+    state.SetLangOffset(2000);
     InitRead((dir_ / "missing.ini").string(), state);
     ExpectPersistedEqual(state, AppState{});
-    EXPECT_EQ(LangOffset, 0);
+    EXPECT_EQ(state.LangOffset(), 0);
     EXPECT_TRUE(state.main.FirstStart);
     EXPECT_EQ(state.format.CalcPrecision, 5);
     EXPECT_EQ(state.geometry.objects[0].r.value, 1);
@@ -256,16 +297,17 @@ TEST_F(Settings, NoFileGivesAllDefaults) {
 
 TEST_F(Settings, ReadValuesAndTheirEffects) {
     struct Case {
-        const char* file;
+        std::string file;
         std::function<long long(const AppState&)> get;
         long long want;
     };
     const auto tab = [](const AppState& s) { return s.main.TabsheetIndex; };
     const auto counter = [](const AppState& s) { return s.main.Counter; };
-    const auto lang = [](const AppState&) { return LangOffset; };
+    const auto lang = [](const AppState& s) { return s.LangOffset(); };
     const auto first = [](const AppState& s) { return s.main.FirstStart ? 1 : 0; };
     const auto clear = [](const AppState& s) { return s.geometry.options.PLE_Clear ? 1 : 0; };
     const auto format = [](const AppState& s) { return s.format.FloatFormat; };
+    const auto unit = [](const AppState& s) { return static_cast<int>(s.format.angleUnit); };
     const Case cases[] = {
         {"[PLE]\nTabsheetIndex=7\n", tab, 2}, // the coordinate page
         {"[PLE]\nTabsheetIndex=-1\n", tab, 2},
@@ -277,6 +319,9 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Format]\nFloatFormat=4294967296\n", format, 2},
         {"[Format]\nFloatFormat=3\n", format, 3},
         {"[Format]\nFloatFormat=\n", format, 0},
+        {"[Format]\nAngleUnit=1\n", unit, 1},
+        {"[Format]\nAngleUnit=2\n", unit, 0},
+        {"[Format]\nAngleUnit=-1\n", unit, 0},
         {"[Main]\nCounter=0x1F\n", counter, 31},
         {"[Main]\nCounter=0X7fffffffffffffff\n", counter, 9223372036854775807LL},
         {"[Main]\nCounter=-12\n", counter, -12},
@@ -289,7 +334,8 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Main]\nLangIndex=1000\n", lang, 1000},
         {"[Main]\nLangIndex=0xFA0\n", lang, 4000},
         {"[Main]\nLangIndex=1500\n", lang, 0},
-        {"[Main]\nLangIndex=5000\n", lang, 0},
+        {"[Main]\nLangIndex=" + std::to_string(kLanguageCount * 1000) + "\n", lang,
+         0}, // past the table
         {"[Main]\nLangIndex=4294967296000\n", lang, 0},
         {"[Main]\nFirstStart=0\n", first, 0},
         {"[Main]\nFirstStart=-3\n", first, 1},
@@ -394,7 +440,7 @@ TEST_F(Settings, HandWrittenWindowsFileIsRead) {
                                     "[COMPLEX]\r\n"
                                     "cz2.PHI=0.5\r\n");
     EXPECT_EQ(state.main.Counter, 17);
-    EXPECT_EQ(LangOffset, 2000);
+    EXPECT_EQ(state.LangOffset(), 2000);
     EXPECT_FALSE(state.main.FirstStart);
     EXPECT_EQ(state.currency.WLinks, "ATS");
     EXPECT_EQ(state.currency.WRechts, "ÄÖ€");
@@ -421,7 +467,7 @@ TEST_F(Settings, FreshFileBytes) {
                        "PLE_L1ImageIndex=0\nPLE_L2ImageIndex=0\nPLE_Kug1Index=0\nPLE_Kug2Index=0\n"
                        "PLE_inputout=1\nPLE_Clear=1\nPLE_Trennstrich=1\nPLE_mirror=1\n"
                        "PLE_DistanceOut=1\nPLE_AddInfo=1\nPLE_Intersection=1\nTabsheetIndex=0\n"
-                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\n"
+                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\nAngleUnit=0\n"
                        "[PLE-Value]\n";
     for (const char* axis : {"x", "y", "z"})
         for (const char* v : {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"})
@@ -648,9 +694,11 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size, the save dialog's last folder and whether the
-    // history is kept.
-    EXPECT_EQ(seen.size(), 122u);
+    // the window's size, the save dialog's last folder, the angle unit and
+    // whether the history is kept; and 85 typed texts: vector page 10,
+    // coordinate page 9, geometry page 28, matrix page 25, complex page 12
+    // and the exponent.
+    EXPECT_EQ(seen.size(), 208u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

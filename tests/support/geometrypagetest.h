@@ -15,12 +15,12 @@ class GeometryPageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { AllTextInit(); }
     void SetUp() override {
-        LangOffset = 0;
+        SetTextLanguage(0);
         OverrideDecimalSeparator('.');
         ClearFloatFlags();
     }
     void TearDown() override {
-        LangOffset = 0;
+        SetTextLanguage(0);
         OverrideDecimalSeparator(0);
     }
 };

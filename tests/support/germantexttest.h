@@ -12,11 +12,11 @@ template <char Separator = '.'> class GermanTextTestOf : public ::testing::Test 
 protected:
     void SetUp() override {
         AllTextInit();
-        LangOffset = 0;
+        SetTextLanguage(0);
         OverrideDecimalSeparator(Separator);
     }
     void TearDown() override {
-        LangOffset = 0;
+        SetTextLanguage(0);
         OverrideDecimalSeparator(0);
     }
 };

@@ -58,24 +58,27 @@ const EntryCase kEntries[] = {
     {4, 323, "Português"},
     {0, 31, "Complex"},
     {2, 31, "Complejos"},
+    {0, 780, "Winkelmaß"},
+    {3, 780, "Unità angolare"},
+    {4, 782, "Graus"},
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
     for (const EntryCase& c : kEntries) {
         EXPECT_EQ(LangTextIn(c.lang, c.index), c.text) << c.lang << "/" << c.index;
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(LangText(static_cast<Txt>(c.index)), c.text) << c.lang << "/" << c.index;
     }
 }
 
 TEST_F(AllTextTest, UnfilledEntriesAndBadIndicesAreEmpty) {
     const int kIndices[] = {20, 93, 97, 318, 999, -1, 1000, 5000, 123456};
-    for (int lang = 0; lang < 5; ++lang) {
-        LangOffset = lang * 1000;
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        SetTextLanguage(lang * 1000);
         for (int i : kIndices)
             EXPECT_EQ(LangText(static_cast<Txt>(i)), "") << lang << "/" << i;
     }
-    EXPECT_EQ(LangTextIn(5, 0), "");
+    EXPECT_EQ(LangTextIn(kLanguageCount, 0), "");
     EXPECT_EQ(LangTextIn(-1, 0), "");
 }
 
@@ -85,7 +88,8 @@ TEST_F(AllTextTest, EveryListedEntryIsFilledInAllLanguagesOnce) {
         const TextEntry& entry = kTextEntries[e];
         EXPECT_TRUE(seen.insert(entry.index).second) << entry.index;
         EXPECT_LT(entry.index, 1000);
-        for (int lang = 0; lang < 5; ++lang) {
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
+            ASSERT_NE(entry.text[lang], nullptr) << entry.index << " has no text in " << lang;
             EXPECT_FALSE(std::string(entry.text[lang]).empty()) << entry.index;
             EXPECT_EQ(LangTextIn(lang, entry.index), entry.text[lang]);
         }
@@ -112,6 +116,8 @@ const struct {
     {368, "2"},    // Volumen V1
     {370, "2"},    // Volumen V2
     {740, "1"},    // Addition
+    {783, "1234"}, // RAD, DEG: the calculators' angle unit symbols
+    {784, "1234"},
 };
 
 bool SameAsGermanByNature(int entry, int lang) {
@@ -130,7 +136,7 @@ TEST_F(AllTextTest, TranslationsAreTheirOwn) {
     for (int e = 0; e < kTextEntryCount; ++e) {
         const TextEntry& entry = kTextEntries[e];
         const std::string german = entry.text[0];
-        for (int lang = 1; lang < 5; ++lang) {
+        for (int lang = 1; lang < kLanguageCount; ++lang) {
             const std::string text = entry.text[lang];
             EXPECT_EQ(text == german, SameAsGermanByNature(entry.index, lang))
                 << entry.index << "/" << lang << ": " << text;
@@ -150,7 +156,7 @@ TEST_F(AllTextTest, TranslationsAreTheirOwn) {
 TEST_F(AllTextTest, ObjectNamesAgreeWithGeometryNames) {
     const Txt kItems[] = {Txt::PointItem, Txt::LineItem, Txt::PlaneItem, Txt::SphereItem};
     const Txt kNames[] = {Txt::PointName, Txt::LineName, Txt::PlaneName, Txt::SphereName};
-    for (int lang = 0; lang < 5; ++lang)
+    for (int lang = 0; lang < kLanguageCount; ++lang)
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(LangTextIn(lang, kItems[k]), LangTextIn(lang, kNames[k]));
 }
@@ -159,19 +165,27 @@ TEST_F(AllTextTest, InvalidOffsetReadsGerman) {
     const struct {
         int value;
         int expected;
-    } kCases[] = {{0, 0}, {1000, 1000}, {2000, 2000}, {3000, 3000}, {4000, 4000},
-                  {1, 0}, {5000, 0},    {-1000, 0},   {999, 0},     {2500, 0}};
+    } kCases[] = {{0, 0},
+                  {1000, 1000},
+                  {2000, 2000},
+                  {3000, 3000},
+                  {4000, 4000},
+                  {1, 0},
+                  {kLanguageCount * 1000, 0},
+                  {-1000, 0},
+                  {999, 0},
+                  {2500, 0}};
     for (const auto& c : kCases)
         EXPECT_EQ(ValidLangOffset(c.value), c.expected) << c.value;
-    LangOffset = 1234;
+    SetTextLanguage(1234);
     EXPECT_EQ(LangText(Txt::VectorPageCaption), "Vektorrechnung");
 }
 
 TEST_F(AllTextTest, SwitchingTheLanguage) {
     const char* kCaptions[] = {"Vektorrechnung", "Vector calculation", "Cálculo vectorial",
                                "Calcolo vettoriale", "Cálculo vetorial"};
-    for (int lang = 0; lang < 5; ++lang) {
-        LangOffset = lang * 1000;
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        SetTextLanguage(lang * 1000);
         EXPECT_EQ(LangText(Txt::VectorPageCaption), kCaptions[lang]);
     }
 }
@@ -195,7 +209,7 @@ TEST_F(AllTextTest, TranslateObjectName) {
         {1000, "Punkt ", "Punkt "},
     };
     for (const auto& c : kCases) {
-        LangOffset = c.langOffset;
+        SetTextLanguage(c.langOffset);
         EXPECT_EQ(TranslateObjectName(c.text), c.expected) << c.text << " @" << c.langOffset;
     }
 }

@@ -10,6 +10,7 @@
 #include "core/parser.h"
 #include "support/germantexttest.h"
 #include "text/alltext.h"
+#include "text/languages.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(ErrorTextTest, EveryIdHasItsOwnEntryInAllLanguages) {
         EXPECT_GE(n, 800) << i;
         EXPECT_LT(n, 850) << i;
         const std::string& german = LangTextIn(0, *entry);
-        for (int lang = 0; lang < 5; ++lang) {
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
             const std::string& text = LangTextIn(lang, *entry);
             EXPECT_FALSE(text.empty()) << i << "/" << lang;
             EXPECT_EQ(Placeholders(text), Placeholders(german)) << i << "/" << lang;
@@ -155,10 +156,10 @@ TEST_F(ErrorTextTest, MessagesInTheOtherLanguages) {
         {0, ErrorOf("exp(100000)"), "Gleitkommaüberlauf"},
     };
     for (const auto& c : kCases) {
-        LangOffset = c.lang * 1000;
+        SetTextLanguage(c.lang * 1000);
         EXPECT_EQ(LocalMessage(c.error), c.expected) << c.lang;
     }
-    LangOffset = 1234; // no language: German, as the other texts
+    SetTextLanguage(1234); // no language: German, as the other texts
     EXPECT_EQ(LocalMessage(ErrorOf("1/0")), "Gleitkommadivision durch Null");
 }
 
@@ -167,7 +168,7 @@ TEST_F(ErrorTextTest, LongTextsAreShortenedAsInGerman) {
     const std::string german = e.what();
     const std::string quoted = german.substr(0, german.find("' "));
     EXPECT_EQ(quoted.substr(quoted.size() - 3), "...");
-    LangOffset = 1000;
+    SetTextLanguage(1000);
     EXPECT_EQ(LocalMessage(e), quoted + "' is not a valid formula: the parentheses do not match");
 }
 

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "gui/fieldmark.h"
 #include "gui/mnemonics.h"
 #include "gui/picture.h"
 #include "gui/radiogroup.h"
@@ -137,6 +138,11 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property == QLatin1String("focused")) return {Bool(w->window()->focusWidget() == w)};
     if (property == QLatin1String("checked")) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return {Bool(b->isChecked())};
+        Lacks(o, property);
+    }
+    // An edit marked as not holding the value in use (gui/fieldmark.h).
+    if (property == QLatin1String("marked")) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return {Bool(IsFieldMarked(e))};
         Lacks(o, property);
     }
     if (property == QLatin1String("left")) return {QString::number(w->x())};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quadrel-script: runs the real main window from a script (see DESIGN.md).
-// Beyond DESIGN.md's options: --data FOLDER is the user's data folder
-// (XDG_DATA_HOME, where the reports and the vector memory are kept between
-// runs); without it every run has a fresh one.
+// quadrel-script: runs the real main window from a script (docs/architecture.md,
+// The driver). Beyond the options there: --data FOLDER is the user's data
+// folder (XDG_DATA_HOME, where the reports and the vector memory are kept
+// between runs); without it every run has a fresh one.
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>

@@ -213,7 +213,7 @@ void ScriptRunner::CloseMainWindow() {
     ProcessEvents();
 }
 
-// The commands. Beyond those of DESIGN.md:
+// The commands (docs/architecture.md, The driver). In more detail:
 //   drag NAME X1 Y1 X2 Y2  a left-button drag in the control's coordinates
 //   key NAME KEY           KEY may also be KeypadEnter (the keypad's Enter), or
 //                          a key with modifiers or a function key ("Ctrl+S",

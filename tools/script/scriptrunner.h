@@ -12,8 +12,8 @@ class CalcForm;
 class QObject;
 class ScriptUiServices;
 
-// Executes the driver's commands on the real main window, one per line.
-// Beyond those of DESIGN.md: `disk full` makes every file write of the
+// Executes the driver's commands (docs/architecture.md, The driver) on the
+// real main window, one per line. `disk full` makes every file write of the
 // program fail from then on, as on a full disk (DiskFault; the settings file
 // written at the end too), `disk free` ends that.
 class ScriptRunner {

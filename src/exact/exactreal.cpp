@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exact/exactreal.h"
+
+#include <optional>
+
+#include "core/error.h"
+#include "core/parser.h"
+#include "core/separator.h"
+#include "core/vektor.h"
+#include "exact/formularational.h"
+#include "exact/rational.h"
+
+namespace {
+
+bool All(const Vec3<bool>& r) {
+    return r.x && r.y && r.z;
+}
+
+Vec3<bool> Each(const Vec3<bool>& a, const Vec3<bool>& b) {
+    return {a.x && b.x, a.y && b.y, a.z && b.z};
+}
+
+Vec3<bool> Same(bool r) {
+    return {r, r, r};
+}
+
+} // namespace
+
+ExactReal ExactOfValue(Extended value) {
+    return {value, RationalOf(value), false, BoundedExact(value)};
+}
+
+ExactVec3 ExactOfVektor(const TVektor& value) {
+    return MakeExactVec3(ExactOfValue(value.x), ExactOfValue(value.y), ExactOfValue(value.z));
+}
+
+ExactReal ExactOfRational(Extended value, const mpq_class& q) {
+    return {value, q, true, FilterOf(q)};
+}
+
+ExactReal ExactFieldValue(const std::string& text, AngleUnit unit) {
+    const std::string code = TranslateFormula(text);
+    const Extended value = EvaluateCode(code, 1, unit).v[0];
+    const std::optional<mpq_class> q = RationalOfCode(code, DecimalSeparator(), unit);
+    return q ? ExactOfRational(value, *q) : ExactOfValue(value);
+}
+
+ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
+                           AngleUnit unit) {
+    return MakeExactVec3(ExactFieldValue(x, unit), ExactFieldValue(y, unit),
+                         ExactFieldValue(z, unit));
+}
+
+ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z) {
+    return {{x.value, y.value, z.value},
+            {x.exact, y.exact, z.exact},
+            {x.filter, y.filter, z.filter},
+            {x.rational, y.rational, z.rational}};
+}
+
+ExactReal Coordinate(const ExactVec3& v, int i) {
+    return {Component(v.value, i), Component(v.exact, i), Component(v.rational, i),
+            Component(v.filter, i)};
+}
+
+ExactReal operator+(const ExactReal& a, const ExactReal& b) {
+    return {a.value + b.value, a.exact + b.exact, a.rational && b.rational, a.filter + b.filter};
+}
+
+ExactReal operator-(const ExactReal& a, const ExactReal& b) {
+    return {a.value - b.value, a.exact - b.exact, a.rational && b.rational, a.filter - b.filter};
+}
+
+ExactReal operator-(const ExactReal& a) {
+    return {-a.value, -a.exact, a.rational, -a.filter};
+}
+
+ExactReal operator*(const ExactReal& a, const ExactReal& b) {
+    return {a.value * b.value, a.exact * b.exact, a.rational && b.rational, a.filter * b.filter};
+}
+
+ExactReal operator/(const ExactReal& a, const ExactReal& b) {
+    if (sgn(b.exact) == 0) throw QuadrelError(ErrorId::DivByZero, kMsgDivByZero);
+    mpq_class q = a.exact / b.exact;
+    Bounded filter = FilterOf(q);
+    return {a.value / b.value, std::move(q), a.rational && b.rational, filter};
+}
+
+ExactVec3 operator+(const ExactVec3& a, const ExactVec3& b) {
+    return {VAdd(a.value, b.value), a.exact + b.exact, a.filter + b.filter,
+            Each(a.rational, b.rational)};
+}
+
+ExactVec3 operator-(const ExactVec3& a, const ExactVec3& b) {
+    return {VSub(a.value, b.value), a.exact - b.exact, a.filter - b.filter,
+            Each(a.rational, b.rational)};
+}
+
+ExactVec3 operator*(const ExactReal& s, const ExactVec3& v) {
+    return {VScale(v.value, s.value), s.exact * v.exact, s.filter * v.filter,
+            Same(s.rational && All(v.rational))};
+}
+
+ExactVec3 Cross(const ExactVec3& a, const ExactVec3& b) {
+    return {VCross(a.value, b.value), Cross(a.exact, b.exact), Cross(a.filter, b.filter),
+            Same(All(a.rational) && All(b.rational))};
+}
+
+ExactReal Dot(const ExactVec3& a, const ExactVec3& b) {
+    return {VDot(a.value, b.value), Dot(a.exact, b.exact), All(a.rational) && All(b.rational),
+            Dot(a.filter, b.filter)};
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "geometry/pleobject.h"
+
+// Why an entered object is not what its type says. The page writes one
+// message line for each kind but None.
+enum class Degeneracy : unsigned char {
+    None,
+    LineZeroDirection,     // parameter form: b = 0
+    LinePointsEqual,       // point form: A = B
+    PlaneNoDirections,     // parameter form: b = c = 0
+    PlaneFirstZero,        // b = 0
+    PlaneSecondZero,       // c = 0
+    PlaneDirectionsEqual,  // b = c
+    PlaneAllPointsEqual,   // point form: A = B = C
+    PlaneFirstPointsEqual, // A = B
+    PlaneLastPointsEqual,  // B = C
+    PlaneOuterPointsEqual, // A = C
+    PlaneZeroNormal,       // normal or coordinate form: a = b = c = 0
+    SphereZeroRadius,      // r = 0
+};
+
+// An object after the check: why it is degenerate, and what it is then (a
+// point, a line or a plane of lower kind: a line (a, b) without direction is
+// its point a, a plane with b = 0 or A = B the line (a, c), ...).
+struct ObjectCheck {
+    Degeneracy degeneracy = Degeneracy::None;
+    PleBody body;
+};
+
+// The object with type code `code` (pleobject.h; an unknown code is the point
+// a). Throws QuadrelError when the test of a point form overflows.
+ObjectCheck CheckObject(const PleObjectValues& o, int code);

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How two objects lie, one enum per pair of kinds. The predicates
+// (predicates.h) decide them; the constructions (bodies.h) and the pair
+// analysis (pairanalysis.h) take them.
+
+enum class PointPointRel : unsigned char { Equal, Apart };
+enum class PointLineRel : unsigned char { On, Off };
+enum class PointPlaneRel : unsigned char { On, Off };
+enum class LineLineRel : unsigned char { Identical, Parallel, Intersecting, Skew };
+enum class LinePlaneRel : unsigned char { InPlane, Parallel, Intersecting };
+enum class PlanePlaneRel : unsigned char { Identical, Parallel, Intersecting };
+enum class PointSphereRel : unsigned char { OnSurface, Inside, Outside, Centre };
+enum class LineSphereRel : unsigned char { Tangent, Secant, Apart, ThroughCentre };
+enum class PlaneSphereRel : unsigned char { Apart, Touching, Circle, Halves };
+enum class SphereSphereRel : unsigned char {
+    Identical,
+    ConcentricInside1, // K1 inside K2, same centre
+    ConcentricInside2,
+    Apart,
+    TouchingOutside,
+    TouchingInside1, // K1 touches K2 from inside
+    TouchingInside2,
+    Inside1, // K1 inside K2 without contact
+    Inside2,
+    Circle,
+};
+
+// Where a point off a plane lies, seen from the origin.
+enum class OriginSide : unsigned char { Same, Other, OriginOnPlane };

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry/degeneracy.h"
+#include "geometry/pairanalysis.h"
+#include "geometry/pleobject.h"
+#include "pages/reportoptions.h"
+#include "pages/reportout.h"
+
+// The geometry report: the rendering of the pair analysis in lines of the
+// current language (the 3-D view's scene is the other rendering).
+
+// The geometry report of two objects with type codes code1 and code2: checks
+// both for degeneracy (CheckObject; a message line for a degenerate one),
+// analyses their pair and appends its report (ReportAnalysis). An overflow
+// propagates as QuadrelError; lines appended before the error stay.
+void ReportObjectPair(const PleReportOptions& options, int precision, const PleObjectValues& o1,
+                      int code1, const PleObjectValues& o2, int code2,
+                      std::vector<std::string>& lines);
+
+// What the report asks of the analysis under its options.
+PairRequest ReportRequest(const PleReportOptions& options);
+
+// The message line of object `object` (0 or 1; the message carries the digit
+// object + 1) for its degeneracy, as "G1 ist keine Gerade, weil b1=0 !";
+// empty for Degeneracy::None.
+std::string DegeneracyLine(Degeneracy d, int object);
+
+// Appends the report of an analysis that was computed with the request of
+// out.opt: the input lines, then the results. An error of the analysis's
+// arithmetic is raised after the input lines.
+void ReportAnalysis(ReportOut& out, const PairAnalysis& analysis);
+
+// Appends the input line of plane e: its parameter form and its normal form.
+void PlaneInputLine(ReportOut& out, const TEbene& e);
+
+// The ten pair reports; each appends its lines through out.
+void ReportPair(ReportOut& out, const PointPointPair& a);
+void ReportPair(ReportOut& out, const PointLinePair& a);
+void ReportPair(ReportOut& out, const PointPlanePair& a);
+void ReportPair(ReportOut& out, const LineLinePair& a);
+void ReportPair(ReportOut& out, const LinePlanePair& a);
+void ReportPair(ReportOut& out, const PlanePlanePair& a);
+void ReportPair(ReportOut& out, const PointSpherePair& a);
+void ReportPair(ReportOut& out, const LineSpherePair& a);
+void ReportPair(ReportOut& out, const PlaneSpherePair& a);
+void ReportPair(ReportOut& out, const SphereSpherePair& a);
