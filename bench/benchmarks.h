@@ -33,6 +33,10 @@ int RunExactBench();
 // calculations. Needs a QApplication.
 int RunMemoBench(int calculations);
 
+// Printing 20 000 geometry reports to a PDF file: time, pages, the progress
+// steps and a cancel. Needs a QApplication.
+int RunPrintBench();
+
 // The 3-D view's picture widget painting at 1920 x 1080 for several pairs of
 // objects. Needs a QApplication.
 int RunViewBench();

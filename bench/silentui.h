@@ -32,7 +32,7 @@ public:
         delete dialog;
         QApplication::processEvents(); // what the closing left for the event loop
     }
-    void OpenAddress(const QString&) override {}
+    bool OpenAddress(const QString&) override { return true; }
     QDateTime Now() override { return QDateTime::currentDateTime(); }
 
     int messages = 0;

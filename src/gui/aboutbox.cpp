@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <string>
 
+#include "core/error.h"
 #include "core/separator.h"
 #include "gui/appversion.h"
 #include "gui/handlerguard.h"
@@ -212,7 +213,11 @@ void AboutBox::OK_ButtonClick() {
 }
 
 void AboutBox::Mail_ButtonClick() {
-    ui_.OpenAddress(Q(MailAddressUrl(about_.MailAddress)));
+    RunHandler(ui_, this, [this] {
+        const std::string address = MailAddressUrl(about_.MailAddress);
+        if (!ui_.OpenAddress(Q(address)))
+            throw QuadrelError(ErrorId::NoAddressViewer, kMsgNoAddressViewer, {address});
+    });
 }
 
 // The user guide shipped with the program, in German, Spanish or English.

@@ -6,11 +6,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
@@ -26,6 +23,7 @@
 #include "gui/languageform.h"
 #include "gui/mnemonics.h"
 #include "gui/named.h"
+#include "gui/narrowtabs.h"
 #include "gui/optionsform.h"
 #include "gui/pagerows.h"
 #include "gui/qtext.h"
@@ -37,9 +35,11 @@
 #include "gui/userguide.h"
 #include "gui/viewform.h"
 #include "shell/filereplace.h"
+#include "shell/history.h"
 #include "shell/options.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
+#include "text/datetext.h"
 #include "text/languages.h"
 
 namespace {
@@ -49,16 +49,6 @@ constexpr int kClientWidth = 541;
 constexpr int kClientHeight = 451;
 // The window font; chosen so that the longest texts of the five languages fit.
 constexpr int kFontPixelSize = 12;
-
-class NarrowTabStyle : public QProxyStyle {
-public:
-    explicit NarrowTabStyle(QObject* owner) { setParent(owner); }
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 12;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 // The stored size of the window, within the design size and the screen's
 // free area (0: the design size). A screen smaller than the design leaves
@@ -81,11 +71,13 @@ template <class F> void KeepFirstError(std::optional<std::string>& first, F&& st
 
 } // namespace
 
-CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
+CalcForm::CalcForm(UiServices& ui, std::string settingsPath, std::string historyPath,
+                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      ui_(ui), settingsPath_(std::move(settingsPath)) {
+      ui_(ui), settingsPath_(std::move(settingsPath)), historyPath_(std::move(historyPath)),
+      printer_(ui) {
     setObjectName(QStringLiteral("CalcForm"));
     setWindowIcon(AppIcon());
     // For every window of the program, before its first edit is built.
@@ -127,9 +119,7 @@ void CalcForm::StoreWindowSize() {
 void CalcForm::BuildPages() {
     Quadrel_PageControl = Named(new QTabWidget(this), "Quadrel_PageControl");
     Quadrel_PageControl->setUsesScrollButtons(false);
-    // Narrower tabs than the style's default, so that the five captions fit
-    // the fixed width in every language.
-    Quadrel_PageControl->tabBar()->setStyle(new NarrowTabStyle(Quadrel_PageControl));
+    UseNarrowTabs(Quadrel_PageControl);
     setCentralWidget(Quadrel_PageControl);
 
     // Pages in page order; each calculator page is its own class.
@@ -183,6 +173,10 @@ void CalcForm::BuildFileMenu(QMenuBar* bar) {
         PLE_View_Item = Named(new QAction(File_Item), "PLE_View_Item");
         add(PLE_View_Item, Txt::ViewTitle);
     }
+    // Its caption comes last (below), so that the other items keep their letters.
+    PrintPreview_Item = Named(new QAction(File_Item), "PrintPreview_Item");
+    File_Item->addAction(PrintPreview_Item);
+    connect(PrintPreview_Item, &QAction::triggered, this, &CalcForm::PrintPreview_ItemClick);
     PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
     add(PrinterSetup_Item, Txt::PrinterSetupItem);
     N2_Item = Named(new QAction(File_Item), "N2_Item");
@@ -193,6 +187,7 @@ void CalcForm::BuildFileMenu(QMenuBar* bar) {
     // A key scheme without a quit key (Qt's generic one is Windows') gets Linux's.
     if (Exit_Item->shortcuts().isEmpty()) Exit_Item->setShortcut(Qt::CTRL | Qt::Key_Q);
     add(Exit_Item, Txt::ExitItem);
+    fileCaptions_.push_back({PrintPreview_Item, Txt::PrintPreviewItem});
     bar->addMenu(File_Item);
 }
 
@@ -266,6 +261,9 @@ void CalcForm::FinishStartup() {
     startupDone_ = true;
     // The complex fields' handlers act from now on; the fields show the numbers.
     ForEachPage(&CalcPage::AfterStartup);
+    // The reports and the vector memory of the last run, when they are kept.
+    if (RestoreHistory(state_, historyPath_, state_.format.CalcPrecision))
+        ForEachPage(&CalcPage::ShowHistory);
 }
 
 void CalcForm::MainTextInit() {
@@ -312,8 +310,10 @@ void CalcForm::FormClose() {
     StoreWindowSize();
     std::optional<std::string> writeError;
     KeepFirstError(writeError, [this] { InitWrite(settingsPath_, state_); });
+    std::optional<std::string> historyError;
+    KeepFirstError(historyError, [this] { KeepHistory(state_, historyPath_); });
     QStringList texts;
-    for (const std::optional<std::string>& error : {fieldError, writeError})
+    for (const std::optional<std::string>& error : {fieldError, writeError, historyError})
         if (error) texts << ErrorBoxText(*error);
     if (!texts.isEmpty()) ui_.ShowMessage(this, QStringLiteral("Quadrel"), texts.join('\n'));
 }
@@ -328,6 +328,7 @@ void CalcForm::Quadrel_PageControlChange() {
     PLE_View_Item->setVisible(shown == kGeometryPage);
     const bool anySave = shown >= 0 && shown < kPageCount && saveItems_[shown] != nullptr;
     N1_Item->setVisible(anySave);
+    PrintPreview_Item->setVisible(anySave);
     PrinterSetup_Item->setVisible(anySave);
     N2_Item->setVisible(anySave);
 }
@@ -336,19 +337,19 @@ void CalcForm::UseQtTranslations() {
     qtTranslations_.Use(LanguageNumber(state_.LangOffset()));
 }
 
-QPrinter& CalcForm::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
 void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
     SaveThroughDialog(ui_, this, state_.files, name, SavedFile::Text,
                       [&](const QString& file) { SaveTextLines(S(file), lines); });
 }
 
-void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& font) {
-    if (!ui_.AskPrint(this, Printer())) return;
-    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines, font); });
+PrintedText CalcForm::PrintedPage(int page) const {
+    PrintedText text;
+    text.page = Q(LangText(PageRowOf(page).caption));
+    const QDate today = ui_.Now().date();
+    text.date = Q(DateText(today.day(), today.month(), today.year()));
+    text.lines = pages_[page]->TextLines();
+    text.font = pages_[page]->PrintFont();
+    return text;
 }
 
 void CalcForm::Save_ItemClick(int page) {
@@ -356,13 +357,19 @@ void CalcForm::Save_ItemClick(int page) {
 }
 
 void CalcForm::Print_ItemClick(int page) {
-    PrintLines(pages_[page]->TextLines(), pages_[page]->PrintFont());
+    printer_.Print(this, PrintedPage(page));
+}
+
+void CalcForm::PrintPreview_ItemClick() {
+    const int page = Quadrel_PageControl->currentIndex();
+    if (page < 0 || page >= kPageCount || !printItems_[page]) return;
+    printer_.Preview(this, PrintedPage(page));
 }
 
 void CalcForm::PLE_View_ItemClick() {
     if (!View_Form) {
         View_Form = new ViewForm(ui_, state_.files, this);
-        View_Form->PlaceBeside(*this);
+        View_Form->PlaceBeside(*this, TabSheet2->InputArea());
     }
     View_Form->show();
     View_Form->raise();
@@ -376,7 +383,7 @@ void CalcForm::RefreshView() {
 }
 
 void CalcForm::PrinterSetup_ItemClick() {
-    ui_.AskPrinterSetup(this, Printer());
+    printer_.Setup(this);
 }
 
 void CalcForm::Exit_ItemClick() {
@@ -387,6 +394,11 @@ void CalcForm::Options_ItemClick() {
     const int oldLangOffset = state_.LangOffset();
     const AngleUnit oldUnit = state_.format.angleUnit;
     auto* form = new OptionsForm(state_, this);
+    const int page = Quadrel_PageControl->currentIndex();
+    form->OpenOn(page == kGeometryPage ? OptionsForm::Tab::Geometry
+                 : page == kMatrixPage ? OptionsForm::Tab::Matrix
+                                       : OptionsForm::Tab::Common);
+    form->ShowHistoryFile(historyPath_);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
     ui_.ShowModal(form, [this, oldLangOffset, oldUnit] {

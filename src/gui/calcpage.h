@@ -25,6 +25,8 @@
 //              (StartupDone true)
 //              AfterStartup
 //   language   TextInit           again after a change of language
+//              ShowHistory        when the history of the last run has come
+//                                 back into the state (shell/history.h)
 //   shut-down  ReadInputsFirst, then ReadInputs, then the settings are written
 //   angle unit AngleUnitChange on every page, then the steps it returns
 class CalcPage : public QWidget {
@@ -38,6 +40,8 @@ public:
     virtual void StartupAfterTexts() {}
     virtual void StartupAfterMenu() {}
     virtual void AfterStartup() {}
+    // The reports and memory kept from the last run are in the state: show them.
+    virtual void ShowHistory() {}
 
     // Evaluate the fields not read yet; throw QuadrelError for one that cannot
     // be. The first error of all pages is the one reported.

@@ -542,6 +542,18 @@ std::function<void()> GeometryPage::AngleUnitChange(AngleUnit, AngleUnit) {
     return [this] { PleAngleUnitChanged(state_.geometry, EditTexts()); };
 }
 
+void GeometryPage::ShowHistory() {
+    PLE_Memo->Show(state_.geometry.report);
+}
+
+QFont GeometryPage::PrintFont() const {
+    return PLE_Memo->font();
+}
+
+QRect GeometryPage::InputArea() const {
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), PLE_Memo->y()));
+}
+
 std::array<int, 2> GeometryPage::FormRadioIndices() const {
     return {PLE_PaPu_RadioGroup->ItemIndex(), PLE_PPNK_RadioGroup->ItemIndex()};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <optional>
@@ -46,10 +48,15 @@ public:
     // (PleKeepPendingTexts), then the centres and radii of both spheres.
     void ReadInputsFirst() override;
     std::vector<std::string> TextLines() const override; // the report's lines
+    QFont PrintFont() const override;                    // PLE_Memo's
+    void ShowHistory() override;                         // PLE_Memo shows the report
 
     // The 3-D view's scene of the two objects as the page holds them now,
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
     std::optional<ViewScene> CurrentViewScene() const;
+    // The part of the page above the report, with the input fields, in
+    // screen coordinates: what a window beside the main one keeps clear of.
+    QRect InputArea() const;
 
     // No angle fields: formulas that use the unit are read anew.
     std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;

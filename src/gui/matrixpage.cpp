@@ -330,6 +330,10 @@ std::function<void()> MatrixPage::AngleUnitChange(AngleUnit from, AngleUnit to) 
     };
 }
 
+void MatrixPage::ShowHistory() {
+    Matrix_Memo->Show(state_.matrix.report);
+}
+
 std::vector<std::string> MatrixPage::TextLines() const {
     return state_.matrix.report.lines;
 }

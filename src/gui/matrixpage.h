@@ -32,6 +32,7 @@ public:
     // the drawn brackets stay aligned.
     std::vector<std::string> TextLines() const override;
     QFont PrintFont() const override;
+    void ShowHistory() override; // the memo shows the report
     std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:

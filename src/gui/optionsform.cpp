@@ -13,6 +13,7 @@
 
 #include "gui/flagpictures.h"
 #include "gui/named.h"
+#include "gui/narrowtabs.h"
 #include "gui/numedit.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
@@ -38,10 +39,13 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     if (parent) setFont(parent->font());
 
     Option_PageControl = Named(new QTabWidget(this), "Option_PageControl");
+    // Five pages, the last of them the program's own, in the fixed width.
+    UseNarrowTabs(Option_PageControl);
     BuildCommonPage();
     BuildPlePage();
     BuildMatrixPage();
     BuildLanguagePage();
+    BuildHistoryPage();
 
     Cancel_Button = Named(new QPushButton(this), "Cancel_Button");
     OK_Button = Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button");
@@ -59,7 +63,7 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     main->addLayout(buttons);
 
     FormCreate();
-    Option_PageControl->setCurrentWidget(Language_TabSheet);
+    OpenOn(Tab::Common);
 
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &OptionsForm::ComboBox1Change);
     connect(Precision_NumEdit, &QLineEdit::textChanged, this,
@@ -188,6 +192,29 @@ void OptionsForm::BuildLanguagePage() {
     column->addStretch();
 }
 
+// After the four pages of the dialog's design, so that their order stays.
+void OptionsForm::BuildHistoryPage() {
+    History_TabSheet = Named(new QWidget, "History_TabSheet");
+    Option_PageControl->addTab(History_TabSheet, QString());
+
+    KeepHistory_CheckBox = Named(new QCheckBox(History_TabSheet), "KeepHistory_CheckBox");
+    History_Label = Named(new QLabel(History_TabSheet), "History_Label");
+    History_Label->setWordWrap(true);
+    HistoryPath_Label = Named(new QLabel(History_TabSheet), "HistoryPath_Label");
+    HistoryPath_Label->setWordWrap(true);
+    HistoryPath_Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* column = new QVBoxLayout(History_TabSheet);
+    column->setContentsMargins(10, 8, 10, 8);
+    column->addWidget(KeepHistory_CheckBox);
+    column->addSpacing(4);
+    column->addWidget(History_Label);
+    column->addWidget(HistoryPath_Label);
+    column->addStretch();
+    // The note and the file speak of a history that is kept.
+    connect(KeepHistory_CheckBox, &QCheckBox::toggled, History_Label, &QWidget::setEnabled);
+    connect(KeepHistory_CheckBox, &QCheckBox::toggled, HistoryPath_Label, &QWidget::setEnabled);
+}
+
 void OptionsForm::FormCreate() {
     const OptionsValues v = OptionsFromState(state_);
     PendingFormat = v.PendingFormat;
@@ -210,9 +237,22 @@ void OptionsForm::FormCreate() {
     Matrix_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(v.matrix.Matrix_Clear));
     Matrix_Trennstrich_CheckBox->setChecked(v.matrix.Matrix_Trennstrich);
 
+    KeepHistory_CheckBox->setChecked(v.KeepHistory);
+    History_Label->setEnabled(v.KeepHistory);
+    HistoryPath_Label->setEnabled(v.KeepHistory);
+
     ShowFlag();
     UpdateDigitLabel();
     UpdateExample();
+}
+
+void OptionsForm::OpenOn(Tab tab) {
+    QWidget* const sheets[] = {Common_TabSheet, PLE_TabSheet, Matrix_TabSheet};
+    Option_PageControl->setCurrentWidget(sheets[static_cast<int>(tab)]);
+}
+
+void OptionsForm::ShowHistoryFile(const std::string& path) {
+    HistoryPath_Label->setText(Q(path));
 }
 
 void OptionsForm::OptionTextInit() {
@@ -252,6 +292,10 @@ void OptionsForm::OptionTextInit() {
                                    Q(LangText(Txt::MatrixPageCaption)));
     Matrix_Clear_CheckBox->setText(Q(LangText(Txt::ClearOption)));
     Matrix_Trennstrich_CheckBox->setText(Q(LangText(Txt::SeparatorOption)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(History_TabSheet),
+                                   Q(LangText(Txt::HistoryPage)));
+    KeepHistory_CheckBox->setText(Q(LangText(Txt::KeepHistoryOption)));
+    History_Label->setText(Q(LangText(Txt::HistoryNote)));
     texting_ = false;
 }
 
@@ -331,6 +375,7 @@ void OptionsForm::OK_ButtonClick() {
     v.ple.PLE_Intersection = PLE_Intersection_CheckBox->isChecked();
     v.matrix.Matrix_Clear = Matrix_Clear_CheckBox->isChecked();
     v.matrix.Matrix_Trennstrich = Matrix_Trennstrich_CheckBox->isChecked();
+    v.KeepHistory = KeepHistory_CheckBox->isChecked();
     CommitOptions(v, state_);
     accept();
 }

@@ -25,6 +25,13 @@ public:
     // Texts the dialog in the state's language.
     void OptionTextInit();
 
+    // The tab shown first: that of the main window's page in front, the
+    // first tab for a page without one of its own.
+    enum class Tab { Common, Geometry, Matrix };
+    void OpenOn(Tab tab);
+    // The file the history is kept in, as the history page names it.
+    void ShowHistoryFile(const std::string& path);
+
 signals:
     // A language was chosen: the state's LangOffset holds it.
     void LanguageChanged();
@@ -38,6 +45,7 @@ private:
     void BuildPlePage();
     void BuildMatrixPage();
     void BuildLanguagePage();
+    void BuildHistoryPage(); // the program's own: whether the history is kept
     void FormCreate();
     void FormActivate();
 
@@ -65,6 +73,7 @@ private:
     QWidget* PLE_TabSheet;
     QWidget* Matrix_TabSheet;
     QWidget* Language_TabSheet;
+    QWidget* History_TabSheet;
 
     QLabel* Label1;
     QComboBox* ComboBox1;
@@ -90,6 +99,10 @@ private:
 
     QLabel* Flag_Image;
     QComboBox* Language_ComboBox;
+
+    QCheckBox* KeepHistory_CheckBox;
+    QLabel* History_Label;     // where the history is kept
+    QLabel* HistoryPath_Label; // the file
 
     QPushButton* Cancel_Button;
     QPushButton* OK_Button;

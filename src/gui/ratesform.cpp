@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegion>
 #include <QSignalBlocker>
@@ -24,11 +25,8 @@ constexpr int kWidth = 545;
 constexpr int kHeight = 176;
 constexpr int kFontPixelSize = 11;
 
-// The window's own design, the same in every palette: yellow on navy, the
-// fields yellow on blue.
-constexpr QColor kNavy(0, 0, 128);
-constexpr QColor kYellow(255, 255, 0);
-constexpr QColor kBlue(0, 0, 255);
+// The outline of the ellipse, so that its edge shows on any background.
+constexpr double kOutlineWidth = 2;
 
 // Items of both code lists; the right one has " " (no currency) after them.
 const char* const kCodeItems[] = {"EUR", "none", "DEM", "FRF", "BEF", "LUF", "NLG",
@@ -79,7 +77,8 @@ RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& pa
     BuildCaptions();
     BuildAmounts();
     BuildFactor();
-    ApplyColours();
+    // The palette's colours, as every window of the program.
+    setAutoFillBackground(true);
     FormCreate();
 
     connect(WLinksRechts_Button, &QPushButton::clicked, this, &RatesForm::WLinksRechts_ButtonClick);
@@ -111,10 +110,11 @@ void RatesForm::BuildAmounts() {
     WLinks_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WLinks_Edit", QRect(40, 56, 121, 21));
     WLinks_ComboBox = CodeComboBox(palettes_, this, "WLinks_ComboBox", QRect(168, 56, 65, 21));
+    // The two directions one above the other, of one size.
     WRechtsLinks_Button = Button(palettes_, this, "WRechtsLinks_Button", QStringLiteral("<---"),
-                                 QRect(248, 56, 49, 17));
+                                 QRect(248, 56, 49, 21));
     WLinksRechts_Button = Button(palettes_, this, "WLinksRechts_Button", QStringLiteral("--->"),
-                                 QRect(248, 72, 49, 25));
+                                 QRect(248, 77, 49, 21));
     WRechts_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WRechts_Edit", QRect(312, 56, 121, 21));
     WRechts_ComboBox = CodeComboBox(palettes_, this, "WRechts_ComboBox", QRect(440, 56, 65, 21));
@@ -134,24 +134,17 @@ void RatesForm::BuildFactor() {
     Close_Button = Button(palettes_, this, "Close_Button", QString(), QRect(232, 136, 81, 25));
 }
 
-void RatesForm::ApplyColours() {
-    QPalette window = palette();
-    window.setColor(QPalette::Window, kNavy);
-    window.setColor(QPalette::WindowText, kYellow);
-    setPalette(window);
-    setAutoFillBackground(true);
-
-    QPalette field = palette();
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
-        field.setColor(role, kBlue);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
-        field.setColor(role, kYellow);
-    field.setColor(QPalette::Highlight, kYellow);
-    field.setColor(QPalette::HighlightedText, kNavy);
-    for (QWidget* w : std::initializer_list<QWidget*>{WLinks_Edit, WRechts_Edit, WFaktor_Edit,
-                                                      WLinks_ComboBox, WRechts_ComboBox})
-        w->setPalette(field);
-    // The buttons keep the platform's colours (their roles are not set here).
+void RatesForm::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The window's text colour, half strong: a grey on every palette.
+    QColor outline = palette().color(QPalette::WindowText);
+    outline.setAlpha(128);
+    painter.setPen(QPen(outline, kOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = kOutlineWidth / 2;
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void RatesForm::FormCreate() {

@@ -35,13 +35,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The widgets by group, each built by its function.
     void BuildCaptions();
     void BuildAmounts();
     void BuildFactor();
-    void ApplyColours();
     void FormCreate();
     void FormClose();
 

@@ -292,6 +292,13 @@ void VectorPage::EmptyMemory() {
     RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
 }
 
+void VectorPage::ShowHistory() {
+    RunHandler(ui_, this, [this] {
+        ShowMemory(
+            {VectorMemoryLines(state_.vector), VectorStatistics(state_.vector, Precision())});
+    });
+}
+
 void VectorPage::Startup() {
     ApplySelection(V_Startup(state_.vector));
 }
@@ -310,6 +317,10 @@ void VectorPage::TextInit() {
 
 void VectorPage::ReadInputs() {
     V_ReadInputs(state_.vector, FieldTexts(), Unit());
+}
+
+QFont VectorPage::PrintFont() const {
+    return Memory_ListBox->font();
 }
 
 std::function<void()> VectorPage::AngleUnitChange(AngleUnit, AngleUnit to) {

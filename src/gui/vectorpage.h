@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <array>
 #include <functional>
 #include <string>
@@ -32,6 +33,8 @@ public:
     void ReadInputs() override; // the changed fields
     // The lines of Memory_ListBox (the memory's lines).
     std::vector<std::string> TextLines() const override;
+    QFont PrintFont() const override; // Memory_ListBox's
+    void ShowHistory() override;      // the memory restored and its statistics
     std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:

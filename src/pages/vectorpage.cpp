@@ -292,6 +292,25 @@ VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int pr
     return r;
 }
 
+VectorMemoryResult V_RestoreMemory(VectorPageState& s, const std::vector<TVektor>& values,
+                                   const std::vector<std::string>& lines, int precision) {
+    if (values.size() > static_cast<size_t>(kVectorMemoryCapacity) || values.size() != lines.size())
+        throw QuadrelError(ErrorId::VectorMemoryFull, kMsgVectorMemoryFull);
+    if (values.empty()) return V_MC(s, precision);
+    ClearFloatFlags();
+    TVektor sum = values[0];
+    for (size_t i = 1; i < values.size(); ++i)
+        sum = CheckedResult([&] { return VAdd(sum, values[i]); });
+    VectorMemoryResult r;
+    r.stats = Statistics(values, sum, precision);
+    r.lines = lines;
+
+    s.memory = values;
+    s.MemSum = sum;
+    s.MemLines = lines;
+    return r;
+}
+
 VectorMemoryResult V_MC(VectorPageState& s, int precision) {
     s.memory.clear();
     s.MemSum = ZeroVektor;

@@ -193,6 +193,14 @@ VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int preci
 VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision,
                            AngleUnit unit = AngleUnit::Radians);
 
+// The memory kept from the last run (shell/history.h): the values as they
+// were stored and the list's line of each. The running sum is made again by
+// the additions of MS and M+, so the statistics are those of before. Throws
+// (kMsgVectorMemoryFull, or an overflow of the sum) and changes nothing
+// when the values are not such a memory; the sizes must agree.
+VectorMemoryResult V_RestoreMemory(VectorPageState& s, const std::vector<TVektor>& values,
+                                   const std::vector<std::string>& lines, int precision);
+
 // MC_ButtonClick: empties the memory.
 VectorMemoryResult V_MC(VectorPageState& s, int precision);
 

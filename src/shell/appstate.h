@@ -49,6 +49,12 @@ struct FilesState {
     std::string LastFolder;
 };
 
+// The reports and the vector memory are kept between runs (shell/history.h)
+// unless this is off; then the history file is neither read nor written.
+struct HistoryState {
+    bool KeepHistory = true;
+};
+
 // The whole working state that survives a restart.
 struct AppState {
     MainState main;
@@ -62,6 +68,7 @@ struct AppState {
     AboutState about;
     WindowState window;
     FilesState files;
+    HistoryState history;
 
     // The language, an offset of the language table (text/languages.h). Set
     // only through SetLangOffset, which makes LangText speak it; any other

@@ -151,6 +151,7 @@ OptionsValues OptionsFromState(const AppState& state) {
     v.angleUnit = state.format.angleUnit;
     v.ple = state.geometry.options;
     v.matrix = state.matrix.options;
+    v.KeepHistory = state.history.KeepHistory;
     return v;
 }
 
@@ -161,4 +162,5 @@ void CommitOptions(const OptionsValues& values, AppState& state) {
     state.format.angleUnit = values.angleUnit;
     state.geometry.options = values.ple;
     state.matrix.options = values.matrix;
+    state.history.KeepHistory = values.KeepHistory;
 }

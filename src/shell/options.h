@@ -82,6 +82,7 @@ struct OptionsValues {
     AngleUnit angleUnit = AngleUnit::Radians;
     PleReportOptions ple;
     MatrixReportOptions matrix;
+    bool KeepHistory = true;
 };
 
 OptionsValues OptionsFromState(const AppState& state);

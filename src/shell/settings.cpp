@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <pwd.h>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/error.h"
 #include "core/numconv.h"
@@ -16,6 +14,7 @@
 #include "core/separator.h"
 #include "shell/profile.h"
 #include "shell/settingstable.h"
+#include "shell/userfolders.h"
 #include "text/alltext.h"
 #include "text/percentcode.h"
 
@@ -207,23 +206,12 @@ private:
     ProfileDocument& doc_;
 };
 
-// $HOME, else the home folder of the user database.
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr)
-        return pw->pw_dir;
-    return "";
-}
-
 } // namespace
 
 std::string SettingsFilePath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') return std::string(config) + "/Quadrel.ini";
-    const std::string home = HomeFolder();
-    if (home.empty()) return "Quadrel.ini"; // nowhere better: the working folder
-    return home + "/.config/Quadrel.ini";
+    const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (config.empty()) return "Quadrel.ini"; // nowhere better: the working folder
+    return config + "/Quadrel.ini";
 }
 
 void InitRead(const std::string& path, AppState& state) {

@@ -31,6 +31,7 @@ inline constexpr const char* kComplex = "Complex";
 inline constexpr const char* kAbout = "About";
 inline constexpr const char* kWindow = "Window";
 inline constexpr const char* kFiles = "Files";
+inline constexpr const char* kHistory = "History";
 } // namespace settings_sections
 
 // The endings of a vector's three keys.
@@ -222,6 +223,13 @@ template <class Files, class Keys> void FilesKeys(Files& f, Keys& keys) {
     keys(TextKey(kFiles, "LastFolder", ""), f.LastFolder);
 }
 
+// Section History, the program's own: whether the reports and the vector
+// memory are kept between runs (in a file of their own, shell/history.h).
+template <class History, class Keys> void HistoryKeys(History& h, Keys& keys) {
+    using namespace settings_sections;
+    keys(BoolKey(kHistory, "KeepHistory", true), h.KeepHistory);
+}
+
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
@@ -244,4 +252,5 @@ template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     AboutKeys(s.about, keys);
     WindowKeys(s.window, keys);
     FilesKeys(s.files, keys);
+    HistoryKeys(s.history, keys);
 }

@@ -662,6 +662,22 @@ const TextEntry kTextEntries[] = {
       "La memoria de vectores está llena (como máximo 1001 vectores)",
       "La memoria dei vettori è piena (al massimo 1001 vettori)",
       "A memória de vetores está cheia (no máximo 1001 vetores)"}},
+    {831,
+     {"Die Anleitung kann nicht angezeigt werden: kein Programm ist dafür eingerichtet. Sie liegt "
+      "unter %s",
+      "The user guide cannot be shown: no program is set up to open it. It is at %s",
+      "No se puede mostrar la guía del usuario: no hay ningún programa configurado para abrirla. "
+      "Se encuentra en %s",
+      "Impossibile mostrare la guida: non è configurato alcun programma per aprirla. Si trova in "
+      "%s",
+      "Não é possível mostrar o guia do usuário: nenhum programa está configurado para abri-lo. "
+      "Ele está em %s"}},
+    {832,
+     {"%s kann nicht geöffnet werden: kein Programm ist dafür eingerichtet",
+      "%s cannot be opened: no program is set up to open it",
+      "No se puede abrir %s: no hay ningún programa configurado para abrirlo",
+      "Impossibile aprire %s: non è configurato alcun programma per aprirlo",
+      "Não é possível abrir %s: nenhum programa está configurado para abri-lo"}},
     {850, {"Geometrie.txt", "Geometry.txt", "Geometría.txt", "Geometria.txt", "Geometria.txt"}},
     {851,
      {"Vektorspeicher.txt", "Vector memory.txt", "Memoria de vectores.txt",
@@ -680,6 +696,25 @@ const TextEntry kTextEntries[] = {
     {857,
      {"SVG-Zeichnungen (*.svg)", "SVG drawings (*.svg)", "Dibujos SVG (*.svg)",
       "Disegni SVG (*.svg)", "Desenhos SVG (*.svg)"}},
+    {860,
+     {"Druckvorschau", "Print preview", "Vista previa de impresión", "Anteprima di stampa",
+      "Visualizar impressão"}},
+    {861,
+     {"Die Seiten werden vorbereitet …", "Preparing the pages …", "Preparando las páginas …",
+      "Preparazione delle pagine …", "Preparando as páginas …"}},
+    {862, {"Verlauf", "History", "Historial", "Cronologia", "Histórico"}},
+    {863,
+     {"Berichte und Vektorspeicher beim Beenden aufbewahren",
+      "Keep the reports and the vector memory when the program closes",
+      "Conservar los informes y la memoria de vectores al cerrar el programa",
+      "Conserva i rapporti e la memoria dei vettori alla chiusura del programma",
+      "Manter os relatórios e a memória de vetores ao fechar o programa"}},
+    {864,
+     {"Beim nächsten Start kommen sie wieder, aus der Datei:",
+      "At the next start they come back, from the file:",
+      "Al iniciar de nuevo se recuperan del archivo:",
+      "All’avvio successivo vengono ripristinati dal file:",
+      "Na próxima inicialização eles são restaurados a partir do arquivo:"}},
 };
 
 const int kTextEntryCount = sizeof(kTextEntries) / sizeof(kTextEntries[0]);

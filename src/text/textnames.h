@@ -259,6 +259,17 @@ enum class Txt : int {
     PngFilesFilter = 856,
     SvgFilesFilter = 857,
 
+    // Printing (PagePrinter): the preview's menu item and window, the
+    // progress dialog of a long job.
+    PrintPreviewItem = 860,
+    PrintProgressLabel = 861,
+
+    // The history kept between runs: the options dialog's tab of its own,
+    // its check box and the note naming the file.
+    HistoryPage = 862,
+    KeepHistoryOption = 863,
+    HistoryNote = 864,
+
     // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
     // kept for them. The German entries are the patterns of core/error.h,
     // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.
@@ -285,4 +296,6 @@ enum class Txt : int {
     MsgBadCode = 821,
     MsgMisplacedDegree = 822,
     MsgVectorMemoryFull = 830,
+    MsgNoGuideViewer = 831,
+    MsgNoAddressViewer = 832,
 };

@@ -455,6 +455,62 @@ TEST_F(VectorPageTest, MSWritesFiveDigitsMPlusTheUserPrecision) {
     EXPECT_EQ(r.stats.mean[0], "0.3333333333");
 }
 
+// A memory kept from the last run: the same values give the same sum, mean
+// and deviation at any precision as the memory built by MS and M+ had.
+TEST_F(VectorPageTest, RestoredMemoryHasTheStatisticsOfBefore) {
+    Page p({"1/3", "2/7", "-1E-3"});
+    V_MS(p.s, p.t, 18);
+    const Texts3 next[] = {{"sqrt(2)", "pi", "1E30"}, {"-1/9", "0", "5"}};
+    for (const Texts3& a : next) {
+        p.t.a = a;
+        for (int f = 0; f < 3; ++f)
+            p.Edit(f);
+        V_MPlus(p.s, p.t, 18);
+    }
+    VectorPageState restored;
+    const VectorMemoryResult r = V_RestoreMemory(restored, p.s.memory, p.s.MemLines, 18);
+    const VectorStatTexts before = VectorStatistics(p.s, 18);
+    EXPECT_EQ(r.stats.count, "3");
+    EXPECT_EQ(r.stats.sum, before.sum);
+    EXPECT_EQ(r.stats.mean, before.mean);
+    EXPECT_EQ(r.stats.dev, before.dev);
+    EXPECT_EQ(r.lines, p.s.MemLines);
+    EXPECT_EQ(restored.MemSum.x, p.s.MemSum.x);
+    EXPECT_EQ(restored.MemSum.z, p.s.MemSum.z);
+    // The memory goes on from there as it would have.
+    p.t.a = {"1", "1", "1"};
+    for (int f = 0; f < 3; ++f)
+        p.Edit(f);
+    Page q({"1", "1", "1"});
+    q.s.memory = restored.memory;
+    q.s.MemSum = restored.MemSum;
+    q.s.MemLines = restored.MemLines;
+    EXPECT_EQ(V_MPlus(q.s, q.t, 18).stats.dev, V_MPlus(p.s, p.t, 18).stats.dev);
+}
+
+// What no memory could have been is refused, and nothing changes.
+TEST_F(VectorPageTest, RestoringAForeignMemoryChangesNothing) {
+    Page p({"1", "2", "3"});
+    V_MS(p.s, p.t, 5);
+    const std::vector<TVektor> huge = {{1e4932L, 0, 0}, {1e4932L, 0, 0}};
+    const std::vector<TVektor> tooMany(1002, TVektor{1, 1, 1});
+    const struct {
+        const char* what;
+        std::vector<TVektor> values;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a sum that overflows", huge, {"a", "b"}},
+        {"more than the memory holds", tooMany, std::vector<std::string>(1002, "1;1;1")},
+        {"fewer lines than values", huge, {"a"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(V_RestoreMemory(p.s, c.values, c.lines, 5), QuadrelError) << c.what;
+        EXPECT_EQ(p.s.memory.size(), 1u) << c.what;
+        EXPECT_EQ(p.s.MemLines, std::vector<std::string>{"1;2;3"}) << c.what;
+        EXPECT_EQ(p.s.MemSum.x, 1) << c.what;
+    }
+}
+
 TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
     Page p({"1", "1", "1"});
     V_MS(p.s, p.t, 5);

@@ -491,7 +491,8 @@ TEST_F(Settings, FreshFileBytes) {
             want += std::string(z) + "." + part + "=0\n";
     want += "[About]\nMailAddress=\n"
             "[Window]\nWindowWidth=0\nWindowHeight=0\n"
-            "[Files]\nLastFolder=\n";
+            "[Files]\nLastFolder=\n"
+            "[History]\nKeepHistory=1\n";
     EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
 }
 
@@ -693,10 +694,11 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size, the save dialog's last folder and the angle unit;
-    // and 85 typed texts: vector page 10, coordinate page 9, geometry page
-    // 28, matrix page 25, complex page 12 and the exponent.
-    EXPECT_EQ(seen.size(), 207u);
+    // the window's size, the save dialog's last folder, the angle unit and
+    // whether the history is kept; and 85 typed texts: vector page 10,
+    // coordinate page 9, geometry page 28, matrix page 25, complex page 12
+    // and the exponent.
+    EXPECT_EQ(seen.size(), 208u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {
