@@ -167,7 +167,7 @@ void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t) {
     for (int p = 0; p < kKFieldCount; ++p)
         if (kIsAngle[p])
             // It shows its angle anew: no typed text is its source any more.
-            Systems(s, p / 3)->typed[p % 3] = {};
+            Systems(s, p / 3)->typed[p % 3].reset();
         else if (FormulaUsesAngleUnit(t[p]))
             K_FieldChanged(s, p, t[p]);
 }

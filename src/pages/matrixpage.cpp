@@ -316,7 +316,7 @@ void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {
         const std::string& text = MatrixFieldText(t, position);
         if (position == kMdPosition && DIsAngle(s))
             // It shows its angle anew: no typed text is its source any more.
-            s.d.typed = {};
+            s.d.typed.reset();
         else if (FormulaUsesAngleUnit(text))
             M_FieldChanged(s, position, text);
     }
