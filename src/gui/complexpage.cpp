@@ -11,6 +11,7 @@
 
 #include "gui/enterclick.h"
 #include "gui/fieldcommands.h"
+#include "gui/fieldmark.h"
 #include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
@@ -141,13 +142,20 @@ QList<QLineEdit*> ComplexPage::Fields() const {
     return fields;
 }
 
-// The numbers and the status text; the fields are written back by the caller.
+// The numbers with their typed texts, the exponent's text and the status
+// text; the fields' texts are put back by the caller, a typed text that
+// cannot be read is marked again.
 std::function<void()> ComplexPage::DataSnapshot() {
     const ComplexPageState saved = state_.complex;
     const QString status = COut_Label->text();
     return [this, saved, status] {
-        std::copy(std::begin(saved.Cz), std::end(saved.Cz), std::begin(state_.complex.Cz));
+        ComplexPageState& s = state_.complex;
+        const bool events = s.ComplexEditEvents;
+        s = saved;
+        s.ComplexEditEvents = events;
         COut_Label->setText(status);
+        RunHandler(ui_, this,
+                   [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
     };
 }
 
@@ -235,6 +243,7 @@ void ComplexPage::BuildPower() {
     PlacePowerEdit();
     // Enter in the exponent runs the power.
     ClickOnEnter(CPower_Button, {CPower_Edit});
+    connect(CPower_Edit, &QLineEdit::textChanged, this, &ComplexPage::CPower_EditChange);
 }
 
 void ComplexPage::PlacePowerEdit() {
@@ -294,14 +303,39 @@ void ComplexPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The caption's gap moves with the font.
     if (event->type() == QEvent::FontChange) PlacePowerEdit();
+    // A mark's tint follows the palette.
+    if (event->type() == QEvent::PaletteChange)
+        for (const auto& row : edits_)
+            for (QLineEdit* edit : row)
+                if (IsFieldMarked(edit)) MarkField(edit, edit->toolTip());
 }
 
 int ComplexPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit ComplexPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 void ComplexPage::AfterStartup() {
-    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision())); });
+    // The exponent as the user left it; the handlers are still off.
+    if (state_.complex.powerText) WriteFieldText(CPower_Edit, Q(*state_.complex.powerText));
+    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision(), Unit())); });
+}
+
+std::function<void()> ComplexPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    // On a copy: the page's state changes only once every page is ready.
+    ComplexPageState next = state_.complex;
+    const ComplexPageWrite write = C_AngleUnitChange(next, from, to, Precision());
+    return [this, next, write] {
+        state_.complex = next;
+        Apply(write);
+    };
+}
+
+void ComplexPage::TextInit() {
+    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
 }
 
 void ComplexPage::Apply(const ComplexPageWrite& write) {
@@ -314,43 +348,50 @@ void ComplexPage::Apply(const ComplexPageWrite& write) {
         for (int part = 0; part < 4; ++part) {
             QLineEdit* edit = edits_[n][part];
             if (fields.texts[part]) WriteFieldText(edit, Q(*fields.texts[part]));
-            edit->setToolTip(Q(fields.hints[part]));
+            if (fields.marks[part].empty())
+                UnmarkField(edit, Q(fields.hints[part]));
+            else
+                MarkField(edit, ErrorBoxText(fields.marks[part]));
         }
         s.ComplexEditEvents = true;
     }
     if (write.status) COut_Label->setText(Q(*write.status));
 }
 
+void ComplexPage::CPower_EditChange() {
+    C_PowerChanged(state_.complex, S(CPower_Edit->text()));
+}
+
 void ComplexPage::CZ_EditChange(int n, int part) {
     RunHandler(ui_, this, [&] {
-        const std::optional<ComplexPageWrite> write =
-            C_FieldChanged(state_.complex, n, part, S(edits_[n][part]->text()), Precision());
+        const std::optional<ComplexPageWrite> write = C_FieldChanged(
+            state_.complex, n, part, S(edits_[n][part]->text()), Precision(), Unit());
         if (write) Apply(*write);
     });
 }
 
 void ComplexPage::CZ_EditEnter(int n) {
-    RunHandler(ui_, this, [&] { Apply(C_FieldEntered(state_.complex, n, Precision())); });
+    RunHandler(ui_, this, [&] { Apply(C_FieldEntered(state_.complex, n, Precision(), Unit())); });
 }
 
 void ComplexPage::COperation_ButtonClick(ComplexOperation op) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision()));
+        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision(), Unit()));
     });
 }
 
 // The copies, resets and conjugates overwrite numbers: each can be taken back.
 void ComplexPage::CCopy_ButtonClick(int from, int to) {
     RunUndoable(ui_, [&] {
-        Apply(C_Copy(state_.complex, from, to, Precision()));
+        Apply(C_Copy(state_.complex, from, to, Precision(), Unit()));
         return true;
     });
 }
 
 void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
     RunUndoable(ui_, [&] {
-        Apply(C_Reset(state_.complex, value, Precision()));
+        Apply(C_Reset(state_.complex, value, Precision(), Unit()));
         return true;
     });
 }
@@ -358,7 +399,7 @@ void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
 void ComplexPage::CZAdj_ButtonClick(int n) {
     RunUndoable(ui_, [&] {
         CountCalculation(state_.main);
-        Apply(C_Conjugate(state_.complex, n, Precision()));
+        Apply(C_Conjugate(state_.complex, n, Precision(), Unit()));
         return true;
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "gui/widthstretch.h"
@@ -25,6 +26,11 @@ public:
     // The main window's last step (gui/calcpage.h): the change handlers act
     // from now on, and all twelve fields show the stored numbers.
     void AfterStartup() override;
+    // After a change of language: the marks' reasons in the new one.
+    void TextInit() override;
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+
     // The twelve fields by number and part, then the exponent.
     QList<QLineEdit*> Fields() const override;
 
@@ -44,6 +50,7 @@ private:
     void OfferCopies();   // copy in full
 
     void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void CPower_EditChange();            // keeps the exponent's text for the next start
     void CZ_EditEnter(int n);            // Enter in a field of Zn
     void COperation_ButtonClick(ComplexOperation op);
     void CCopy_ButtonClick(int from, int to);
@@ -54,6 +61,7 @@ private:
     void Apply(const ComplexPageWrite& write);
     void PlacePowerEdit();
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

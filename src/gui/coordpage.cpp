@@ -84,7 +84,8 @@ void CoordPage::OfferWholeGroups() {
     for (int position = 0; position < kKFieldCount; ++position)
         OfferCopyInFull(edits_[position], [this, position] {
             RunReading(ui_, [&] {
-                SetClipboardText(K_CopyText(state_.coord, FieldTexts(), position, Precision()));
+                SetClipboardText(
+                    K_CopyText(state_.coord, FieldTexts(), position, Precision(), Unit()));
             });
         });
     for (int system = 0; system < 3; ++system)
@@ -221,6 +222,10 @@ int CoordPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit CoordPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 CoordFieldTexts CoordPage::FieldTexts() const {
     CoordFieldTexts t;
     for (int position = 0; position < kKFieldCount; ++position)
@@ -250,7 +255,14 @@ void CoordPage::TextInit() {
 }
 
 void CoordPage::K_EditChanged(int position) {
-    K_FieldChanged(state_.coord, position);
+    K_FieldChanged(state_.coord, position, S(edits_[position]->text()));
+}
+
+void CoordPage::ShowStoredValues() {
+    const CoordFieldTexts texts = K_ShowStored(state_.coord, Precision());
+    // The logic has set the flags: the writing is no change.
+    for (int position = 0; position < kKFieldCount; ++position)
+        WriteQuietly(edits_[position], Q(texts[position]));
 }
 
 // After a conversion every flag is clear: the texts go in without change events.
@@ -263,6 +275,21 @@ void CoordPage::Write(const CoordWrite& write) {
     }
 }
 
+std::function<void()> CoordPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    const CoordUnitWrite write =
+        K_AngleUnitTexts(state_.coord, FieldTexts(), from, to, Precision());
+    return [this, write] {
+        K_AngleUnitChanged(state_.coord, FieldTexts());
+        // The angle fields' flags are clear: their new texts go in without change events.
+        for (int position = 0; position < kKFieldCount; ++position) {
+            QLineEdit* edit = edits_[position];
+            const QSignalBlocker blocker(edit);
+            if (write.texts[position]) WriteFieldText(edit, Q(*write.texts[position]));
+            if (write.hints[position]) edit->setToolTip(Q(*write.hints[position]));
+        }
+    };
+}
+
 void CoordPage::Convert(CoordSystem from) {
     // The other two systems show the conversion; after a failed one they no
     // longer belong to the inputs.
@@ -271,7 +298,7 @@ void CoordPage::Convert(CoordSystem from) {
         if (position / 3 != static_cast<int>(from)) results << edits_[position];
     RunCalculation(ui_, results, [this, from] {
         CountCalculation(state_.main);
-        Write(K_Convert(state_.coord, from, FieldTexts(), Precision()));
+        Write(K_Convert(state_.coord, from, FieldTexts(), Precision(), Unit()));
     });
 }
 
@@ -291,7 +318,7 @@ void CoordPage::KKugelZ_RadioGroupClick(int item) {
     // A change of convention rewrites the spherical fields: it can be taken back.
     RunUndoable(ui_, [this, item] {
         const std::optional<CoordWrite> write =
-            K_ConventionChange(state_.coord, item, FieldTexts(), Precision());
+            K_ConventionChange(state_.coord, item, FieldTexts(), Precision(), Unit());
         if (write) Write(*write);
         return write.has_value();
     });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "gui/widthstretch.h"
@@ -26,6 +27,8 @@ public:
     // start-up; the texts, which leave the convention and the nine fields as
     // they are.
     void StartupBeforeTexts() override { ShowPictures(); }
+    // The typed texts kept from the last run (the others show 0).
+    void ShowStoredValues() override;
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
     QList<QLineEdit*> Fields() const override;
@@ -34,6 +37,8 @@ public:
 protected:
     std::function<void()> DataSnapshot() override;
     void resizeEvent(QResizeEvent* event) override;
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 private:
     void ShowPictures();
@@ -56,6 +61,7 @@ private:
     void Write(const CoordWrite& write);
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

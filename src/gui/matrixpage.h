@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "gui/widthstretch.h"
@@ -32,6 +33,8 @@ public:
     // the drawn brackets stay aligned.
     std::vector<std::string> TextLines() const override;
     QFont PrintFont() const override;
+    void ShowHistory() override; // the memo shows the report
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
     QList<QLineEdit*> Fields() const override;
     QLineEdit* FieldAt(int position) const override; // by field position
 
@@ -54,6 +57,7 @@ private:
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
+    QLineEdit* EditAt(int position) const; // by tab order, as M_FieldChanged counts
     // The seven other fields each have their handler.
     void Mxx_EditChange() { M_EditChanged(kMxPosition); }
     void Mxy_EditChange() { M_EditChanged(kMxPosition + 1); }
@@ -80,6 +84,7 @@ private:
     void WriteAll(const MatrixFieldTexts& texts);
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -111,7 +111,8 @@ void VectorPage::OfferWholeGroups() {
     for (int position = 0; position < kVFieldCount; ++position) {
         OfferCopyInFull(edits_[position], [this, position] {
             RunReading(ui_, [&] {
-                SetClipboardText(V_CopyText(state_.vector, FieldTexts(), position, Precision()));
+                SetClipboardText(
+                    V_CopyText(state_.vector, FieldTexts(), position, Precision(), Unit()));
             });
         });
     }
@@ -328,6 +329,10 @@ int VectorPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit VectorPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 VectorFieldTexts VectorPage::FieldTexts() const {
     VectorFieldTexts t;
     for (int i = 0; i < 3; ++i) {
@@ -342,18 +347,24 @@ VectorFieldTexts VectorPage::FieldTexts() const {
 }
 
 void VectorPage::ShowStoredValues() {
-    const VectorPageState& v = state_.vector;
-    const TVektor* vectors[3] = {&v.Va.value, &v.Vb.value, &v.Vc.value};
-    for (int i = 0; i < 3; ++i) {
-        const std::array<std::string, 3> texts = VektorInputTexts(*vectors[i], Precision());
+    const VectorFieldTexts t = V_ShowStored(state_.vector, Precision());
+    const std::array<std::string, 3>* groups[3] = {&t.a, &t.b, &t.c};
+    // The logic has set the flags: the writing is no change.
+    for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            WriteFieldText(edits_[3 * i + j], Q(texts[j]));
-    }
-    WriteFieldText(edits_[kVccPosition], Q(ValueInputText(v.Vcc.value, Precision())));
+            WriteQuietly(edits_[3 * i + j], Q((*groups[i])[j]));
+    WriteQuietly(edits_[kVccPosition], Q(t.cc));
 }
 
 void VectorPage::EmptyMemory() {
     RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
+}
+
+void VectorPage::ShowHistory() {
+    RunHandler(ui_, this, [this] {
+        ShowMemory(
+            {VectorMemoryLines(state_.vector), VectorStatistics(state_.vector, Precision())});
+    });
 }
 
 void VectorPage::Startup() {
@@ -373,7 +384,19 @@ void VectorPage::TextInit() {
 }
 
 void VectorPage::ReadInputs() {
-    V_ReadInputs(state_.vector, FieldTexts());
+    V_ReadInputs(state_.vector, FieldTexts(), Unit());
+}
+
+QFont VectorPage::PrintFont() const {
+    return Memory_ListBox->font();
+}
+
+std::function<void()> VectorPage::AngleUnitChange(AngleUnit, AngleUnit to) {
+    const std::optional<std::string> d = V_AngleUnitText(state_.vector, to, Precision());
+    return [this, d] {
+        V_AngleUnitChanged(state_.vector, FieldTexts());
+        if (d) WriteFieldText(edits_[kVddPosition], Q(*d));
+    };
 }
 
 std::vector<std::string> VectorPage::TextLines() const {
@@ -388,7 +411,7 @@ void VectorPage::V_ToolButtonChanged(int imageIndex) {
 }
 
 void VectorPage::V_EditChanged(int position) {
-    V_FieldChanged(state_.vector, position);
+    V_FieldChanged(state_.vector, position, S(edits_[position]->text()));
 }
 
 void VectorPage::ApplySelection(const VectorSelection& selection) {
@@ -446,7 +469,7 @@ void VectorPage::V_Calc_ButtonClick() {
     bool copiedIntoA = false;
     RunCalculation(ui_, Results(), [&] {
         CountCalculation(state_.main);
-        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
+        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision(), Unit());
         if (r.d)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
@@ -463,7 +486,7 @@ void VectorPage::V_Calc_ButtonClick() {
 void VectorPage::Copy_ButtonClick() {
     RunUndoable(ui_, [this] {
         const VectorFieldTexts t = FieldTexts();
-        const auto a = V_Copy(state_.vector, t.d, Precision());
+        const auto a = V_Copy(state_.vector, t.d, Precision(), Unit());
         if (a)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[i], Q((*a)[i]));
@@ -501,14 +524,14 @@ void VectorPage::ShowMemoryOfState() {
 // The memory buttons overwrite (or add to) the memory: each can be taken back.
 void VectorPage::MS_ButtonClick() {
     RunUndoable(ui_, [this] {
-        ShowMemory(V_MS(state_.vector, FieldTexts(), Precision()));
+        ShowMemory(V_MS(state_.vector, FieldTexts(), Precision(), Unit()));
         return true;
     });
 }
 
 void VectorPage::MPlus_ButtonClick() {
     RunUndoable(ui_, [this] {
-        ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision()));
+        ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision(), Unit()));
         return true;
     });
 }

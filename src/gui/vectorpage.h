@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     void ReadInputs() override; // the changed fields
     // The lines of Memory_ListBox (the memory's lines).
     std::vector<std::string> TextLines() const override;
+    QFont PrintFont() const override; // Memory_ListBox's
+    void ShowHistory() override;      // the memory restored and its statistics
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
     QList<QLineEdit*> Fields() const override;
     QLineEdit* FieldAt(int position) const override; // by field position
 
@@ -73,6 +78,7 @@ private:
     QList<QWidget*> Results() const;
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

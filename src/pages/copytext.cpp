@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/numtext.h"
@@ -80,14 +81,19 @@ std::optional<std::array<std::string, 9>> PastedMatrix(const std::string& text) 
     return elements;
 }
 
-Extended CopiedValue(Extended stored, const std::string& text, int precision, int field) {
-    if (text == NumText(stored, precision)) return stored;
-    return InField(field, [&] { return FormulaValue(text); });
+Extended CopiedValue(Extended stored, const std::string& text, int precision, int field,
+                     AngleUnit unit, bool isAngle) {
+    const std::string shown =
+        isAngle ? AngleFieldText(stored, unit, precision) : NumText(stored, precision);
+    const Extended value = text == shown ? stored : InField(field, [&] {
+        return isAngle ? AngleFieldValue(text, unit) : FormulaValue(text, unit);
+    });
+    return isAngle ? AngleInUnit(value, unit) : value;
 }
 
 TVektor CopiedVektor(const TVektor& stored, const std::array<std::string, 3>& texts, int precision,
-                     int first) {
-    return {CopiedValue(stored.x, texts[0], precision, first),
-            CopiedValue(stored.y, texts[1], precision, first + 1),
-            CopiedValue(stored.z, texts[2], precision, first + 2)};
+                     int first, AngleUnit unit, const std::array<bool, 3>& isAngle) {
+    return {CopiedValue(stored.x, texts[0], precision, first, unit, isAngle[0]),
+            CopiedValue(stored.y, texts[1], precision, first + 1, unit, isAngle[1]),
+            CopiedValue(stored.z, texts[2], precision, first + 2, unit, isAngle[2])};
 }

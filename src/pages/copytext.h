@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/angleunit.h"
 #include "core/complex.h"
 #include "core/records.h"
 
@@ -34,12 +35,15 @@ std::optional<std::array<std::string, 3>> PastedVector(const std::string& text);
 // them dropped). Nothing for any other text.
 std::optional<std::array<std::string, 9>> PastedMatrix(const std::string& text);
 
-// The value a field is copied with: the stored value while the field shows
+// The number a field is copied with: the stored value while the field shows
 // it (its text is the stored value's text at `precision`), so that a result
 // is copied at full precision; else the value of the text the user put
-// there, evaluated as the field would be (QuadrelError when it cannot be,
-// naming `field`).
-Extended CopiedValue(Extended stored, const std::string& text, int precision, int field);
+// there, read as the field reads it (QuadrelError when it cannot be, naming
+// `field`). An angle field (isAngle) shows and copies its angle in `unit`,
+// as it keeps it in radians.
+Extended CopiedValue(Extended stored, const std::string& text, int precision, int field,
+                     AngleUnit unit = AngleUnit::Radians, bool isAngle = false);
 // The same for a group of three fields numbered first, first + 1, first + 2.
 TVektor CopiedVektor(const TVektor& stored, const std::array<std::string, 3>& texts, int precision,
-                     int first);
+                     int first, AngleUnit unit = AngleUnit::Radians,
+                     const std::array<bool, 3>& isAngle = {});

@@ -22,6 +22,7 @@
 #include "gui/picture.h"
 #include "gui/radiogroup.h"
 #include "scripterror.h"
+#include "windowprops.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property.isEmpty() || property == QLatin1String("text")) return Text(o);
     if (property == QLatin1String("index")) return {QString::number(Index(o))};
     if (property == QLatin1String("items")) return Items(o);
+    if (std::optional<QStringList> window = WindowProperty(o, property)) return *window;
 
     QAction* action = qobject_cast<QAction*>(o);
     if (auto* menu = qobject_cast<QMenu*>(o)) action = menu->menuAction();
