@@ -7,6 +7,7 @@
 #include "exact/closedformformula.h"
 #include "exact/closedformnumeric.h"
 #include "exact/closedformtext.h"
+#include "support/exactagreement.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -139,8 +140,7 @@ TEST(ClosedFormFormulaTest, ExactValuesOfFormulas) {
         // Typed back, the text is the same value; the value agrees with the
         // decimal result of the formula.
         EXPECT_EQ(ClosedFormOfFormula(c.text, c.unit), v);
-        EXPECT_TRUE(AgreesWithDecimal(v, FormulaValue(c.formula, c.unit)))
-            << ApproximationText(v).value_or("?");
+        EXPECT_TRUE(ExactAgreesWithDecimal(v, FormulaValue(c.formula, c.unit)));
     }
 }
 

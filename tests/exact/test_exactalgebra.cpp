@@ -13,6 +13,7 @@
 #include "exact/exactcomplex.h"
 #include "exact/mat3.h"
 #include "exact/squarefree.h"
+#include "support/exactagreement.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -61,6 +62,18 @@ TEST(ExactAlgebraTest, InverseAndSolveInFractions) {
         Mat3VecMul(inv, Vec3<ClosedForm>{ClosedForm(1), ClosedForm(-7), ClosedForm(-3)});
     EXPECT_EQ(Text(x), "(2 ; -3 ; 0)");
     EXPECT_TRUE(x.z.IsZero());
+    // The same algorithm in Extended agrees: the residue of z with the exact 0.
+    Mat3<Extended> ad;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            ad.m[i][j] = kA[i][j];
+    const Mat3<Extended> dinv = Mat3Inverse(ad, [](Extended d) { return d == 0; });
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(ExactAgreesWithDecimal(inv.m[i][j], dinv.m[i][j])) << i << j;
+    const Vec3<Extended> dx = Mat3VecMul(dinv, Vec3<Extended>{1, -7, -3});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ExactAgreesWithDecimal(Component(x, i), Component(dx, i))) << i;
     EXPECT_EQ(Text(Mat3Det(a)), "18");
     const CharPoly3<ClosedForm> p = Mat3CharPoly(a);
     EXPECT_EQ(Text(p.c2) + " " + Text(p.c1) + " " + Text(p.c0), "9 -24 18");
@@ -110,7 +123,7 @@ TEST(ExactAlgebraTest, FootPointAndDistanceAgreeWithTheDecimals) {
     const ClosedForm distance = Sqrt(Dot(c, c)) / Sqrt(Dot(d, d));
     EXPECT_EQ(Text(distance), "3*sqrt(2)/2");
     const TVektor cd = VCross({0, 0, 3}, {1, 0, 1});
-    EXPECT_TRUE(AgreesWithDecimal(distance, VLength(cd) / VLength({1, 0, 1})));
+    EXPECT_TRUE(ExactAgreesWithDecimal(distance, VLength(cd) / VLength({1, 0, 1})));
     EXPECT_FALSE(AgreesWithDecimal(distance, VLength(cd)));
 }
 
