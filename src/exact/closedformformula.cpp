@@ -40,9 +40,15 @@ constexpr char kArcSin = CodeOf("arcsin");
 constexpr char kArcCos = CodeOf("arccos");
 constexpr char kArcTan = CodeOf("arctan");
 constexpr char kArcCot = CodeOf("arccot");
-static_assert(kAbs && kSqr && kSqrt && kSin && kCos && kTan && kCot && kArcSin && kArcCos &&
-                  kArcTan && kArcCot,
-              "every function read exactly has its row");
+constexpr char kExactCodes[] = {kAbs, kSqr,    kSqrt,   kSin,    kCos,   kTan,
+                                kCot, kArcSin, kArcCos, kArcTan, kArcCot};
+
+constexpr bool EveryCodeFound() {
+    for (const char c : kExactCodes)
+        if (c == '\0') return false;
+    return true;
+}
+static_assert(EveryCodeFound(), "every function read exactly has its row");
 
 ClosedForm Unknown(const ExactBudget* budget) {
     return ClosedForm::Unknown().WithBudget(budget);
