@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     if (RunMemoBench(calculations) != 0) return 1;
     if (RunViewBench() != 0) return 1;
+    if (RunWindowBench(1000) != 0) return 1;
+    if (RunPrintBench() != 0) return 1;
 #else
     (void)calculations;
 #endif

@@ -37,6 +37,15 @@ int RunClosedFormBench();
 // calculations. Needs a QApplication.
 int RunMemoBench(int calculations);
 
+// Printing 20 000 geometry reports to a PDF file: time, pages, the progress
+// steps and a cancel. Needs a QApplication.
+int RunPrintBench();
+
 // The 3-D view's picture widget painting at 1920 x 1080 for several pairs of
 // objects. Needs a QApplication.
 int RunViewBench();
+
+// The currency converter and the About box opened and closed `opens` times
+// from the main window's menu: heap and resident size before and after.
+// Needs a QApplication.
+int RunWindowBench(int opens);

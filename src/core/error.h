@@ -38,6 +38,9 @@ enum class ErrorId : int {
     MisplacedDegree,
     // the vector page's (pages/vectorpage.h)
     VectorMemoryFull,
+    // the windows': a page or address that no program of the desktop opens
+    NoGuideViewer,
+    NoAddressViewer,
     Count // the number of ids; no message
 };
 
@@ -90,6 +93,13 @@ inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben w
 inline constexpr const char* kMsgFileNotFound = "Die Datei %s wurde nicht gefunden";
 // A printer that cannot be written.
 inline constexpr const char* kMsgPrinterError = "Druckerfehler";
+// %s: the path of the user guide page, which the desktop has no program to show.
+inline constexpr const char* kMsgNoGuideViewer =
+    "Die Anleitung kann nicht angezeigt werden: kein Programm ist dafür eingerichtet. Sie liegt "
+    "unter %s";
+// %s: an address (a mail message) that the desktop has no program to open.
+inline constexpr const char* kMsgNoAddressViewer =
+    "%s kann nicht geöffnet werden: kein Programm ist dafür eingerichtet";
 
 // The message pattern with its '%s' replaced by `text` as is.
 inline std::string FormatMessage(const char* pattern, const std::string& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fieldinput.h"
 
+#include "core/error.h"
 #include "core/numtext.h"
 #include "core/parser.h"
 
@@ -37,4 +38,30 @@ std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision) {
 
 std::string ValueInputText(Extended value, int precision) {
     return NumText(value, precision);
+}
+
+const TypedText& StartField(const TypedText& typed, bool& changed) {
+    changed = false;
+    if (typed) {
+        try {
+            FormulaValue(*typed);
+            changed = true;
+        } catch (const QuadrelError&) {
+            // shown as it is; the stored value stays in use
+        }
+    }
+    return typed;
+}
+
+std::array<std::string, 3> StartVektorInput(TVektorInput& input, int precision) {
+    std::array<std::string, 3> texts = VektorInputTexts(input.value, precision);
+    for (int i = 0; i < 3; ++i)
+        if (const TypedText& typed = StartField(input.typed[i], ChangedFlag(input, i)))
+            texts[i] = *typed;
+    return texts;
+}
+
+std::string StartValueInput(TValueInput& input, int precision) {
+    const TypedText& typed = StartField(input.typed, input.changed);
+    return typed ? *typed : ValueInputText(input.value, precision);
 }

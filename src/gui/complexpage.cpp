@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/enterclick.h"
+#include "gui/fieldmark.h"
 #include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
@@ -181,6 +183,8 @@ void ComplexPage::BuildPower() {
     CPower_Edit = Named(new QLineEdit(QStringLiteral("1"), CPower_Button), "CPower_Edit");
     CPower_Edit->setAlignment(Qt::AlignCenter);
     PlacePowerEdit();
+    ClickOnEnter(CPower_Button, {CPower_Edit});
+    connect(CPower_Edit, &QLineEdit::textChanged, this, &ComplexPage::CPower_EditChange);
 }
 
 void ComplexPage::PlacePowerEdit() {
@@ -240,14 +244,39 @@ void ComplexPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The caption's gap moves with the font.
     if (event->type() == QEvent::FontChange) PlacePowerEdit();
+    // A mark's tint follows the palette.
+    if (event->type() == QEvent::PaletteChange)
+        for (const auto& row : edits_)
+            for (QLineEdit* edit : row)
+                if (IsFieldMarked(edit)) MarkField(edit, edit->toolTip());
 }
 
 int ComplexPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit ComplexPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 void ComplexPage::AfterStartup() {
-    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision())); });
+    // The exponent as the user left it; the handlers are still off.
+    if (state_.complex.powerText) WriteFieldText(CPower_Edit, Q(*state_.complex.powerText));
+    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision(), Unit())); });
+}
+
+std::function<void()> ComplexPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    // On a copy: the page's state changes only once every page is ready.
+    ComplexPageState next = state_.complex;
+    const ComplexPageWrite write = C_AngleUnitChange(next, from, to, Precision());
+    return [this, next, write] {
+        state_.complex = next;
+        Apply(write);
+    };
+}
+
+void ComplexPage::TextInit() {
+    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
 }
 
 void ComplexPage::Apply(const ComplexPageWrite& write) {
@@ -260,17 +289,24 @@ void ComplexPage::Apply(const ComplexPageWrite& write) {
         for (int part = 0; part < 4; ++part) {
             QLineEdit* edit = edits_[n][part];
             if (fields.texts[part]) WriteFieldText(edit, Q(*fields.texts[part]));
-            edit->setToolTip(Q(fields.hints[part]));
+            if (fields.marks[part].empty())
+                UnmarkField(edit, Q(fields.hints[part]));
+            else
+                MarkField(edit, ErrorBoxText(fields.marks[part]));
         }
         s.ComplexEditEvents = true;
     }
     if (write.status) COut_Label->setText(Q(*write.status));
 }
 
+void ComplexPage::CPower_EditChange() {
+    C_PowerChanged(state_.complex, S(CPower_Edit->text()));
+}
+
 void ComplexPage::CZ_EditChange(int n, int part) {
     RunHandler(ui_, this, [&] {
-        const std::optional<ComplexPageWrite> write =
-            C_FieldChanged(state_.complex, n, part, S(edits_[n][part]->text()), Precision());
+        const std::optional<ComplexPageWrite> write = C_FieldChanged(
+            state_.complex, n, part, S(edits_[n][part]->text()), Precision(), Unit());
         if (write) Apply(*write);
     });
 }
@@ -278,21 +314,21 @@ void ComplexPage::CZ_EditChange(int n, int part) {
 void ComplexPage::COperation_ButtonClick(ComplexOperation op) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision()));
+        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision(), Unit()));
     });
 }
 
 void ComplexPage::CCopy_ButtonClick(int from, int to) {
-    RunHandler(ui_, this, [&] { Apply(C_Copy(state_.complex, from, to, Precision())); });
+    RunHandler(ui_, this, [&] { Apply(C_Copy(state_.complex, from, to, Precision(), Unit())); });
 }
 
 void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
-    RunHandler(ui_, this, [&] { Apply(C_Reset(state_.complex, value, Precision())); });
+    RunHandler(ui_, this, [&] { Apply(C_Reset(state_.complex, value, Precision(), Unit())); });
 }
 
 void ComplexPage::CZAdj_ButtonClick(int n) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Conjugate(state_.complex, n, Precision()));
+        Apply(C_Conjugate(state_.complex, n, Precision(), Unit()));
     });
 }

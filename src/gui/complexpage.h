@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "pages/complexpage.h"
@@ -24,6 +25,10 @@ public:
     // The main window's last step (gui/calcpage.h): the change handlers act
     // from now on, and all twelve fields show the stored numbers.
     void AfterStartup() override;
+    // After a change of language: the marks' reasons in the new one.
+    void TextInit() override;
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,6 +42,7 @@ private:
     void BuildCopyButtons();
 
     void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void CPower_EditChange();            // keeps the exponent's text for the next start
     void COperation_ButtonClick(ComplexOperation op);
     void CCopy_ButtonClick(int from, int to);
     void CReset_ButtonClick(ComplexResetValue value);
@@ -46,6 +52,7 @@ private:
     void Apply(const ComplexPageWrite& write);
     void PlacePowerEdit();
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

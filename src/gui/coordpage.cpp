@@ -164,6 +164,10 @@ int CoordPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit CoordPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 CoordFieldTexts CoordPage::FieldTexts() const {
     CoordFieldTexts t;
     for (int position = 0; position < kKFieldCount; ++position)
@@ -193,7 +197,14 @@ void CoordPage::TextInit() {
 }
 
 void CoordPage::K_EditChanged(int position) {
-    K_FieldChanged(state_.coord, position);
+    K_FieldChanged(state_.coord, position, S(edits_[position]->text()));
+}
+
+void CoordPage::ShowStoredValues() {
+    const CoordFieldTexts texts = K_ShowStored(state_.coord, Precision());
+    // The logic has set the flags: the writing is no change.
+    for (int position = 0; position < kKFieldCount; ++position)
+        WriteQuietly(edits_[position], Q(texts[position]));
 }
 
 // After a conversion every flag is clear: the texts go in without change events.
@@ -206,10 +217,25 @@ void CoordPage::Write(const CoordWrite& write) {
     }
 }
 
+std::function<void()> CoordPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    const CoordUnitWrite write =
+        K_AngleUnitTexts(state_.coord, FieldTexts(), from, to, Precision());
+    return [this, write] {
+        K_AngleUnitChanged(state_.coord, FieldTexts());
+        // The angle fields' flags are clear: their new texts go in without change events.
+        for (int position = 0; position < kKFieldCount; ++position) {
+            QLineEdit* edit = edits_[position];
+            const QSignalBlocker blocker(edit);
+            if (write.texts[position]) WriteFieldText(edit, Q(*write.texts[position]));
+            if (write.hints[position]) edit->setToolTip(Q(*write.hints[position]));
+        }
+    };
+}
+
 void CoordPage::Convert(CoordSystem from) {
     RunHandler(ui_, this, [this, from] {
         CountCalculation(state_.main);
-        Write(K_Convert(state_.coord, from, FieldTexts(), Precision()));
+        Write(K_Convert(state_.coord, from, FieldTexts(), Precision(), Unit()));
     });
 }
 
@@ -228,7 +254,7 @@ void CoordPage::Zylinderkoordinaten_ButtonClick() {
 void CoordPage::KKugelZ_RadioGroupClick(int item) {
     RunHandler(ui_, this, [this, item] {
         const std::optional<CoordWrite> write =
-            K_ConventionChange(state_.coord, item, FieldTexts(), Precision());
+            K_ConventionChange(state_.coord, item, FieldTexts(), Precision(), Unit());
         if (write) Write(*write);
     });
     // A failed change keeps the old convention: the group and the picture

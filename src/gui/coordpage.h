@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "pages/coordpage.h"
@@ -25,8 +26,12 @@ public:
     // start-up; the texts, which leave the convention and the nine fields as
     // they are.
     void StartupBeforeTexts() override { ShowPictures(); }
+    // The typed texts kept from the last run (the others show 0).
+    void ShowStoredValues() override;
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 private:
     void ShowPictures();
@@ -47,6 +52,7 @@ private:
     void Write(const CoordWrite& write);
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

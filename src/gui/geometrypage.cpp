@@ -204,7 +204,11 @@ void GeometryPage::BuildObject(int object, int left) {
 void GeometryPage::ConnectFlags(int object) {
     for (int field = 0; field < kPleFieldCount; ++field) {
         connect(FieldEdit(object, field), &QLineEdit::textChanged, this, [this, object, field] {
-            PleFieldChanged(state_.geometry, object, field);
+            // The start-up's own writing is no change: its end sets every
+            // flag (ShowTypedTexts).
+            if (startupDone_())
+                PleFieldChanged(state_.geometry, object, field,
+                                S(FieldEdit(object, field)->text()));
             emit ObjectsChanged();
         });
     }
@@ -223,6 +227,10 @@ std::string GeometryPage::TypeText(int object) const {
 
 int GeometryPage::Precision() const {
     return state_.format.CalcPrecision;
+}
+
+AngleUnit GeometryPage::Unit() const {
+    return state_.format.angleUnit;
 }
 
 PleEditTexts GeometryPage::EditTexts() const {
@@ -362,7 +370,7 @@ void GeometryPage::FormRadioGroupClick(int group) {
     std::array<PleSelectorChange, 2> changes;
     const bool read = RunHandler(ui_, this, [&] {
         changes = PleFormRadioClick(g, EditTexts(), group, radio->ItemIndex(), TypeText(0),
-                                    TypeText(1), startupDone_(), Precision());
+                                    TypeText(1), startupDone_(), Precision(), Unit());
     });
     if (!read) {
         // A field that could not be read keeps the old form: the group must
@@ -413,7 +421,7 @@ void GeometryPage::PLE_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
         // A failed calculation leaves the report as it was.
-        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
+        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), Unit());
         PLE_Memo->Show(state_.geometry.report);
     });
     emit ObjectsChanged();
@@ -492,21 +500,58 @@ void GeometryPage::ShowValues() {
     });
 }
 
+void GeometryPage::ShowTypedTexts() {
+    const PleEditWrites w = PleStartTypedTexts(state_.geometry);
+    for (int object = 0; object < 2; ++object)
+        for (int field = 0; field < kPleFieldCount; ++field) {
+            const PleObjectWrites& ow = w[object];
+            const std::optional<std::string>& text =
+                field < kPleCoefficientField ? VectorGroup(ow, field / 3)[field % 3]
+                : field < kPleRadiusField    ? ow.k[field - kPleCoefficientField]
+                                             : ow.r;
+            if (text) WriteQuietly(FieldEdit(object, field), Q(*text));
+        }
+    emit ObjectsChanged();
+}
+
 void GeometryPage::StartupAfterTexts() {
     PLE_PaPu_RadioGroupClick();
     ShowValues();
+    ShowTypedTexts();
 }
 
 std::vector<std::string> GeometryPage::TextLines() const {
     return state_.geometry.report.lines;
 }
 
+void GeometryPage::ReadInputsFirst() {
+    PleKeepPendingTexts(state_.geometry, EditTexts());
+    ReadSphereInputs();
+}
+
 void GeometryPage::ReadSphereInputs() {
-    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_());
+    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_(),
+                  Unit());
 }
 
 std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
-    return PleViewScene(state_.geometry, EditTexts(), startupDone_());
+    return PleViewScene(state_.geometry, EditTexts(), startupDone_(), Unit());
+}
+
+std::function<void()> GeometryPage::AngleUnitChange(AngleUnit, AngleUnit) {
+    return [this] { PleAngleUnitChanged(state_.geometry, EditTexts()); };
+}
+
+void GeometryPage::ShowHistory() {
+    PLE_Memo->Show(state_.geometry.report);
+}
+
+QFont GeometryPage::PrintFont() const {
+    return PLE_Memo->font();
+}
+
+QRect GeometryPage::InputArea() const {
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), PLE_Memo->y()));
 }
 
 std::array<int, 2> GeometryPage::FormRadioIndices() const {

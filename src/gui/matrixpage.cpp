@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "gui/enterclick.h"
 #include "gui/fieldtext.h"
@@ -256,6 +257,10 @@ int MatrixPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit MatrixPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 MatrixFieldTexts MatrixPage::FieldTexts() const {
     MatrixFieldTexts t;
     for (int matrix = 0; matrix < 3; ++matrix)
@@ -285,7 +290,20 @@ void MatrixPage::WriteAll(const MatrixFieldTexts& texts) {
 }
 
 void MatrixPage::ShowStoredValues() {
-    WriteAll(M_ShowStored(state_.matrix, Precision()));
+    const MatrixFieldTexts texts = M_ShowStored(state_.matrix, Precision(), Unit());
+    // The logic has set the flags: the writing is no change.
+    for (int position = 0; position < kMFieldCount; ++position)
+        WriteQuietly(EditAt(position), Q(MatrixFieldText(texts, position)));
+}
+
+QLineEdit* MatrixPage::EditAt(int position) const {
+    if (position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        return matrixEdits_[f.matrix][3 * f.row + f.col];
+    }
+    if (position < kMbPosition) return xEdits_[position - kMxPosition];
+    if (position < kMdPosition) return bEdits_[position - kMbPosition];
+    return Md_Edit;
 }
 
 void MatrixPage::StartupAfterMenu() {
@@ -297,7 +315,23 @@ void MatrixPage::TextInit() {
 }
 
 void MatrixPage::ReadInputs() {
-    M_ReadInputs(state_.matrix, FieldTexts());
+    M_ReadInputs(state_.matrix, FieldTexts(), Unit());
+}
+
+std::function<void()> MatrixPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    const std::optional<std::string> d =
+        M_AngleUnitText(state_.matrix, FieldTexts(), from, to, Precision());
+    return [this, d] {
+        M_AngleUnitChanged(state_.matrix, FieldTexts());
+        if (!d) return;
+        // The angle keeps its full value: no change event flags it.
+        const QSignalBlocker blocker(Md_Edit);
+        WriteFieldText(Md_Edit, Q(*d));
+    };
+}
+
+void MatrixPage::ShowHistory() {
+    Matrix_Memo->Show(state_.matrix.report);
 }
 
 std::vector<std::string> MatrixPage::TextLines() const {
@@ -356,20 +390,20 @@ void MatrixPage::ApplyLayout(const MatrixLayout& l) {
 
 void MatrixPage::M_ToolButtonChanged(int imageIndex) {
     RunHandler(ui_, this, [&] {
-        const std::optional<MatrixLayout> layout = M_Select(state_.matrix, imageIndex);
+        const std::optional<MatrixLayout> layout = M_Select(state_.matrix, imageIndex, Unit());
         // A click toggles its button; the layout says which is down.
         ApplyLayout(layout ? *layout : MatrixLayoutFor(state_.matrix.m_Status));
     });
 }
 
 void MatrixPage::M_EditChanged(int position) {
-    M_FieldChanged(state_.matrix, position);
+    M_FieldChanged(state_.matrix, position, S(EditAt(position)->text()));
 }
 
 void MatrixPage::M_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision());
+        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision(), Unit());
         if (r.C) WriteGroup(kMatrixC, *r.C);
         for (int i = 0; i < 3; ++i) {
             if (r.x) WriteFieldText(xEdits_[i], Q((*r.x)[i]));
@@ -381,11 +415,11 @@ void MatrixPage::M_Calc_ButtonClick() {
 }
 
 void MatrixPage::MClear_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteAll(M_Clear(state_.matrix, Precision())); });
+    RunHandler(ui_, this, [this] { WriteAll(M_Clear(state_.matrix, Precision(), Unit())); });
 }
 
 void MatrixPage::ME_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteAll(M_Unit(state_.matrix, Precision())); });
+    RunHandler(ui_, this, [this] { WriteAll(M_Unit(state_.matrix, Precision(), Unit())); });
 }
 
 void MatrixPage::MCA_Copy_ButtonClick() {
@@ -398,7 +432,7 @@ void MatrixPage::InfoButtonClick(int matrix) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
         try {
-            M_Info(state_.matrix, matrix, FieldTexts(), Precision());
+            M_Info(state_.matrix, matrix, FieldTexts(), Precision(), Unit());
         } catch (...) {
             Matrix_Memo->Show(state_.matrix.report); // a clearing before the error stays
             throw;

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
 #include "pages/matrixpage.h"
@@ -31,6 +32,8 @@ public:
     // the drawn brackets stay aligned.
     std::vector<std::string> TextLines() const override;
     QFont PrintFont() const override;
+    void ShowHistory() override; // the memo shows the report
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,6 +50,7 @@ private:
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
+    QLineEdit* EditAt(int position) const; // by tab order, as M_FieldChanged counts
     // The seven other fields each have their handler.
     void Mxx_EditChange() { M_EditChanged(kMxPosition); }
     void Mxy_EditChange() { M_EditChanged(kMxPosition + 1); }
@@ -73,6 +77,7 @@ private:
     void WriteAll(const MatrixFieldTexts& texts);
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

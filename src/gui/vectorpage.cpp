@@ -261,6 +261,10 @@ int VectorPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit VectorPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 VectorFieldTexts VectorPage::FieldTexts() const {
     VectorFieldTexts t;
     for (int i = 0; i < 3; ++i) {
@@ -275,18 +279,24 @@ VectorFieldTexts VectorPage::FieldTexts() const {
 }
 
 void VectorPage::ShowStoredValues() {
-    const VectorPageState& v = state_.vector;
-    const TVektor* vectors[3] = {&v.Va.value, &v.Vb.value, &v.Vc.value};
-    for (int i = 0; i < 3; ++i) {
-        const std::array<std::string, 3> texts = VektorInputTexts(*vectors[i], Precision());
+    const VectorFieldTexts t = V_ShowStored(state_.vector, Precision());
+    const std::array<std::string, 3>* groups[3] = {&t.a, &t.b, &t.c};
+    // The logic has set the flags: the writing is no change.
+    for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            WriteFieldText(edits_[3 * i + j], Q(texts[j]));
-    }
-    WriteFieldText(edits_[kCcPosition], Q(ValueInputText(v.Vcc.value, Precision())));
+            WriteQuietly(edits_[3 * i + j], Q((*groups[i])[j]));
+    WriteQuietly(edits_[kCcPosition], Q(t.cc));
 }
 
 void VectorPage::EmptyMemory() {
     RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
+}
+
+void VectorPage::ShowHistory() {
+    RunHandler(ui_, this, [this] {
+        ShowMemory(
+            {VectorMemoryLines(state_.vector), VectorStatistics(state_.vector, Precision())});
+    });
 }
 
 void VectorPage::Startup() {
@@ -306,7 +316,19 @@ void VectorPage::TextInit() {
 }
 
 void VectorPage::ReadInputs() {
-    V_ReadInputs(state_.vector, FieldTexts());
+    V_ReadInputs(state_.vector, FieldTexts(), Unit());
+}
+
+QFont VectorPage::PrintFont() const {
+    return Memory_ListBox->font();
+}
+
+std::function<void()> VectorPage::AngleUnitChange(AngleUnit, AngleUnit to) {
+    const std::optional<std::string> d = V_AngleUnitText(state_.vector, to, Precision());
+    return [this, d] {
+        V_AngleUnitChanged(state_.vector, FieldTexts());
+        if (d) WriteFieldText(edits_[kDdPosition], Q(*d));
+    };
 }
 
 std::vector<std::string> VectorPage::TextLines() const {
@@ -318,7 +340,7 @@ void VectorPage::V_ToolButtonChanged(int imageIndex) {
 }
 
 void VectorPage::V_EditChanged(int position) {
-    V_FieldChanged(state_.vector, position);
+    V_FieldChanged(state_.vector, position, S(edits_[position]->text()));
 }
 
 void VectorPage::ApplySelection(const VectorSelection& selection) {
@@ -373,7 +395,7 @@ void VectorPage::ApplyLayout(const VectorLayout& layout) {
 void VectorPage::V_Calc_ButtonClick() {
     RunHandler(ui_, this, [this] {
         CountCalculation(state_.main);
-        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
+        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision(), Unit());
         if (r.d)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
@@ -388,7 +410,7 @@ void VectorPage::V_Calc_ButtonClick() {
 void VectorPage::Copy_ButtonClick() {
     RunHandler(ui_, this, [this] {
         const VectorFieldTexts t = FieldTexts();
-        const auto a = V_Copy(state_.vector, t.d, Precision());
+        const auto a = V_Copy(state_.vector, t.d, Precision(), Unit());
         if (a)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[i], Q((*a)[i]));
@@ -416,12 +438,13 @@ void VectorPage::ShowMemory(const VectorMemoryResult& memory) {
 }
 
 void VectorPage::MS_ButtonClick() {
-    RunHandler(ui_, this, [this] { ShowMemory(V_MS(state_.vector, FieldTexts(), Precision())); });
+    RunHandler(ui_, this,
+               [this] { ShowMemory(V_MS(state_.vector, FieldTexts(), Precision(), Unit())); });
 }
 
 void VectorPage::MPlus_ButtonClick() {
     RunHandler(ui_, this,
-               [this] { ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision())); });
+               [this] { ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision(), Unit())); });
 }
 
 void VectorPage::MC_ButtonClick() {

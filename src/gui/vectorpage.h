@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
     void ReadInputs() override; // the changed fields
     // The lines of Memory_ListBox (the memory's lines).
     std::vector<std::string> TextLines() const override;
+    QFont PrintFont() const override; // Memory_ListBox's
+    void ShowHistory() override;      // the memory restored and its statistics
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +69,7 @@ private:
     void ShowMemory(const VectorMemoryResult& memory);
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/anglefield.h"
 #include "core/fpcheck.h"
 #include "core/vektor.h"
 #include "pages/geometryfields.h"
@@ -17,9 +18,9 @@ namespace {
 // a has been read from textA already (it is not evaluated twice).
 void ReadPointComponent(const std::array<std::string, 3>& textA,
                         const std::array<std::string, 3>& textB, int i, bool aKnown,
-                        TVektorInput& a, TVektorInput& b) {
-    const Extended na = aKnown ? Component(a.value, i) : FormulaValue(textA[i]);
-    const Extended nb = FormulaValue(textB[i]);
+                        TVektorInput& a, TVektorInput& b, AngleUnit unit) {
+    const Extended na = aKnown ? Component(a.value, i) : FormulaValue(textA[i], unit);
+    const Extended nb = FormulaValue(textB[i], unit);
     const Extended diff = CheckedResult([&] { return nb - na; });
     Component(a.value, i) = na;
     Component(b.value, i) = diff;
@@ -34,23 +35,23 @@ void StoreNormalForm(PleObjectState& o) {
     o.k[3].value = k.d;
 }
 
-void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v) {
-    ReadVektorInput(t[0], t[1], t[2], v);
+void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, AngleUnit unit) {
+    ReadVektorInput(t[0], t[1], t[2], v, unit);
 }
 
 // Points A, B (and C for a plane) into a and the differences b = B - A, c = C - A.
-void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane) {
+void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, AngleUnit unit) {
     bool changed = false;
     bool aRead[3] = {false, false, false};
     for (int i = 0; i < 3; ++i)
         if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
-            ReadPointComponent(t.a, t.b, i, false, o.a, o.b);
+            ReadPointComponent(t.a, t.b, i, false, o.a, o.b, unit);
             aRead[i] = changed = true;
         }
     if (plane)
         for (int i = 0; i < 3; ++i)
             if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
-                ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c);
+                ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c, unit);
                 changed = true;
             }
     SetFlags(o.a, false);
@@ -61,13 +62,13 @@ void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane) {
     }
 }
 
-void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t) {
+void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit unit) {
     bool changed = false;
     for (const TValueInput& k : o.k)
         changed = changed || k.changed;
     if (!changed) return;
     for (int i = 0; i < 4; ++i)
-        ReadValueInput(t.k[i], o.k[i]);
+        ReadValueInput(t.k[i], o.k[i], unit);
     const TEbene e = CheckedResult([&] {
         return CoordToParamForm({o.k[0].value, o.k[1].value, o.k[2].value}, o.k[3].value);
     });
@@ -76,36 +77,36 @@ void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t) {
     o.c.value = e.c;
 }
 
-void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object) {
+void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object, AngleUnit unit) {
     switch (kind) {
     case 0:
-        ReadVektor(t.a, o.a);
+        ReadVektor(t.a, o.a, unit);
         break;
     case 1:
-        ReadVektor(t.a, o.a);
-        ReadVektor(t.b, o.b);
+        ReadVektor(t.a, o.a, unit);
+        ReadVektor(t.b, o.b, unit);
         break;
     case 2:
     case 4:
-        ReadPointForm(o, t, kind == 4);
+        ReadPointForm(o, t, kind == 4, unit);
         break;
     case 3: {
         const bool changed = AnyFlag(o.a) || AnyFlag(o.b) || AnyFlag(o.c);
-        ReadVektor(t.a, o.a);
-        ReadVektor(t.b, o.b);
-        ReadVektor(t.c, o.c);
+        ReadVektor(t.a, o.a, unit);
+        ReadVektor(t.b, o.b, unit);
+        ReadVektor(t.c, o.c, unit);
         if (changed) StoreNormalForm(o);
         break;
     }
     case 5: // the normal form is shown only
         break;
     case 6:
-        ReadCoordinateForm(o, t);
+        ReadCoordinateForm(o, t, unit);
         break;
     case kPleSphereCode:
-        ReadVektor(t.a, o.a);
+        ReadVektor(t.a, o.a, unit);
         if (o.r.changed) {
-            o.r.value = RadiusOfQuantity(FormulaValue(t.r), t.kug, object);
+            o.r.value = RadiusOfQuantity(FormulaValue(t.r, unit), t.kug, object);
             o.r.changed = false;
         }
         break;
@@ -126,7 +127,7 @@ void ClearObjectFlags(PleObjectState& o) {
 } // namespace
 
 void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
-                   bool startupDone) {
+                   bool startupDone, AngleUnit unit) {
     ClearFloatFlags();
     if (!startupDone) {
         for (PleObjectState& o : s.objects)
@@ -135,7 +136,7 @@ void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int k
     }
     const int kinds[2] = {kind1, kind2};
     for (int object = 0; object < 2; ++object)
-        ReadObject(s.objects[object], t[object], kinds[object], object);
+        ReadObject(s.objects[object], t[object], kinds[object], object, unit);
 }
 
 namespace {
@@ -168,7 +169,45 @@ void PleFlagRevealedFields(PleObjectState& o, int before, int after) {
         if (Shows(after, field) && !Shows(before, field)) FlagField(o, field);
 }
 
-void PleFieldChanged(GeometryPageState& s, int object, int field) {
+void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text) {
     if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
-    FlagField(s.objects[object], field);
+    PleObjectState& o = s.objects[object];
+    FlagField(o, field);
+    if (field < kPleCoefficientField)
+        VectorGroup(o, field / 3).typed[field % 3] = text;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField].typed = text;
+    else
+        o.r.typed = text;
+}
+
+void PleKeepPendingTexts(GeometryPageState& s, const PleEditTexts& t) {
+    for (int object = 0; object < 2; ++object) {
+        PleObjectState& o = s.objects[object];
+        const PleObjectTexts& texts = t[object];
+        const auto keep = [](bool changed, TypedText& typed, const std::string& text) {
+            if (changed && !typed) typed = text;
+        };
+        for (int v = 0; v < 3; ++v) {
+            TVektorInput& group = VectorGroup(o, v);
+            for (int i = 0; i < 3; ++i)
+                keep(ChangedFlag(group, i), group.typed[i], VectorGroup(texts, v)[i]);
+        }
+        for (int k = 0; k < 4; ++k)
+            keep(o.k[k].changed, o.k[k].typed, texts.k[k]);
+        keep(o.r.changed, o.r.typed, texts.r);
+    }
+}
+
+void PleAngleUnitChanged(GeometryPageState& s, const PleEditTexts& t) {
+    for (int object = 0; object < 2; ++object) {
+        const PleObjectTexts& o = t[object];
+        for (int field = 0; field < kPleFieldCount; ++field) {
+            const std::string& text = field < kPleCoefficientField
+                                          ? VectorGroup(o, field / 3)[field % 3]
+                                      : field < kPleRadiusField ? o.k[field - kPleCoefficientField]
+                                                                : o.r;
+            if (FormulaUsesAngleUnit(text)) FlagField(s.objects[object], field);
+        }
+    }
 }

@@ -75,4 +75,5 @@ void PleFormSelect(GeometryPageState& s, int group, int item);
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,
                                                    const std::string& text2, bool startupDone,
-                                                   int precision);
+                                                   int precision,
+                                                   AngleUnit unit = AngleUnit::Radians);

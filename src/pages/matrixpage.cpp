@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
@@ -47,8 +48,13 @@ void AppendLines(ReportLines& report, const std::vector<std::string>& lines) {
     report.lines.insert(report.lines.end(), lines.begin(), lines.end());
 }
 
+bool DIsAngle(const MatrixPageState& s) {
+    return s.m_Status == kMRotation;
+}
+
 // The values of a reset and the texts of all fields.
-MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision) {
+MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision,
+                       AngleUnit unit) {
     for (TMatrixInput* input : {&s.A, &s.B}) {
         input->value = m;
         SetMatrixFlags(*input, false);
@@ -59,7 +65,8 @@ MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int pre
         input->value = {v, v, v};
         SetFlags(*input, false);
     }
-    s.d = {false, v};
+    // d shows v: as the rotation's angle, v in the unit in force.
+    s.d = {false, DIsAngle(s) ? AngleFromUnit(v, unit) : v, {}};
 
     MatrixFieldTexts t;
     t.m.fill(MatrixFieldTextsOf(m, kUnitPrecision));
@@ -107,8 +114,11 @@ MatrixLayout MatrixLayoutFor(int k) {
     return l;
 }
 
-std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k) {
+std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k, AngleUnit unit) {
     if (!MIsOperation(k)) return std::nullopt;
+    // In radians the angle is its number; in degrees the number it shows
+    // becomes an angle, or the angle's number a plain number.
+    if (unit == AngleUnit::Degrees && (k == kMRotation) != DIsAngle(s)) s.d.changed = true;
     s.m_Status = k;
     return MatrixLayoutFor(k);
 }
@@ -118,54 +128,75 @@ MatrixLayout M_Startup(MatrixPageState& s) {
     return MatrixLayoutFor(s.m_Status);
 }
 
-void M_FieldChanged(MatrixPageState& s, int position) {
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position) {
     if (position >= 0 && position < kMMatrixFieldCount) {
         const MatrixField f = MatrixFieldAt(position);
-        MatrixOf(s, f.matrix).changed[f.row][f.col] = true;
+        return t.m[f.matrix][3 * f.row + f.col];
+    }
+    if (position >= kMxPosition && position < kMbPosition) return t.x[position - kMxPosition];
+    if (position >= kMbPosition && position < kMdPosition) return t.b[position - kMbPosition];
+    return t.d;
+}
+
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        TMatrixInput& input = MatrixOf(s, f.matrix);
+        input.changed[f.row][f.col] = true;
+        // The result C is not kept across a restart.
+        if (f.matrix != kMatrixC) input.typed[f.row][f.col] = text;
     } else if (position >= kMxPosition && position < kMbPosition) {
         ChangedFlag(s.x, position - kMxPosition) = true;
+        s.x.typed[position - kMxPosition] = text;
     } else if (position >= kMbPosition && position < kMdPosition) {
         ChangedFlag(s.b, position - kMbPosition) = true;
+        s.b.typed[position - kMbPosition] = text;
     } else if (position == kMdPosition) {
         s.d.changed = true;
+        s.d.typed = text;
     }
 }
 
-MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision) {
+MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision, AngleUnit unit) {
     MatrixFieldTexts t;
     for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix)
         t.m[matrix] = MatrixFieldTextsOf(MatrixOf(s, matrix).value, precision);
-    t.x = VektorInputTexts(s.x.value, precision);
-    t.b = VektorInputTexts(s.b.value, precision);
-    t.d = ValueInputText(s.d.value, precision);
-    // A value survives a restart with the precision it is shown with.
-    SetMatrixFlags(s.A, true);
-    SetMatrixFlags(s.B, true);
-    SetFlags(s.x, true);
-    SetFlags(s.b, true);
-    s.d.changed = true;
+    for (TMatrixInput* input : {&s.A, &s.B})
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (const TypedText& typed = StartField(input->typed[i][j], input->changed[i][j]))
+                    t.m[input == &s.A ? kMatrixA : kMatrixB][3 * i + j] = *typed;
+    t.x = StartVektorInput(s.x, precision);
+    t.b = StartVektorInput(s.b, precision);
+    t.d = StartValueInput(s.d, precision);
+    // The rotation's angle shows its value in the unit. Start-up must not
+    // fail: an angle too large for degrees (only a file edited by hand holds
+    // one) shows its number, which is read as typed.
+    if (!s.d.typed && DIsAngle(s) && HasAngleNumber(s.d.value, unit))
+        t.d = AngleFieldText(s.d.value, unit, precision);
     return t;
 }
 
-void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t) {
+void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit) {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix) {
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j]);
+                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j], unit);
                 input.changed[i][j] = false;
             }
         }
     }
-    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b);
-    ReadValueInput(t.d, s.d);
+    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x, unit);
+    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b, unit);
+    ReadInputValue(t.d, s.d, unit, DIsAngle(s));
 }
 
-MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision) {
-    M_ReadInputs(s, t);
+MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
+                        AngleUnit unit) {
+    M_ReadInputs(s, t, unit);
     const int k = s.m_Status;
     MatrixCalcResult r;
     if (!MIsOperation(k)) return r;
@@ -213,7 +244,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     floats.Check(v);
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
-    const std::vector<std::string> lines = MatrixReportLines(k, v, precision);
+    const std::vector<std::string> lines = MatrixReportLines(k, v, precision, unit);
 
     // Writing a result field raises its change event, which sets its flag.
     if (singular) {
@@ -239,12 +270,12 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     return r;
 }
 
-MatrixFieldTexts M_Clear(MatrixPageState& s, int precision) {
-    return Reset(s, ZeroMatrix, 0, precision);
+MatrixFieldTexts M_Clear(MatrixPageState& s, int precision, AngleUnit unit) {
+    return Reset(s, ZeroMatrix, 0, precision, unit);
 }
 
-MatrixFieldTexts M_Unit(MatrixPageState& s, int precision) {
-    return Reset(s, UnitMatrix, 1, precision);
+MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit) {
+    return Reset(s, UnitMatrix, 1, precision, unit);
 }
 
 MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision) {
@@ -261,8 +292,9 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     return MatrixFieldTextsOf(s.A.value, precision);
 }
 
-void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision) {
-    M_ReadInputs(s, t);
+void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision,
+            AngleUnit unit) {
+    M_ReadInputs(s, t, unit);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
     const std::vector<std::string> lines =
@@ -270,4 +302,22 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
     // Only a complete report touches the memo: a failed one leaves it as it was.
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
+}
+
+std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
+                                           AngleUnit from, AngleUnit to, int precision) {
+    if (!DIsAngle(s)) return std::nullopt;
+    ReadInputValue(t.d, s.d, from, true);
+    return AngleFieldText(s.d.value, to, precision);
+}
+
+void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {
+    for (int position = 0; position < kMFieldCount; ++position) {
+        const std::string& text = MatrixFieldText(t, position);
+        if (position == kMdPosition && DIsAngle(s))
+            // It shows its angle anew: no typed text is its source any more.
+            s.d.typed = {};
+        else if (FormulaUsesAngleUnit(text))
+            M_FieldChanged(s, position, text);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angleunit.h"
 #include "core/records.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
@@ -40,8 +41,10 @@ struct MatrixValues {
 // and the solution with a singular A (MatIsSingular) are the lines "",
 // "A" + message 92, "". The inverse, the solution and the determinant get a
 // fourth line, the warning Txt::DetUncertain, when det A may be spoilt by
-// rounding (MatDetIsUncertain).
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision);
+// rounding (MatDetIsUncertain). The rotation's angle is written in `unit`,
+// in degrees with the degree sign.
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
+                                           AngleUnit unit = AngleUnit::Radians);
 
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial, and

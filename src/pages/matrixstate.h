@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 #include "core/fieldinput.h"
 #include "core/records.h"
 #include "pages/reportlines.h"
@@ -15,6 +17,7 @@ struct MatrixReportOptions {
 struct TMatrixInput {
     TMatrix value;
     bool changed[3][3] = {{false, false, false}, {false, false, false}, {false, false, false}};
+    std::array<std::array<TypedText, 3>, 3> typed{}; // as the changed flags
 };
 
 // The matrix page's state: its fields, the chosen operation, the report.
@@ -23,7 +26,7 @@ struct MatrixPageState {
     TMatrixInput A, B;
     TMatrixInput C; // the result; written to the settings file, never read back
     TVektorInput x, b;
-    TValueInput d{false, 1};
+    TValueInput d{false, 1, {}};
     MatrixReportOptions options;
 
     // Not persisted.

@@ -48,7 +48,9 @@ std::string PleKugChange(GeometryPageState& s, int object, int index, int precis
     // The text first: when it cannot be computed the state stays as it was.
     std::string text = SphereQuantityText(o.r.value, index, precision);
     o.kugIndex = index;
+    // The edit shows the stored radius's quantity now.
     o.r.changed = false;
+    o.r.typed.reset();
     return text;
 }
 
@@ -57,7 +59,9 @@ SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int pr
     try {
         return {o.kugIndex, SphereQuantityText(o.r.value, o.kugIndex, precision)};
     } catch (const QuadrelError&) {
+        // A typed text of that quantity no longer means what the edit shows.
         o.kugIndex = 0;
+        o.r.typed.reset();
         return {0, SphereQuantityText(o.r.value, 0, precision)};
     }
 }

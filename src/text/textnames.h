@@ -179,6 +179,15 @@ enum class Txt : int {
     // every language at once.
     LanguagePrompt = 324,
 
+    // The angle unit: the options dialog's radio group (title, items in
+    // unit order) and the main window's status label (its texts, its hint).
+    AngleUnitGroup = 780,
+    RadiansItem = 781,
+    DegreesItem = 782,
+    RadiansLabel = 783,
+    DegreesLabel = 784,
+    AngleUnitHint = 785,
+
     // Currency window (RatesForm): captions and the names of the currencies.
     RatesHeading = 41,
     RatesFactorLabel = 42,
@@ -250,6 +259,17 @@ enum class Txt : int {
     PngFilesFilter = 856,
     SvgFilesFilter = 857,
 
+    // Printing (PagePrinter): the preview's menu item and window, the
+    // progress dialog of a long job.
+    PrintPreviewItem = 860,
+    PrintProgressLabel = 861,
+
+    // The history kept between runs: the options dialog's tab of its own,
+    // its check box and the note naming the file.
+    HistoryPage = 862,
+    KeepHistoryOption = 863,
+    HistoryNote = 864,
+
     // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
     // kept for them. The German entries are the patterns of core/error.h,
     // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.
@@ -276,4 +296,6 @@ enum class Txt : int {
     MsgBadCode = 821,
     MsgMisplacedDegree = 822,
     MsgVectorMemoryFull = 830,
+    MsgNoGuideViewer = 831,
+    MsgNoAddressViewer = 832,
 };

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/degreetrig.h"
 #include "core/error.h"
 #include "core/fpcheck.h"
+#include "core/realfuncs.h"
 #include "pages/matrix.h"
 #include "support/errorof.h"
 #include "support/germantexttest.h"
@@ -37,22 +39,22 @@ struct Page {
         s.m_Status = k;
         s.options = {false, true};
         for (int p = 0; p < kMFieldCount; ++p)
-            M_FieldChanged(s, p);
+            M_FieldChanged(s, p, MatrixFieldText(t, p));
     }
     // Typing into fields sets their flags.
     void SetMatrix(int matrix, const MatrixFieldGroup& texts) {
         t.m[matrix] = texts;
         for (int p = 0; p < 9; ++p)
-            M_FieldChanged(s, 9 * matrix + p);
+            M_FieldChanged(s, 9 * matrix + p, MatrixFieldText(t, 9 * matrix + p));
     }
     void SetD(const std::string& text) {
         t.d = text;
-        M_FieldChanged(s, kMdPosition);
+        M_FieldChanged(s, kMdPosition, text);
     }
 
     // What the widget does with a calculation's result: texts go into the fields.
-    MatrixCalcResult Calc(int precision = 5) {
-        MatrixCalcResult r = M_Calc(s, t, precision);
+    MatrixCalcResult Calc(int precision = 5, AngleUnit unit = AngleUnit::Radians) {
+        MatrixCalcResult r = M_Calc(s, t, precision, unit);
         if (r.C) t.m[kMatrixC] = *r.C;
         if (r.x) t.x = *r.x;
         if (r.b) t.b = *r.b;
@@ -133,7 +135,7 @@ TEST_F(MatrixPageTest, TabOrderRunsDownTheColumns) {
                  {9, 1, 0, 0}, {14, 1, 2, 1}, {18, 2, 0, 0}, {23, 2, 2, 1}, {26, 2, 2, 2}};
     for (const Case& c : cases) {
         MatrixPageState s;
-        M_FieldChanged(s, c.position);
+        M_FieldChanged(s, c.position, "t");
         const TMatrixInput* ms[3] = {&s.A, &s.B, &s.C};
         for (int m = 0; m < 3; ++m)
             for (int i = 0; i < 3; ++i)
@@ -143,7 +145,7 @@ TEST_F(MatrixPageTest, TabOrderRunsDownTheColumns) {
     }
     MatrixPageState s;
     for (int p : {kMxPosition + 1, kMbPosition + 2, kMdPosition, -1, kMFieldCount})
-        M_FieldChanged(s, p);
+        M_FieldChanged(s, p, "t");
     EXPECT_TRUE(s.x.changedY);
     EXPECT_FALSE(s.x.changedX || s.x.changedZ);
     EXPECT_TRUE(s.b.changedZ);
@@ -424,25 +426,63 @@ TEST_F(MatrixPageTest, InformationWithABadField) {
     }
 }
 
-TEST_F(MatrixPageTest, StoredValuesAreShownAndFlagged) {
-    MatrixPageState s;
+// At start the fields show the values from the file, which stay in use as
+// read (not their rounded texts), or the typed texts kept with them, which
+// the next reading takes.
+TEST_F(MatrixPageTest, StoredValuesAreShownAndTypedTextsRead) {
+    MatrixPageState s{};
     s.A.value = UnitMatrix;
     s.B.value.m[0][1] = 1 / 3.0L;
+    s.B.value.m[1][1] = 7;
+    s.B.typed[1][1].emplace("2*"); // no longer reads: shown, 7 stays in use
     s.x.value = {1, 2, 3};
-    s.d.value = 2.5L;
+    s.x.typed[2].emplace("pi");
+    s.d.value = 1.5708L;
+    s.d.typed.emplace("pi/2");
     const MatrixFieldTexts t = M_ShowStored(s, 5);
     EXPECT_EQ(t.m[kMatrixA], kUnit);
     EXPECT_EQ(t.m[kMatrixB][1], "0.33333");
+    EXPECT_EQ(t.m[kMatrixB][4], "2*");
     EXPECT_EQ(t.m[kMatrixC], kZeros);
-    EXPECT_EQ(t.x, (Texts3{"1", "2", "3"}));
+    EXPECT_EQ(t.x, (Texts3{"1", "2", "pi"}));
     EXPECT_EQ(t.b, (Texts3{"0", "0", "0"}));
-    EXPECT_EQ(t.d, "2.5");
-    EXPECT_TRUE(s.A.changed[0][0] && s.B.changed[2][2] && s.x.changedZ && s.b.changedX &&
-                s.d.changed);
-    EXPECT_FALSE(s.C.changed[0][0]);
-    // Read back, a value is what is shown.
+    EXPECT_EQ(t.d, "pi/2");
+    EXPECT_FALSE(s.A.changed[0][0] || s.B.changed[0][1] || s.B.changed[1][1] || s.x.changedX ||
+                 s.b.changedX);
+    EXPECT_TRUE(s.x.changedZ && s.d.changed);
     M_ReadInputs(s, t);
-    EXPECT_EQ(s.B.value.m[0][1], 0.33333L);
+    EXPECT_EQ(s.B.value.m[0][1], 1 / 3.0L);
+    EXPECT_EQ(s.B.value.m[1][1], 7);
+    EXPECT_EQ(s.x.value.z, kPi);
+    EXPECT_EQ(s.d.value, kPi / 2);
+}
+
+// In degrees the rotation's angle d is typed in degrees and reported with
+// the degree sign; as a number (scale, divide, determinant) it is read as it
+// shows, so choosing the rotation or leaving it flags d in degrees only.
+TEST_F(MatrixPageTest, RotationInDegrees) {
+    Page page(kMRotation);
+    page.t.x = {"0", "0", "1"};
+    page.SetD("90");
+    const MatrixCalcResult r = page.Calc(5, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.d.value, DegreesToRadians(90));
+    EXPECT_EQ(r.C->at(3), "-1");
+    // The picture's columns: blanks as wide as "90°" above and below it.
+    EXPECT_EQ(page.s.report.lines[1].substr(0, 24), "x=|0|; alpha=90\u00B0  --> |");
+    EXPECT_EQ(page.s.report.lines[0].find('/', 4), 22u);
+
+    EXPECT_EQ(M_AngleUnitText(page.s, page.t, AngleUnit::Degrees, AngleUnit::Radians, 5), "1.5708");
+    M_Select(page.s, kMScale, AngleUnit::Radians);
+    EXPECT_FALSE(page.s.d.changed);
+    M_Select(page.s, kMRotation, AngleUnit::Degrees);
+    EXPECT_TRUE(page.s.d.changed);
+    page.s.d.changed = false;
+    M_Select(page.s, kMRotation, AngleUnit::Degrees);
+    EXPECT_FALSE(page.s.d.changed);
+    M_Select(page.s, kMScale, AngleUnit::Degrees);
+    EXPECT_TRUE(page.s.d.changed);
+    M_ReadInputs(page.s, page.t, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.d.value, 90);
 }
 
 } // namespace

@@ -16,10 +16,12 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "gui/fieldmark.h"
 #include "gui/mnemonics.h"
 #include "gui/picture.h"
 #include "gui/radiogroup.h"
 #include "scripterror.h"
+#include "windowprops.h"
 
 namespace {
 
@@ -107,6 +109,7 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property.isEmpty() || property == QLatin1String("text")) return Text(o);
     if (property == QLatin1String("index")) return {QString::number(Index(o))};
     if (property == QLatin1String("items")) return Items(o);
+    if (std::optional<QStringList> window = WindowProperty(o, property)) return *window;
 
     QAction* action = qobject_cast<QAction*>(o);
     if (auto* menu = qobject_cast<QMenu*>(o)) action = menu->menuAction();
@@ -135,6 +138,11 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property == QLatin1String("focused")) return {Bool(w->window()->focusWidget() == w)};
     if (property == QLatin1String("checked")) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return {Bool(b->isChecked())};
+        Lacks(o, property);
+    }
+    // An edit marked as not holding the value in use (gui/fieldmark.h).
+    if (property == QLatin1String("marked")) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return {Bool(IsFieldMarked(e))};
         Lacks(o, property);
     }
     if (property == QLatin1String("left")) return {QString::number(w->x())};

@@ -225,19 +225,26 @@ void ScriptRunner::CloseMainWindow() {
 //   grab NAME FILE         writes a PNG picture of a control or window, as the
 //                          screen shows it at its scale, to FILE
 //   disk full / disk free  every file write fails as on a full disk, or no more
+//   answer cancel N        the next print or preview is cancelled in its
+//                          progress dialog after N pages
+//   opener missing / opener present
+//                          the desktop has no program that opens a page or an
+//                          address (OpenAddress fails; `open: ADDRESS` is
+//                          printed all the same), or has one again
 //   proposal               prints what the last file-save dialog proposed:
 //                          "save name: N", "save filter: F" and "save folder: D"
 //                          (D relative to the driver's working folder when
 //                          inside it, "." for that folder itself)
 const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) {
     static const Command kCommands[] = {
-        {"close", false, &ScriptRunner::Close},  {"answer", false, &ScriptRunner::Answer},
-        {"print", true, &ScriptRunner::Print},   {"set", true, &ScriptRunner::Set},
-        {"type", true, &ScriptRunner::Type},     {"click", true, &ScriptRunner::Click},
-        {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
-        {"key", true, &ScriptRunner::Key},       {"drag", true, &ScriptRunner::Drag},
-        {"resize", true, &ScriptRunner::Resize}, {"grab", true, &ScriptRunner::Grab},
-        {"disk", false, &ScriptRunner::Disk},    {"proposal", false, &ScriptRunner::Proposal},
+        {"close", false, &ScriptRunner::Close},   {"answer", false, &ScriptRunner::Answer},
+        {"print", true, &ScriptRunner::Print},    {"set", true, &ScriptRunner::Set},
+        {"type", true, &ScriptRunner::Type},      {"click", true, &ScriptRunner::Click},
+        {"select", true, &ScriptRunner::Select},  {"focus", true, &ScriptRunner::Focus},
+        {"key", true, &ScriptRunner::Key},        {"drag", true, &ScriptRunner::Drag},
+        {"resize", true, &ScriptRunner::Resize},  {"grab", true, &ScriptRunner::Grab},
+        {"disk", false, &ScriptRunner::Disk},     {"proposal", false, &ScriptRunner::Proposal},
+        {"opener", false, &ScriptRunner::Opener},
     };
     for (const Command& c : kCommands)
         if (word == c.word) return &c;
@@ -266,6 +273,12 @@ bool ScriptRunner::Answer(const CommandLine& c) {
     std::string file;
     const std::string kind = NextWord(c.args, file);
     if (file.empty()) throw ScriptError("answer needs a file or cancel");
+    if (kind == "cancel") {
+        const int pages = ParseIndex(file);
+        if (pages < 1) throw ScriptError("answer cancel needs a number of pages from 1");
+        ui_.AnswerCancel(pages);
+        return true;
+    }
     const QString answer = file == "cancel" ? QString() : ui_.FileAnswer(file);
     if (kind == "save")
         ui_.AnswerSave(answer);
@@ -283,6 +296,16 @@ bool ScriptRunner::Disk(const CommandLine& c) {
         disk_.Free();
     else
         throw ScriptError("disk needs full or free");
+    return true;
+}
+
+bool ScriptRunner::Opener(const CommandLine& c) {
+    if (c.args == "missing")
+        ui_.SetOpener(false);
+    else if (c.args == "present")
+        ui_.SetOpener(true);
+    else
+        throw ScriptError("opener needs missing or present");
     return true;
 }
 

@@ -51,6 +51,7 @@ private:
     bool Close(const CommandLine& c);
     bool Answer(const CommandLine& c);
     bool Disk(const CommandLine& c);
+    bool Opener(const CommandLine& c);
     bool Proposal(const CommandLine& c);
     bool Print(const CommandLine& c);
     bool Set(const CommandLine& c);
