@@ -28,6 +28,10 @@ int RunParserBench();
 // field reading with exact rationals.
 int RunExactBench();
 
+// The exact part of vector, matrix and geometry calculations (closed forms)
+// against their decimal part.
+int RunClosedFormBench();
+
 // The geometry page's calculate button with the report kept (PLE_Clear off):
 // the time per calculation as the report grows over `calculations`
 // calculations. Needs a QApplication.
