@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,10 +72,27 @@ public:
     ErrorId Id() const { return id_; }
     const std::vector<std::string>& Args() const { return args_; }
 
+    // The input field whose text could not be used, by the number its page's
+    // logic gives it (InField); empty for an error of no field.
+    std::optional<int> Field() const { return field_; }
+    void SetField(int field) { field_ = field; }
+
 private:
     ErrorId id_ = ErrorId::None;
     std::vector<std::string> args_;
+    std::optional<int> field_;
 };
+
+// Runs read(): a QuadrelError out of it names `field` as the one that failed,
+// unless a reading inside named its own field already.
+template <class F> decltype(auto) InField(int field, F&& read) {
+    try {
+        return read();
+    } catch (QuadrelError& e) {
+        if (!e.Field()) e.SetField(field);
+        throw;
+    }
+}
 
 // The run-time library's messages, in German; the other languages have
 // their own texts in the text table.

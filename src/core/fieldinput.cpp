@@ -32,6 +32,17 @@ void ReadValueInput(const std::string& text, TValueInput& input, AngleUnit unit)
     ReadField(text, input.changed, input.value, unit);
 }
 
+void ReadVektorFields(const std::array<std::string, 3>& texts, TVektorInput& input, int first,
+                      AngleUnit unit) {
+    Extended* values[3] = {&input.value.x, &input.value.y, &input.value.z};
+    for (int i = 0; i < 3; ++i)
+        InField(first + i, [&] { ReadField(texts[i], ChangedFlag(input, i), *values[i], unit); });
+}
+
+void ReadValueField(const std::string& text, TValueInput& input, int field, AngleUnit unit) {
+    InField(field, [&] { ReadField(text, input.changed, input.value, unit); });
+}
+
 std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision) {
     return {NumText(v.x, precision), NumText(v.y, precision), NumText(v.z, precision)};
 }

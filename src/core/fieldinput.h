@@ -56,6 +56,13 @@ void ReadVektorInput(const std::string& textX, const std::string& textY, const s
 void ReadValueInput(const std::string& text, TValueInput& input,
                     AngleUnit unit = AngleUnit::Radians);
 
+// The same, with an error naming its field (InField, core/error.h): the
+// group's fields are numbered first, first + 1, first + 2.
+void ReadVektorFields(const std::array<std::string, 3>& texts, TVektorInput& input, int first,
+                      AngleUnit unit = AngleUnit::Radians);
+void ReadValueField(const std::string& text, TValueInput& input, int field,
+                    AngleUnit unit = AngleUnit::Radians);
+
 // The texts that the writers put into the fields (or labels).
 std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision);
 std::string ValueInputText(Extended value, int precision);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -18,6 +19,8 @@
 #include "gui/appicon.h"
 #include "gui/calcpage.h"
 #include "gui/editlength.h"
+#include "gui/fieldcommands.h"
+#include "gui/fieldlook.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
@@ -88,6 +91,7 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, std::string history
 
     BuildPages();
     BuildMenu();
+    PrepareFields();
     BuildStatusBar();
     FitWindowSize();
     FormCreate();
@@ -191,9 +195,30 @@ void CalcForm::BuildFileMenu(QMenuBar* bar) {
     bar->addMenu(File_Item);
 }
 
+void CalcForm::BuildEditMenu(QMenuBar* bar) {
+    Edit_Item = Named(new QMenu(bar), "Edit_Item");
+    Undo_Item = Named(new QAction(Edit_Item), "Undo_Item");
+    Undo_Item->setShortcuts(QKeySequence::Undo);
+    Edit_Item->addAction(Undo_Item);
+    bar->addMenu(Edit_Item);
+    connect(Undo_Item, &QAction::triggered, this, &CalcForm::Undo_ItemClick);
+    for (CalcPage* page : pages_)
+        page->SetUndoListener([this] { ShowUndoState(); });
+    ShowUndoState();
+}
+
+void CalcForm::PrepareFields() {
+    for (CalcPage* page : pages_)
+        for (QLineEdit* field : page->Fields()) {
+            ShowWholeTextWhenClipped(field);
+            PassUndoKeyWithoutTyping(field);
+        }
+}
+
 void CalcForm::BuildMenu() {
     QMenuBar* bar = Named(menuBar(), "MainMenu1");
     BuildFileMenu(bar);
+    BuildEditMenu(bar);
 
     Options_Item = Named(new QAction(bar), "Options_Item");
     bar->addAction(Options_Item);
@@ -221,6 +246,9 @@ void CalcForm::BuildMenu() {
     connect(UserGuide_Action, &QAction::triggered, this, &CalcForm::UserGuide_ActionClick);
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this,
             &CalcForm::Quadrel_PageControlChange);
+    connect(Quadrel_PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (startupDone_) PageInFront(false);
+    });
 }
 
 void CalcForm::BuildStatusBar() {
@@ -264,6 +292,7 @@ void CalcForm::FinishStartup() {
     // The reports and the vector memory of the last run, when they are kept.
     if (RestoreHistory(state_, historyPath_, state_.format.CalcPrecision))
         ForEachPage(&CalcPage::ShowHistory);
+    PageInFront(true);
 }
 
 void CalcForm::MainTextInit() {
@@ -273,6 +302,7 @@ void CalcForm::MainTextInit() {
         Quadrel_PageControl->setTabText(page, Q(LangText(PageRowOf(page).caption)));
     // The menus' captions with mnemonics of the language, menu by menu.
     SetMenuCaptions({{File_Item->menuAction(), Q(LangText(Txt::FileMenu))},
+                     {Edit_Item->menuAction(), Q(LangText(Txt::EditMenu))},
                      {Options_Item, Q(LangText(Txt::OptionsItem))},
                      {Tools_Item->menuAction(), Q(LangText(Txt::ToolsMenu))},
                      {Info_Item, Q(LangText(Txt::InfoItem))}});
@@ -281,6 +311,7 @@ void CalcForm::MainTextInit() {
         fileItems.push_back({item, Q(LangText(caption))});
     SetMenuCaptions(fileItems);
     SetMenuCaptions({{Rates_Item, Q(LangText(Txt::RatesItem))}});
+    SetMenuCaptions({{Undo_Item, Q(LangText(Txt::UndoItem))}});
     ForEachPage(&CalcPage::TextInit);
     ShowAngleUnit();
     FitWindowSize();
@@ -331,6 +362,27 @@ void CalcForm::Quadrel_PageControlChange() {
     PrintPreview_Item->setVisible(anySave);
     PrinterSetup_Item->setVisible(anySave);
     N2_Item->setVisible(anySave);
+}
+
+void CalcForm::PageInFront(bool atStart) {
+    ShowUndoState();
+    auto* page = static_cast<CalcPage*>(Quadrel_PageControl->currentWidget());
+    // A user going through the tabs with the arrow keys stays on the tabs.
+    if (!page || (!atStart && Quadrel_PageControl->tabBar()->hasFocus())) return;
+    if (QLineEdit* field = page->FirstField()) {
+        field->setFocus(Qt::TabFocusReason);
+        // Typing replaces the text, also before the window is active.
+        field->selectAll();
+    }
+}
+
+void CalcForm::Undo_ItemClick() {
+    if (auto* page = static_cast<CalcPage*>(Quadrel_PageControl->currentWidget())) page->Undo();
+}
+
+void CalcForm::ShowUndoState() {
+    const auto* page = static_cast<const CalcPage*>(Quadrel_PageControl->currentWidget());
+    Undo_Item->setEnabled(page && page->CanUndo());
 }
 
 void CalcForm::UseQtTranslations() {

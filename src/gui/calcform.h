@@ -51,6 +51,10 @@ private:
     void BuildPages();
     void BuildMenu();
     void BuildFileMenu(QMenuBar* bar);
+    void BuildEditMenu(QMenuBar* bar);
+    // The fields of the pages: their whole text as a tooltip when clipped,
+    // Ctrl+Z for the page's undo when they have no typing to take back.
+    void PrepareFields();
     void BuildStatusBar();
     void FitWindowSize();
     void RestoreWindowSize(); // the stored size, within the design size and the screen
@@ -62,6 +66,12 @@ private:
     void ForEachPage(void (CalcPage::*step)());
 
     void Quadrel_PageControlChange();
+    // The page in front: the keyboard focus in its first field (after a
+    // change of page unless the page tabs have it), its undo step in the
+    // Edit menu.
+    void PageInFront(bool atStart);
+    void Undo_ItemClick();
+    void ShowUndoState(); // Undo_Item enabled when the page in front can undo
     // The file menu's items of a page's text (PLE_Save_Item, V_Print_Item, ...).
     void Save_ItemClick(int page);
     void Print_ItemClick(int page);
@@ -116,6 +126,8 @@ private:
     QAction* Exit_Item;
     // The file menu's items with their captions' entries, in menu order.
     std::vector<std::pair<QAction*, Txt>> fileCaptions_;
+    QMenu* Edit_Item;
+    QAction* Undo_Item;
     QAction* Options_Item;
     QMenu* Tools_Item;
     QAction* Rates_Item;

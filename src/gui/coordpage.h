@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/coordpage.h"
 
 class PaintedImage;
@@ -30,6 +31,12 @@ public:
     void ShowStoredValues() override;
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
+
+protected:
+    std::function<void()> DataSnapshot() override;
+    void resizeEvent(QResizeEvent* event) override;
 
     std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
@@ -41,6 +48,8 @@ private:
     void BuildCaptions();
     void BuildPictures();
     void BuildConvention();
+    void ChainKeyboard();    // the Tab key's order
+    void OfferWholeGroups(); // copy and paste in full
 
     void K_EditChanged(int position);
     void kartesische_Koordinaten_ButtonClick();
@@ -56,6 +65,7 @@ private:
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // The three systems: fields by position, one button each.
     std::array<QLineEdit*, kKFieldCount> edits_{};
@@ -70,5 +80,5 @@ private:
     PaintedImage* KKugelZ_Image;
     PaintedImage* KKugelXY_Image;
     PaintedImage* KZylinder_Image;
-    RadioGroup* KKugelZ_RadioGroup;
+    RadioGroup* KKugelZ_RadioGroup = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include "geometry/viewscene.h"
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/geometryfields.h"
 #include "pages/geometryforms.h"
 
@@ -50,6 +51,9 @@ public:
     std::vector<std::string> TextLines() const override; // the report's lines
     QFont PrintFont() const override;                    // PLE_Memo's
     void ShowHistory() override;                         // PLE_Memo shows the report
+    QList<QLineEdit*> Fields() const override;
+    // By PleFieldNumber (pages/geometryfields.h).
+    QLineEdit* FieldAt(int number) const override;
 
     // The 3-D view's scene of the two objects as the page holds them now,
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
@@ -66,6 +70,7 @@ signals:
     void ObjectsChanged();
 
 protected:
+    std::function<void()> DataSnapshot() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -94,6 +99,7 @@ private:
 
     void BuildObject(int object, int left);
     void ConnectFlags(int object);
+    void ChainKeyboard(); // the Tab key's order
     // The edit of field number `field` (see kPleFieldCount) of object 0 or 1.
     QLineEdit* FieldEdit(int object, int field) const;
     std::string TypeText(int object) const; // the text of PLE_L<object + 1>_ComboBox
@@ -128,6 +134,7 @@ private:
     AppState& state_;
     UiServices& ui_;
     std::function<bool()> startupDone_;
+    WidthStretch stretch_;
 
     std::array<ObjectControls, 2> objects_;
     RadioGroup* PLE_PaPu_RadioGroup;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/matrixpage.h"
 
 class QLabel;
@@ -34,8 +35,11 @@ public:
     QFont PrintFont() const override;
     void ShowHistory() override; // the memo shows the report
     std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
 
 protected:
+    std::function<void()> DataSnapshot() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -47,6 +51,9 @@ private:
     void BuildCaptions();
     void BuildButtons();
     void BuildMemo();
+    void ChainKeyboard();            // the Tab key's order, the tool bar's arrow keys
+    void OfferWholeGroups();         // copy and paste in full
+    QList<QWidget*> Results() const; // the fields of the selected operation's result
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
@@ -81,6 +88,7 @@ private:
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // Tool bar and the picture of the operation.
     std::array<FocusToolButton*, kMImageCount> toolButtons_{}; // by image index

@@ -86,6 +86,8 @@ RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& pa
     // The Enter key of each amount converts from its side.
     connect(WLinks_Edit, &QLineEdit::returnPressed, this, &RatesForm::WLinksRechts_ButtonClick);
     connect(WRechts_Edit, &QLineEdit::returnPressed, this, &RatesForm::WRechtsLinks_ButtonClick);
+    // The factor multiplies from left to right: Enter in it converts so.
+    connect(WFaktor_Edit, &QLineEdit::returnPressed, this, &RatesForm::WLinksRechts_ButtonClick);
     connect(WLinks_ComboBox, &QComboBox::currentTextChanged, this,
             &RatesForm::WLinks_ComboBoxChange);
     connect(WRechts_ComboBox, &QComboBox::currentTextChanged, this,
@@ -152,6 +154,9 @@ void RatesForm::FormCreate() {
     // Nothing outside the inscribed ellipse is drawn or takes a click.
     setMask(QRegion(0, 0, kWidth, kHeight, QRegion::Ellipse));
     RatesMainTxtInit();
+    // The amount is typed over at once.
+    WLinks_Edit->setFocus(Qt::TabFocusReason);
+    WLinks_Edit->selectAll();
 }
 
 void RatesForm::RatesMainTxtInit() {
@@ -176,12 +181,21 @@ RatesFieldTexts RatesForm::FieldTexts() const {
             S(WLinks_ComboBox->currentText()), S(WRechts_ComboBox->currentText())};
 }
 
+QLineEdit* RatesForm::FieldAt(int field) const {
+    QLineEdit* const fields[] = {WLinks_Edit, WRechts_Edit, WFaktor_Edit};
+    return field >= 0 && field < 3 ? fields[field] : nullptr;
+}
+
 void RatesForm::WLinksRechts_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteFieldText(WRechts_Edit, Q(WLinksRechts(FieldTexts()))); });
+    RunFieldHandler(
+        ui_, this, [this](int field) { return FieldAt(field); },
+        [this] { WriteFieldText(WRechts_Edit, Q(WLinksRechts(FieldTexts()))); });
 }
 
 void RatesForm::WRechtsLinks_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteFieldText(WLinks_Edit, Q(WRechtsLinks(FieldTexts()))); });
+    RunFieldHandler(
+        ui_, this, [this](int field) { return FieldAt(field); },
+        [this] { WriteFieldText(WLinks_Edit, Q(WRechtsLinks(FieldTexts()))); });
 }
 
 void RatesForm::WLinks_ComboBoxChange() {

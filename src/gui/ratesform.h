@@ -55,6 +55,7 @@ private:
 
     void SetFactorShown(bool shown);
     RatesFieldTexts FieldTexts() const;
+    QLineEdit* FieldAt(int field) const; // by the numbers of pages/rates.h
 
     CurrencyState& currency_;
     UiServices& ui_;

@@ -261,6 +261,11 @@ ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision, AngleUni
     return w;
 }
 
+ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision, AngleUnit unit) {
+    if (!IsNumber(n)) return {};
+    return Showing(s, {n}, precision, unit);
+}
+
 ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit) {
     ComplexPageWrite w;
     for (int n = 0; n < 3; ++n) {

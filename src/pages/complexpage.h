@@ -111,6 +111,12 @@ ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int preci
 ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision,
                              AngleUnit unit = AngleUnit::Radians);
 
+// Enter in a field of number n (0..2): the entry is done, all four fields
+// show the number in force (the typed one too: a text that could not be read
+// shows the part in force) and hold no typed text; the status text stays.
+ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision,
+                                AngleUnit unit = AngleUnit::Radians);
+
 // Start-up after the settings were read: each number is taken as
 // ComplexFromStored makes it, ComplexEditEvents := true, and all twelve
 // fields are to be written. A number with a typed text is then read from it

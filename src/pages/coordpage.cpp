@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/coordpage.h"
 
+#include <algorithm>
+
 #include "core/anglefield.h"
+#include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/vektor.h"
+#include "pages/copytext.h"
 
 namespace {
 
 // The three systems by position / 3.
-TVektorInput* Systems(CoordPageState& s, int i) {
-    TVektorInput* systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
+template <class State> auto* Systems(State& s, int i) {
+    decltype(&s.KKar) systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
     return systems[i];
 }
 
@@ -60,7 +64,7 @@ CoordFieldTexts K_ShowStored(CoordPageState& s, int precision) {
 
 void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t, AngleUnit unit) {
     for (int p = 0; p < kKFieldCount; ++p)
-        ReadInputComponent(t[p], *Systems(s, p / 3), p % 3, unit, kIsAngle[p]);
+        InField(p, [&] { ReadInputComponent(t[p], *Systems(s, p / 3), p % 3, unit, kIsAngle[p]); });
 }
 
 namespace {
@@ -152,7 +156,8 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
 CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, AngleUnit from,
                                 AngleUnit to, int precision) {
     for (int p = 0; p < kKFieldCount; ++p)
-        if (kIsAngle[p]) ReadInputComponent(t[p], *Systems(s, p / 3), p % 3, from, true);
+        if (kIsAngle[p])
+            InField(p, [&] { ReadInputComponent(t[p], *Systems(s, p / 3), p % 3, from, true); });
     CoordUnitWrite w;
     for (int p = 0; p < kKFieldCount; ++p) {
         if (!kIsAngle[p]) continue;
@@ -170,4 +175,13 @@ void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t) {
             Systems(s, p / 3)->typed[p % 3].reset();
         else if (FormulaUsesAngleUnit(t[p]))
             K_FieldChanged(s, p, t[p]);
+}
+
+std::string K_CopyText(const CoordPageState& s, const CoordFieldTexts& t, int position,
+                       int precision, AngleUnit unit) {
+    const int system = std::clamp(position, 0, kKFieldCount - 1) / 3;
+    const int first = 3 * system;
+    return VectorCopyText(
+        CopiedVektor(Systems(s, system)->value, {t[first], t[first + 1], t[first + 2]}, precision,
+                     first, unit, {kIsAngle[first], kIsAngle[first + 1], kIsAngle[first + 2]}));
 }

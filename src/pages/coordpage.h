@@ -21,7 +21,8 @@
 #include "core/angleunit.h"
 #include "pages/coordstate.h"
 
-// Field positions (tab order) used by the changed flags:
+// Field positions (tab order) used by the changed flags; an error of a
+// field names its position (QuadrelError::Field):
 // 0..2 KKar (x, y, z), 3..5 KKug (r, theta, phi), 6..8 KZyl (r, phi, z).
 inline constexpr int kKFieldCount = 9;
 using CoordFieldTexts = std::array<std::string, kKFieldCount>;
@@ -97,3 +98,10 @@ struct CoordUnitWrite {
 CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, AngleUnit from,
                                 AngleUnit to, int precision);
 void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t);
+
+// "Copy in full" on field `position`: its system's point as a vector at full
+// precision (pages/copytext.h): the stored values, or a field's own text
+// where the user changed it; the angles in `unit`, as they are shown.
+// QuadrelError, naming the field, for a text that cannot be read.
+std::string K_CopyText(const CoordPageState& s, const CoordFieldTexts& t, int position,
+                       int precision, AngleUnit unit = AngleUnit::Radians);

@@ -68,6 +68,12 @@ inline constexpr int kPleCoefficientField = 9; // + 0..3
 inline constexpr int kPleRadiusField = 13;
 inline constexpr int kPleFieldCount = 14;
 
+// The number by which an error names a field (QuadrelError::Field): field
+// `field` of object 0 or 1.
+constexpr int PleFieldNumber(int object, int field) {
+    return object * kPleFieldCount + field;
+}
+
 // The edit `field` of object 0 or 1 now reads `text`: sets the changed flag
 // of its slot and keeps the text as the edit's typed text. Other objects and
 // fields are ignored.

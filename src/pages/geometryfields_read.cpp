@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/anglefield.h"
+#include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/vektor.h"
 #include "pages/geometryfields.h"
@@ -13,14 +14,19 @@ namespace {
 // start from clear flags, and FormulaValue returns only with the error flags
 // clear (it clears and tests every step).
 
+// An error of a field names it as PleFieldNumber does; `first` is the number
+// of the object's field 0.
+
 // Point form: the point's component i and, behind it, the component of the
-// other point, stored as the difference to the first. aKnown: component i of
-// a has been read from textA already (it is not evaluated twice).
+// other point (group bGroup), stored as the difference to the first. aKnown:
+// component i of a has been read from textA already (it is not evaluated twice).
 void ReadPointComponent(const std::array<std::string, 3>& textA,
                         const std::array<std::string, 3>& textB, int i, bool aKnown,
-                        TVektorInput& a, TVektorInput& b, AngleUnit unit) {
-    const Extended na = aKnown ? Component(a.value, i) : FormulaValue(textA[i], unit);
-    const Extended nb = FormulaValue(textB[i], unit);
+                        TVektorInput& a, TVektorInput& b, AngleUnit unit, int first, int bGroup) {
+    const Extended na = aKnown ? Component(a.value, i)
+                               : InField(first + i, [&] { return FormulaValue(textA[i], unit); });
+    const Extended nb =
+        InField(first + 3 * bGroup + i, [&] { return FormulaValue(textB[i], unit); });
     const Extended diff = CheckedResult([&] { return nb - na; });
     Component(a.value, i) = na;
     Component(b.value, i) = diff;
@@ -35,23 +41,25 @@ void StoreNormalForm(PleObjectState& o) {
     o.k[3].value = k.d;
 }
 
-void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, AngleUnit unit) {
-    ReadVektorInput(t[0], t[1], t[2], v, unit);
+void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, AngleUnit unit, int first,
+                int group) {
+    ReadVektorFields(t, v, first + 3 * group, unit);
 }
 
 // Points A, B (and C for a plane) into a and the differences b = B - A, c = C - A.
-void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, AngleUnit unit) {
+void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, AngleUnit unit,
+                   int first) {
     bool changed = false;
     bool aRead[3] = {false, false, false};
     for (int i = 0; i < 3; ++i)
         if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
-            ReadPointComponent(t.a, t.b, i, false, o.a, o.b, unit);
+            ReadPointComponent(t.a, t.b, i, false, o.a, o.b, unit, first, 1);
             aRead[i] = changed = true;
         }
     if (plane)
         for (int i = 0; i < 3; ++i)
             if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
-                ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c, unit);
+                ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c, unit, first, 2);
                 changed = true;
             }
     SetFlags(o.a, false);
@@ -62,13 +70,13 @@ void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, Angle
     }
 }
 
-void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit unit) {
+void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit unit, int first) {
     bool changed = false;
     for (const TValueInput& k : o.k)
         changed = changed || k.changed;
     if (!changed) return;
     for (int i = 0; i < 4; ++i)
-        ReadValueInput(t.k[i], o.k[i], unit);
+        ReadValueField(t.k[i], o.k[i], first + kPleCoefficientField + i, unit);
     const TEbene e = CheckedResult([&] {
         return CoordToParamForm({o.k[0].value, o.k[1].value, o.k[2].value}, o.k[3].value);
     });
@@ -78,35 +86,38 @@ void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit un
 }
 
 void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object, AngleUnit unit) {
+    const int first = PleFieldNumber(object, 0);
     switch (kind) {
     case 0:
-        ReadVektor(t.a, o.a, unit);
+        ReadVektor(t.a, o.a, unit, first, 0);
         break;
     case 1:
-        ReadVektor(t.a, o.a, unit);
-        ReadVektor(t.b, o.b, unit);
+        ReadVektor(t.a, o.a, unit, first, 0);
+        ReadVektor(t.b, o.b, unit, first, 1);
         break;
     case 2:
     case 4:
-        ReadPointForm(o, t, kind == 4, unit);
+        ReadPointForm(o, t, kind == 4, unit, first);
         break;
     case 3: {
         const bool changed = AnyFlag(o.a) || AnyFlag(o.b) || AnyFlag(o.c);
-        ReadVektor(t.a, o.a, unit);
-        ReadVektor(t.b, o.b, unit);
-        ReadVektor(t.c, o.c, unit);
+        ReadVektor(t.a, o.a, unit, first, 0);
+        ReadVektor(t.b, o.b, unit, first, 1);
+        ReadVektor(t.c, o.c, unit, first, 2);
         if (changed) StoreNormalForm(o);
         break;
     }
     case 5: // the normal form is shown only
         break;
     case 6:
-        ReadCoordinateForm(o, t, unit);
+        ReadCoordinateForm(o, t, unit, first);
         break;
     case kPleSphereCode:
-        ReadVektor(t.a, o.a, unit);
+        ReadVektor(t.a, o.a, unit, first, 0);
         if (o.r.changed) {
-            o.r.value = RadiusOfQuantity(FormulaValue(t.r, unit), t.kug, object);
+            o.r.value = InField(first + kPleRadiusField, [&] {
+                return RadiusOfQuantity(FormulaValue(t.r, unit), t.kug, object);
+            });
             o.r.changed = false;
         }
         break;

@@ -33,9 +33,9 @@ struct PleObjectLayout {
 
 struct PleLayout {
     std::array<PleObjectLayout, 2> object; // object 1, object 2
-    bool coefficientsEnabled = false;      // all eight coefficient edits
-    bool ppnkVisible = false;              // PLE_PPNK_RadioGroup
-    bool papuVisible = false;              // PLE_PaPu_RadioGroup
+    bool coefficientsEnabled = false; // all eight coefficient edits take input (else read-only)
+    bool ppnkVisible = false;         // PLE_PPNK_RadioGroup
+    bool papuVisible = false;         // PLE_PaPu_RadioGroup
 };
 
 PleLayout SetPLELayout(PleObject type1, PleObject type2, int curFormIndex);

@@ -10,6 +10,7 @@
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "pages/copytext.h"
 #include "pages/matrix.h"
 #include "pages/matrixdet.h"
 #include "pages/matrixreport.h"
@@ -20,10 +21,9 @@ namespace {
 // whatever the output precision.
 constexpr int kUnitPrecision = 15;
 
-constexpr int kLeftA = 136; // A's usual place
 constexpr const char* kMatrixNames[3] = {"A", "B", "C"};
 
-TMatrixInput& MatrixOf(MatrixPageState& s, int matrix) {
+template <class State> auto& MatrixOf(State& s, int matrix) {
     return matrix == kMatrixA ? s.A : matrix == kMatrixB ? s.B : s.C;
 }
 
@@ -86,6 +86,10 @@ MatrixField MatrixFieldAt(int tabOrder) {
     return {tabOrder / 9, within % 3, within / 3};
 }
 
+int MatrixFieldPosition(int matrix, int row, int col) {
+    return 9 * matrix + 3 * col + row;
+}
+
 MatrixLayout MatrixLayoutFor(int k) {
     if (!MIsOperation(k)) k = kMAdd;
     MatrixLayout l;
@@ -96,16 +100,16 @@ MatrixLayout MatrixLayoutFor(int k) {
     const bool withB = k == kMAdd || k == kMSub || k == kMMul;
     const bool vectors = k == kMVecMul || k == kMSolve;
     l.aShown = k != kMRotation;
-    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kLeftA;
+    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kMLeftA;
     l.bShown = withB;
     l.cShown = !vectors && k != kMDeterminant;
     l.dShown = k == kMScale || k == kMDivide || k == kMRotation || k == kMDeterminant;
-    if (k == kMScale) l.dLeft = kLeftA;
+    if (k == kMScale) l.dLeft = kMLeftA;
     if (k == kMDivide || k == kMDeterminant) l.dLeft = kMBLeft;
-    if (k == kMRotation) l.dLeft = kLeftA + 2 * kMColumnStep;
+    if (k == kMRotation) l.dLeft = kMLeftA + 2 * kMColumnStep;
     l.xShown = vectors || k == kMRotation;
     if (vectors) l.xLeft = kMBLeft;
-    if (k == kMRotation) l.xLeft = kLeftA;
+    if (k == kMRotation) l.xLeft = kMLeftA;
     l.bFieldsShown = vectors;
     l.copyShown = l.aShown && l.cShown;
     l.bEnabled = k != kMVecMul;
@@ -184,14 +188,16 @@ void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit)
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                input.value.m[i][j] = FormulaValue(t.m[matrix][3 * i + j], unit);
+                input.value.m[i][j] = InField(MatrixFieldPosition(matrix, i, j), [&] {
+                    return FormulaValue(t.m[matrix][3 * i + j], unit);
+                });
                 input.changed[i][j] = false;
             }
         }
     }
-    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x, unit);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b, unit);
-    ReadInputValue(t.d, s.d, unit, DIsAngle(s));
+    ReadVektorFields(t.x, s.x, kMxPosition, unit);
+    ReadVektorFields(t.b, s.b, kMbPosition, unit);
+    InField(kMdPosition, [&] { ReadInputValue(t.d, s.d, unit, DIsAngle(s)); });
 }
 
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
@@ -282,7 +288,9 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (!s.C.changed[i][j]) continue;
-            s.C.value.m[i][j] = PlainNumber(cTexts[3 * i + j], DecimalSeparator());
+            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j), [&] {
+                return PlainNumber(cTexts[3 * i + j], DecimalSeparator());
+            });
             s.C.changed[i][j] = false;
         }
     }
@@ -320,4 +328,23 @@ void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {
         else if (FormulaUsesAngleUnit(text))
             M_FieldChanged(s, position, text);
     }
+}
+
+std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int position,
+                       int precision, AngleUnit unit) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const int matrix = MatrixFieldAt(position).matrix;
+        const TMatrix& stored = MatrixOf(s, matrix).value;
+        TMatrix m;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m.m[i][j] = CopiedValue(stored.m[i][j], t.m[matrix][3 * i + j], precision,
+                                        MatrixFieldPosition(matrix, i, j), unit);
+        return MatrixCopyText(m);
+    }
+    if (position >= kMxPosition && position < kMbPosition)
+        return VectorCopyText(CopiedVektor(s.x.value, t.x, precision, kMxPosition, unit));
+    if (position >= kMbPosition && position < kMdPosition)
+        return VectorCopyText(CopiedVektor(s.b.value, t.b, precision, kMbPosition, unit));
+    return NumberCopyText(CopiedValue(s.d.value, t.d, precision, kMdPosition, unit, DIsAngle(s)));
 }

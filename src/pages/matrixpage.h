@@ -51,7 +51,8 @@ inline constexpr int kMatrixB = 1;
 inline constexpr int kMatrixC = 2;
 
 // Field positions (tab order) used by the changed flags: 0..26 the matrix
-// fields (see MatrixFieldAt), then x, b and d.
+// fields (see MatrixFieldAt), then x, b and d. An error of a field names its
+// position (QuadrelError::Field).
 inline constexpr int kMMatrixFieldCount = 27;
 inline constexpr int kMxPosition = 27; // Mxx_Edit, Mxy_Edit, Mxz_Edit
 inline constexpr int kMbPosition = 30; // Mbx_Edit, Mby_Edit, Mbz_Edit
@@ -67,6 +68,8 @@ struct MatrixField {
     int col = 0;
 };
 MatrixField MatrixFieldAt(int tabOrder);
+// The tab order of the field of element (row, col) of a matrix (0-based).
+int MatrixFieldPosition(int matrix, int row, int col);
 
 // The texts of a matrix's nine fields, element (i, j) at 3(i-1) + (j-1).
 using MatrixFieldGroup = std::array<std::string, 9>;
@@ -82,18 +85,21 @@ struct MatrixFieldTexts {
 // The text of the field at tab order `position` (0..33; d for any other).
 const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position);
 
-// Fixed places of the page. A matrix is three columns 56 apart and three
+// Fixed places of the page. A matrix is three columns 63 apart and three
 // rows 32 apart; vectors are one such column, the number field sits in the
-// middle row.
-inline constexpr int kMColumnStep = 56;
+// middle row. A field is wide enough for a negative number of the default
+// precision ("-0.22222").
+inline constexpr int kMEditWidth = 61;
+inline constexpr int kMColumnStep = 63;
 inline constexpr int kMRowStep = 32;
-inline constexpr int kMTop = 8;     // A, B, the x and b fields
-inline constexpr int kMCTop = 112;  // C
-inline constexpr int kMBLeft = 344; // B and C
-inline constexpr int kMbLeft = 456; // the b fields
+inline constexpr int kMTop = 8;                            // A, B, the x and b fields
+inline constexpr int kMCTop = 112;                         // C
+inline constexpr int kMLeftA = 128;                        // A's usual place
+inline constexpr int kMBLeft = 343;                        // B and C
+inline constexpr int kMbLeft = kMBLeft + 2 * kMColumnStep; // the b fields
 inline constexpr int kMdTop = kMTop + kMRowStep;
-inline constexpr int kMCaptionOffset = 32;  // "A=", "x" ... to the left of their fields
-inline constexpr int kMdCaptionOffset = 30; // Md_Label to the left of Md_Edit
+inline constexpr int kMCaptionOffset = 26;  // "A=", "x" ... to the left of their fields
+inline constexpr int kMdCaptionOffset = 26; // Md_Label to the left of Md_Edit
 
 // Where the fields of operation k are and which are shown. An empty left
 // leaves a hidden group where it is.
@@ -101,16 +107,16 @@ struct MatrixLayout {
     int image = 0;                         // picture of MatrixC_ImageList in Matrix_Image
     std::array<bool, kMImageCount> down{}; // down state of the tool button of image index i
     bool aShown = true;
-    std::optional<int> aLeft;  // MA11_Edit ...; MA_Label and MInfoA_Button at aLeft - 32
+    std::optional<int> aLeft;  // MA11_Edit ...; MA_Label and MInfoA_Button at aLeft - 26
     bool bShown = true;        // B, MB_Label and MInfoB_Button (at kMBLeft)
     bool cShown = true;        // C, MC_Label and MInfoC_Button (at kMBLeft, kMCTop)
     bool dShown = false;       // Md_Edit and Md_Label
-    std::optional<int> dLeft;  // Md_Label at dLeft - 30
+    std::optional<int> dLeft;  // Md_Label at dLeft - 26
     bool xShown = false;       // Mxx_Edit ... and Mx_Image
-    std::optional<int> xLeft;  // Mx_Image at xLeft - 32
+    std::optional<int> xLeft;  // Mx_Image at xLeft - 26
     bool bFieldsShown = false; // Mbx_Edit ... and Mb_Image (at kMbLeft)
     bool copyShown = true;     // MCA_Copy_Button: exactly when A and C are shown
-    bool bEnabled = true;      // the b fields (disabled while they are the result)
+    bool bEnabled = true;      // the b fields take input (read-only while they are the result)
     bool xEnabled = true;      // the x fields
     bool alpha = false;        // Md_Label reads "α =" (the angle), else "d ="
 };
@@ -185,6 +191,14 @@ MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit = Angl
 // of A's fields (flagged). A C field that is no number throws kMsgNotAFloat;
 // A is unchanged, C fields converted before it keep their new values.
 MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision);
+
+// "Copy in full" on field `position`: the text of its whole matrix, vector
+// or number at full precision (pages/copytext.h): the stored values, or a
+// field's own text where the user changed it; the angle of the rotation in
+// `unit`, as it is shown. QuadrelError, naming the field, for a text that
+// cannot be read.
+std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int position,
+                       int precision, AngleUnit unit = AngleUnit::Radians);
 
 // MInfoA_ButtonClick, MInfoB_ButtonClick, MInfoC_ButtonClick without the
 // usage counter: the information report on matrix `which` (kMatrixA ...).

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/sphereformulas.h"
+#include "pages/geometryfields.h"
 #include "text/alltext.h"
 
 namespace {
@@ -38,8 +39,10 @@ void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorTe
     o.kugEnterText = selectorText;
     if (!o.r.changed) return;
     ClearFloatFlags();
-    o.r.value =
-        RadiusOfQuantity(PlainNumber(radiusText, DecimalSeparator()), o.kugEnterText, object);
+    o.r.value = InField(PleFieldNumber(object, kPleRadiusField), [&] {
+        return RadiusOfQuantity(PlainNumber(radiusText, DecimalSeparator()), o.kugEnterText,
+                                object);
+    });
     o.r.changed = false;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/vectorpage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/anglefield.h"
@@ -10,6 +11,7 @@
 #include "core/numtext.h"
 #include "core/realfuncs.h"
 #include "core/vektor.h"
+#include "pages/copytext.h"
 
 namespace {
 
@@ -129,11 +131,11 @@ VectorFieldTexts V_ShowStored(VectorPageState& s, int precision) {
 }
 
 void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit) {
-    ReadVektorInput(t.a[0], t.a[1], t.a[2], s.Va, unit);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.Vb, unit);
-    ReadVektorInput(t.c[0], t.c[1], t.c[2], s.Vc, unit);
-    ReadValueInput(t.cc, s.Vcc, unit);
-    ReadInputValue(t.dd, s.Vdd, unit, s.V_Status == kVAngle);
+    ReadVektorFields(t.a, s.Va, 0, unit);
+    ReadVektorFields(t.b, s.Vb, 3, unit);
+    ReadVektorFields(t.c, s.Vc, 6, unit);
+    ReadValueField(t.cc, s.Vcc, kVccPosition, unit);
+    InField(kVddPosition, [&] { ReadInputValue(t.dd, s.Vdd, unit, s.V_Status == kVAngle); });
 }
 
 VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision,
@@ -211,7 +213,7 @@ std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
                                                  int precision, AngleUnit unit) {
     // Only a vector result can be copied into a (a is always shown).
     if (VIsNumberOperation(s.V_Status)) return std::nullopt;
-    ReadVektorInput(dTexts[0], dTexts[1], dTexts[2], s.Vd, unit);
+    ReadVektorFields(dTexts, s.Vd, kVdPosition, unit);
     s.Va = s.Vd;
     // The written texts set the flags of a, so the next reading takes them.
     SetFlags(s.Va, true);
@@ -322,4 +324,17 @@ VectorMemoryResult V_MC(VectorPageState& s, int precision) {
 
 const std::vector<std::string>& VectorMemoryLines(const VectorPageState& s) {
     return s.MemLines;
+}
+
+std::string V_CopyText(const VectorPageState& s, const VectorFieldTexts& t, int position,
+                       int precision, AngleUnit unit) {
+    if (position == kVccPosition)
+        return NumberCopyText(CopiedValue(s.Vcc.value, t.cc, precision, position, unit));
+    if (position == kVddPosition)
+        return NumberCopyText(
+            CopiedValue(s.Vdd.value, t.dd, precision, position, unit, s.V_Status == kVAngle));
+    const TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
+    const std::array<std::string, 3>* texts[4] = {&t.a, &t.b, &t.c, &t.d};
+    const int g = std::clamp(position, 0, kVccPosition - 1) / 3;
+    return VectorCopyText(CopiedVektor(groups[g]->value, *texts[g], precision, 3 * g, unit));
 }

@@ -48,9 +48,13 @@ inline constexpr int kVOperationCount = 11;
 // True for the operations whose result is the number d (3, 6, 7, 8).
 bool VIsNumberOperation(int k);
 
-// Field positions (tab order) used by the changed flags.
+// Field positions (tab order) used by the changed flags; an error of a
+// field names its position (QuadrelError::Field).
 // 0..2 a, 3..5 b, 6..8 c, 9..11 d, 12 c_Edit, 13 d_Edit.
 inline constexpr int kVFieldCount = 14;
+inline constexpr int kVdPosition = 9;
+inline constexpr int kVccPosition = 12;
+inline constexpr int kVddPosition = 13;
 
 // The texts of the fourteen edit fields.
 struct VectorFieldTexts {
@@ -203,6 +207,14 @@ VectorMemoryResult V_RestoreMemory(VectorPageState& s, const std::vector<TVektor
 
 // MC_ButtonClick: empties the memory.
 VectorMemoryResult V_MC(VectorPageState& s, int precision);
+
+// "Copy in full" on field `position`: the text of the whole group it belongs
+// to (vector a, b, c or d, or the number c or d) at full precision
+// (pages/copytext.h): the stored values, or a field's own text where the user
+// changed it. QuadrelError, naming the field, for a text that cannot be read.
+// The angle d (operation 7) is copied in `unit`, as it is shown.
+std::string V_CopyText(const VectorPageState& s, const VectorFieldTexts& t, int position,
+                       int precision, AngleUnit unit = AngleUnit::Radians);
 
 // The line of one stored vector: x;y;z.
 std::string VectorMemoryLine(const TVektor& v, int precision);

@@ -715,6 +715,11 @@ const TextEntry kTextEntries[] = {
       "Al iniciar de nuevo se recuperan del archivo:",
       "All’avvio successivo vengono ripristinati dal file:",
       "Na próxima inicialização eles são restaurados a partir do arquivo:"}},
+    {870, {"Bearbeiten", "Edit", "Edición", "Modifica", "Editar"}},
+    {871, {"Rückgängig", "Undo", "Deshacer", "Annulla", "Desfazer"}},
+    {872,
+     {"Vollständig kopieren", "Copy in full", "Copiar completo", "Copia per intero",
+      "Copiar completo"}},
 };
 
 const int kTextEntryCount = sizeof(kTextEntries) / sizeof(kTextEntries[0]);

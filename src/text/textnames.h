@@ -270,6 +270,12 @@ enum class Txt : int {
     KeepHistoryOption = 863,
     HistoryNote = 864,
 
+    // The main window's Edit menu, and the entry that the number fields'
+    // context menus add (a vector, matrix or complex number copied whole).
+    EditMenu = 870,
+    UndoItem = 871,
+    CopyInFullItem = 872,
+
     // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
     // kept for them. The German entries are the patterns of core/error.h,
     // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.

@@ -325,6 +325,17 @@ TEST_F(ComplexPageTest, TypedTexts) {
     EXPECT_EQ(Texts(w, 2), "0;0;0;0");
 }
 
+// Enter ends the entry: the typed field shows the number as it was read,
+// an unreadable text the part in force.
+TEST_F(ComplexPageTest, EnterShowsTheNumberInAllFourFields) {
+    C_FieldChanged(s, 1, 0, "3.50", 5);
+    C_FieldChanged(s, 1, 1, "-", 5);
+    const ComplexPageWrite w = C_FieldEntered(s, 1, 5);
+    EXPECT_EQ(Texts(w, 1), "3.5;0;3.5;0");
+    EXPECT_EQ(Texts(w, 0), "none");
+    EXPECT_FALSE(w.status);
+}
+
 TEST_F(ComplexPageTest, CopyResetConjugate) {
     const TComplex unreduced = ComplexFromPolar(1, 7);
     s.Cz[0] = S(1, 2);

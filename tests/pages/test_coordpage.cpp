@@ -220,7 +220,7 @@ TEST(CoordPageTest, BadFormulaConvertsNothing) {
         page.Convert(CoordSystem::kCartesian);
         const CoordPageState before = page.s;
         page.Type(c.badPosition, "2*(");
-        EXPECT_THROW(page.Convert(c.from), QuadrelError);
+        EXPECT_EQ(FieldOf([&] { page.Convert(c.from); }), c.badPosition);
         EXPECT_EQ(page.s.KKug.value.y, before.KKug.value.y);
         EXPECT_EQ(page.s.KZyl.value.x, before.KZyl.value.x);
         EXPECT_EQ(page.s.KKar.value.x, before.KKar.value.x);

@@ -345,6 +345,40 @@ TEST_F(PleInput, ReadErrorsKeepValueAndFlag) {
     }
 }
 
+// An error names its field by object and field number, in every form.
+TEST_F(PleInput, ReadErrorsNameTheirField) {
+    struct Case {
+        int kind;
+        int object;
+        int field; // the bad text's field (kPleFieldCount order)
+    };
+    const Case cases[] = {
+        {0, 0, 2}, {1, 1, 4}, {2, 1, 3}, {4, 0, 8}, {3, 1, 7}, {6, 0, 12}, {7, 1, 13}, {7, 0, 1},
+    };
+    for (const Case& c : cases) {
+        GeometryPageState s;
+        PleEditTexts t;
+        for (PleObjectTexts& o : t) {
+            o.a = o.b = o.c = {"1", "2", "3"};
+            o.k = {"1", "0", "0", "1"};
+            o.r = "1";
+        }
+        for (int object = 0; object < 2; ++object)
+            for (int field = 0; field < kPleFieldCount; ++field)
+                PleFieldChanged(s, object, field, "t");
+        PleObjectTexts& bad = t[c.object];
+        if (c.field < kPleCoefficientField)
+            VectorGroup(bad, c.field / 3)[c.field % 3] = "1+";
+        else if (c.field < kPleRadiusField)
+            bad.k[c.field - kPleCoefficientField] = "1+";
+        else
+            bad.r = "1+";
+        EXPECT_EQ(FieldOf([&] { ReadPLEValues(s, t, c.kind, c.kind, true); }),
+                  PleFieldNumber(c.object, c.field))
+            << "kind " << c.kind << " field " << c.field;
+    }
+}
+
 // ---- ShowPLEValues ----
 
 ::testing::AssertionResult WritesAre(const PleObjectWrites& got, const PleObjectWrites& want) {

@@ -80,16 +80,18 @@ TEST_F(MatrixPageTest, LayoutOfEachOperation) {
         int xLeft;
         bool bFields, copy, bEnabled, xEnabled, alpha;
     } cases[] = {
-        {0, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {1, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {2, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {3, true, 344, false, true, true, 136, false, -1, false, true, true, true, false},
-        {4, true, 136, false, true, true, 344, false, -1, false, true, true, true, false},
-        {5, true, 136, false, true, false, -1, false, -1, false, true, true, true, false},
-        {6, true, 136, false, false, false, -1, true, 344, true, false, false, true, false},
-        {7, true, 136, false, false, false, -1, true, 344, true, false, true, false, false},
-        {9, false, -1, false, true, true, 248, true, 136, false, false, true, true, true},
-        {11, true, 136, false, false, true, 344, false, -1, false, false, true, true, false},
+        {0, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {1, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {2, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {3, true, kMBLeft, false, true, true, kMLeftA, false, -1, false, true, true, true, false},
+        {4, true, kMLeftA, false, true, true, kMBLeft, false, -1, false, true, true, true, false},
+        {5, true, kMLeftA, false, true, false, -1, false, -1, false, true, true, true, false},
+        {6, true, kMLeftA, false, false, false, -1, true, kMBLeft, true, false, false, true, false},
+        {7, true, kMLeftA, false, false, false, -1, true, kMBLeft, true, false, true, false, false},
+        {9, false, -1, false, true, true, kMLeftA + 2 * kMColumnStep, true, kMLeftA, false, false,
+         true, true, true},
+        {11, true, kMLeftA, false, false, true, kMBLeft, false, -1, false, false, true, true,
+         false},
     };
     for (const Case& c : cases) {
         const MatrixLayout l = MatrixLayoutFor(c.k);
@@ -318,6 +320,36 @@ TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_TRUE(p.s.C.changed[0][1]);
     EXPECT_EQ(p.s.C.value.m[0][1], 0);
     EXPECT_EQ(p.s.report.lines, before);
+}
+
+// The error names the field that failed by its tab order, for the
+// calculation's reading and for the copy's plain numbers.
+TEST_F(MatrixPageTest, AnErrorNamesItsField) {
+    Page p;
+    p.t.m[kMatrixB][3 * 1 + 2] = "1+"; // (2,3) of B: down the columns, 9 + 3 * 2 + 1
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), 16);
+    p.t.m[kMatrixB][5] = "0";
+    p.SetD("sqrt(");
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), kMdPosition);
+    MatrixFieldGroup c = kZeros;
+    c[3 * 2 + 0] = "1/2"; // (3,1) of C is no plain number
+    p.s.C.changed[2][0] = true;
+    EXPECT_EQ(FieldOf([&] { M_CopyCA(p.s, c, 5); }), 18 + 2);
+    p.SetD("1");
+    p.s.m_Status = kMDivide;
+    p.SetD("0");
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), -1); // the division is no field's
+}
+
+TEST_F(MatrixPageTest, CopyInFullTakesTheStoredResult) {
+    Page p(kMInverse);
+    p.SetMatrix(kMatrixA, {"3", "0", "0", "0", "1", "0", "0", "0", "-4"});
+    p.Calc();
+    EXPECT_EQ(p.t.m[kMatrixC][0], "0.33333");
+    EXPECT_EQ(M_CopyText(p.s, p.t, 18 + 4, 5),
+              "(0.333333333333333333; 0; 0)\n(0; 1; 0)\n(0; 0; -0.25)");
+    EXPECT_EQ(M_CopyText(p.s, p.t, kMxPosition + 2, 5), "(0; 0; 0)");
+    EXPECT_EQ(M_CopyText(p.s, p.t, kMdPosition, 5), "1");
 }
 
 TEST_F(MatrixPageTest, DivisionByZeroIsRefusedAndChangesNothing) {

@@ -10,6 +10,7 @@
 #include "core/fieldinput.h"
 #include "core/realfuncs.h"
 #include "core/separator.h"
+#include "support/errorof.h"
 #include "text/alltext.h"
 #include "text/errortext.h"
 
@@ -544,8 +545,8 @@ TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
 TEST_F(VectorPageTest, BadFieldAbandonsTheCalculation) {
     Page p({"4", "oops", "6"}, {"1", "1", "1"});
     V_Select(p.s, kVPlus);
-    EXPECT_THROW(p.Calc(), QuadrelError);
-    EXPECT_EQ(p.s.Va.value.x, 4); // read before the failing field
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), 1); // the error names ay_Edit
+    EXPECT_EQ(p.s.Va.value.x, 4);             // read before the failing field
     EXPECT_FALSE(p.s.Va.changedX);
     EXPECT_TRUE(p.s.Va.changedY);
     EXPECT_TRUE(p.s.Va.changedZ);
@@ -557,6 +558,29 @@ TEST_F(VectorPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_THROW(V_MPlus(p.s, p.t, 5), QuadrelError);
     EXPECT_TRUE(p.s.memory.empty());
     EXPECT_TRUE(p.s.MemLines.empty());
+
+    // The number c and the copy's d fields by their positions.
+    p.t.a[1] = "5";
+    p.t.cc = "2+";
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), kVccPosition);
+    V_FieldChanged(p.s, 11, "3*");
+    EXPECT_EQ(FieldOf([&] { V_Copy(p.s, {"1", "2", "3*"}, 5); }), 11);
+}
+
+// A result is copied in full from the stored value, not the shown text; a
+// field the user changed since, by its text.
+TEST_F(VectorPageTest, CopyInFullTakesTheStoredResult) {
+    Page p({"1", "1", "0"});
+    V_Select(p.s, kVLength);
+    p.Calc();
+    EXPECT_EQ(p.t.dd, "1.4142");
+    EXPECT_EQ(V_CopyText(p.s, p.t, kVddPosition, 5), "1.41421356237309505");
+    V_Select(p.s, kVUnit);
+    p.Calc();
+    EXPECT_EQ(V_CopyText(p.s, p.t, 10, 5), "(0.707106781186547524; 0.707106781186547524; 0)");
+    p.t.d[1] = "1/2";
+    EXPECT_EQ(V_CopyText(p.s, p.t, kVdPosition, 5), "(0.707106781186547524; 0.5; 0)");
+    EXPECT_EQ(V_CopyText(p.s, p.t, 0, 5), "(1; 1; 0)");
 }
 
 TEST_F(VectorPageTest, OverflowIsAnErrorAndWritesNothing) {

@@ -63,6 +63,8 @@ private:
     bool Drag(const CommandLine& c);
     bool Resize(const CommandLine& c);
     bool Grab(const CommandLine& c);
+    bool Paste(const CommandLine& c);
+    bool PrintClipboard();
 
     CalcForm& form_;
     ScriptUiServices& ui_;
