@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1) calculations = std::atoi(argv[1]);
     if (RunParserBench() != 0) return 1;
     if (RunExactBench() != 0) return 1;
+    if (RunClosedFormBench() != 0) return 1;
     if (RunGeometryBench() != 0) return 1;
 #ifdef QUADREL_BENCH_GUI
     // The real page widget, without a screen.
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     if (RunMemoBench(calculations) != 0) return 1;
     if (RunViewBench() != 0) return 1;
+    if (RunWindowBench(1000) != 0) return 1;
+    if (RunPrintBench() != 0) return 1;
 #else
     (void)calculations;
 #endif

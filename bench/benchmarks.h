@@ -28,6 +28,10 @@ int RunParserBench();
 // field reading with exact rationals.
 int RunExactBench();
 
+// The exact part of vector, matrix and geometry calculations (closed forms)
+// against their decimal part.
+int RunClosedFormBench();
+
 // The geometry page's calculation (PLECalculate) for one pair of each kind,
 // with every field read and with nothing to read.
 int RunGeometryBench();
@@ -37,6 +41,15 @@ int RunGeometryBench();
 // calculations. Needs a QApplication.
 int RunMemoBench(int calculations);
 
+// Printing 20 000 geometry reports to a PDF file: time, pages, the progress
+// steps and a cancel. Needs a QApplication.
+int RunPrintBench();
+
 // The 3-D view's picture widget painting at 1920 x 1080 for several pairs of
 // objects. Needs a QApplication.
 int RunViewBench();
+
+// The currency converter and the About box opened and closed `opens` times
+// from the main window's menu: heap and resident size before and after.
+// Needs a QApplication.
+int RunWindowBench(int opens);

@@ -20,30 +20,11 @@
 #include "benchmarks.h"
 #include "core/separator.h"
 #include "gui/geometrypage.h"
-#include "gui/uiservices.h"
 #include "shell/appstate.h"
+#include "silentui.h"
 #include "text/alltext.h"
 
 namespace {
-
-// Answers nothing; counts the error boxes, which the run must not show.
-class SilentUi : public UiServices {
-public:
-    void ShowMessage(QWidget*, const QString&, const QString& text) override {
-        ++messages;
-        std::fprintf(stderr, "message: %s\n", text.toStdString().c_str());
-    }
-    std::optional<QString> AskSaveFileName(QWidget*, const SaveProposal&) override {
-        return std::nullopt;
-    }
-    bool AskPrint(QWidget*, QPrinter&) override { return false; }
-    void AskPrinterSetup(QWidget*, QPrinter&) override {}
-    void ShowModal(QDialog* dialog, std::function<void()>) override { delete dialog; }
-    void OpenAddress(const QString&) override {}
-    QDateTime Now() override { return QDateTime::currentDateTime(); }
-
-    int messages = 0;
-};
 
 // Milliseconds per calculation over calculations [from, to).
 double MeanMs(const std::vector<double>& ms, std::size_t from, std::size_t to) {

@@ -7,6 +7,7 @@
 #include "gui/appversion.h"
 #include "gui/calcform.h"
 #include "gui/qtuiservices.h"
+#include "shell/history.h"
 #include "shell/settings.h"
 
 namespace {
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(AppIcon());
 
     QtUiServices ui;
-    CalcForm form(ui, SettingsFilePath());
+    CalcForm form(ui, SettingsFilePath(), HistoryFilePath());
     form.show();
     return QApplication::exec();
 }

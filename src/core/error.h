@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ enum class ErrorId : int {
     MisplacedDegree,
     // the vector page's (pages/vectorpage.h)
     VectorMemoryFull,
+    // the windows': a page or address that no program of the desktop opens
+    NoGuideViewer,
+    NoAddressViewer,
     Count // the number of ids; no message
 };
 
@@ -68,10 +72,27 @@ public:
     ErrorId Id() const { return id_; }
     const std::vector<std::string>& Args() const { return args_; }
 
+    // The input field whose text could not be used, by the number its page's
+    // logic gives it (InField); empty for an error of no field.
+    std::optional<int> Field() const { return field_; }
+    void SetField(int field) { field_ = field; }
+
 private:
     ErrorId id_ = ErrorId::None;
     std::vector<std::string> args_;
+    std::optional<int> field_;
 };
+
+// Runs read(): a QuadrelError out of it names `field` as the one that failed,
+// unless a reading inside named its own field already.
+template <class F> decltype(auto) InField(int field, F&& read) {
+    try {
+        return read();
+    } catch (QuadrelError& e) {
+        if (!e.Field()) e.SetField(field);
+        throw;
+    }
+}
 
 // The run-time library's messages, in German; the other languages have
 // their own texts in the text table.
@@ -90,6 +111,13 @@ inline constexpr const char* kMsgCannotWrite = "nach %s kann nicht geschrieben w
 inline constexpr const char* kMsgFileNotFound = "Die Datei %s wurde nicht gefunden";
 // A printer that cannot be written.
 inline constexpr const char* kMsgPrinterError = "Druckerfehler";
+// %s: the path of the user guide page, which the desktop has no program to show.
+inline constexpr const char* kMsgNoGuideViewer =
+    "Die Anleitung kann nicht angezeigt werden: kein Programm ist dafür eingerichtet. Sie liegt "
+    "unter %s";
+// %s: an address (a mail message) that the desktop has no program to open.
+inline constexpr const char* kMsgNoAddressViewer =
+    "%s kann nicht geöffnet werden: kein Programm ist dafür eingerichtet";
 
 // The message pattern with its '%s' replaced by `text` as is.
 inline std::string FormatMessage(const char* pattern, const std::string& text) {

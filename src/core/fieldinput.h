@@ -2,10 +2,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/angleunit.h"
 #include "core/records.h"
+
+// A field's typed text: the text its last change gave it (typed, or written
+// by the program with its change event), kept while that text is the source
+// of the field's value, so that it survives a restart. Empty: the field
+// shows its value (as at a start from a file without texts).
+using TypedText = std::optional<std::string>;
 
 // The stored value of a group of three edit fields, with one changed flag
 // per field (true: the text changed since it was last read).
@@ -14,12 +21,14 @@ struct TVektorInput {
     bool changedY = false;
     bool changedZ = false;
     TVektor value;
+    std::array<TypedText, 3> typed{}; // x, y, z
 };
 
 // The stored value of one edit field.
 struct TValueInput {
     bool changed = false;
     Extended value = 0;
+    TypedText typed{};
 };
 
 // The changed flag of field i of the group: 0 x, 1 y, anything else z.
@@ -47,6 +56,27 @@ void ReadVektorInput(const std::string& textX, const std::string& textY, const s
 void ReadValueInput(const std::string& text, TValueInput& input,
                     AngleUnit unit = AngleUnit::Radians);
 
+// The same, with an error naming its field (InField, core/error.h): the
+// group's fields are numbered first, first + 1, first + 2.
+void ReadVektorFields(const std::array<std::string, 3>& texts, TVektorInput& input, int first,
+                      AngleUnit unit = AngleUnit::Radians);
+void ReadValueField(const std::string& text, TValueInput& input, int field,
+                    AngleUnit unit = AngleUnit::Radians);
+
 // The texts that the writers put into the fields (or labels).
 std::array<std::string, 3> VektorInputTexts(const TVektor& v, int precision);
 std::string ValueInputText(Extended value, int precision);
+
+// Start-up of a field from the settings: with a typed text, the field is to
+// show it, and its changed flag is set when the text reads as a formula, so
+// that the next reading takes it as it would have before the restart; a
+// text that no longer reads leaves the flag clear, and the stored value is
+// in use until the field is edited. Without a typed text the flag is
+// cleared: the stored value is in use, not its rounded text. Returns the
+// typed text, or nothing when the field is to show its value.
+const TypedText& StartField(const TypedText& typed, bool& changed);
+
+// The same for every field of a group or a single field, with the texts to
+// show: the typed ones, the value's (NumText) for the others.
+std::array<std::string, 3> StartVektorInput(TVektorInput& input, int precision);
+std::string StartValueInput(TValueInput& input, int precision);

@@ -119,6 +119,19 @@ std::string AngleHint(bool isAngle, Extended x) {
     return s;
 }
 
+std::string DegreeHint(Extended degrees) {
+    static const std::string kDegreeSign = "\u00B0";
+    if (!std::isfinite(degrees)) return FifteenDigits(degrees);
+    std::string s = FifteenDigits(degrees) + kDegreeSign;
+    if (std::isless(degrees, 0)) {
+        // fmod is exact; the sum is rounded once and lies in 0 .. 360.
+        Extended turn = std::fmod(degrees, 360.0L);
+        if (std::isless(turn, 0)) turn += 360;
+        s += " -> " + FifteenDigits(turn) + kDegreeSign;
+    }
+    return s;
+}
+
 std::string VektorText(const TVektor& v, int precision) {
     return "(" + NumText(v.x, precision) + " ;" + NumText(v.y, precision) + " ;" +
            NumText(v.z, precision) + ")";

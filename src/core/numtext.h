@@ -17,6 +17,11 @@ int ClampedPrecision(int precision);
 // Exact-value hint of a number (multiples of Pi/4, square roots); never throws.
 std::string AngleHint(bool isAngle, Extended x);
 
+// Hint of an angle in degrees: its value in 15 digits with the degree sign,
+// and for a negative angle also its equivalent in 0 .. 360 ("-90° -> 270°").
+// Never throws and raises no floating-point flag.
+std::string DegreeHint(Extended degrees);
+
 std::string VektorText(const TVektor& v, int precision);
 std::string LineText(const TGerade& g, int precision);
 std::string PlaneText(const TEbene& e, int precision);

@@ -309,10 +309,12 @@ bool MatchParentheses(const std::string& s, int* match) {
 using BinaryOp = void (*)(const TDual&, const TDual&, TDual&);
 
 // The operation of each code character in radians or in degrees; null for a
-// character that is no function.
+// character that is no function. Built at start-up, not as constants:
+// sanitizer builds refuse comparing function addresses in a constant
+// expression.
 using FunctionTable = std::array<DualFunction, 256>;
 
-constexpr FunctionTable FunctionsOfCodes(bool degrees) {
+FunctionTable FunctionsOfCodes(bool degrees) {
     FunctionTable table{};
     for (const FormulaFunction& f : kFormulaFunctions)
         table[static_cast<unsigned char>(f.code)] =
@@ -320,8 +322,12 @@ constexpr FunctionTable FunctionsOfCodes(bool degrees) {
     return table;
 }
 
-constexpr FunctionTable kFunctionsInRadians = FunctionsOfCodes(false);
-constexpr FunctionTable kFunctionsInDegrees = FunctionsOfCodes(true);
+// Made on first use, so that no other start-up code can find them empty.
+const FunctionTable& FunctionsIn(bool degrees) {
+    static const FunctionTable inRadians = FunctionsOfCodes(false);
+    static const FunctionTable inDegrees = FunctionsOfCodes(true);
+    return degrees ? inDegrees : inRadians;
+}
 
 [[noreturn]] void BadCode(const std::string& code) {
     Fail(ErrorId::BadCode, kMsgBadCode, code);
@@ -355,7 +361,7 @@ std::string TranslateFormula(const std::string& text) {
 
 TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     const bool degrees = unit == AngleUnit::Degrees;
-    const FunctionTable& functions = degrees ? kFunctionsInDegrees : kFunctionsInRadians;
+    const FunctionTable& functions = FunctionsIn(degrees);
     ClearFloatFlags();
     TDual stack[kEvaluationStackSize];
     TDual scratch;
@@ -423,4 +429,19 @@ TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit) {
     }
     if (count != 1) BadCode(code);
     return stack[0];
+}
+
+bool CodeUsesAngleUnit(const std::string& code) {
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '#') {
+            // A number's text may hold letters (1e5): skip to its end.
+            i = code.find('#', i + 1);
+            if (i == std::string::npos) return false;
+        } else if (c == kDegreeCode || FunctionsIn(true)[u] != FunctionsIn(false)[u]) {
+            return true;
+        }
+    }
+    return false;
 }

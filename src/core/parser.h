@@ -58,3 +58,7 @@ std::string TranslateFormula(const std::string& text);
 // and does nothing in degrees. Throws QuadrelError (number conversion,
 // floating-point errors, bad code).
 TDual EvaluateCode(const std::string& code, Extended x, AngleUnit unit = AngleUnit::Radians);
+
+// Whether the value of a code string may depend on the angle unit: it calls
+// a function that differs in degrees (sin ... arccot) or holds a degree sign.
+bool CodeUsesAngleUnit(const std::string& code);

@@ -26,9 +26,9 @@ bool WithinBudget(const mpq_class& q) {
     return WithinBudget(q.get_num()) && WithinBudget(q.get_den());
 }
 
-// The exact value of a number text, split by the grammar that
-// TextToExtended reads; nothing where that refuses it.
-std::optional<mpq_class> NumberValue(const char* p, std::size_t n, char sep) {
+} // namespace
+
+std::optional<mpq_class> RationalOfNumber(const char* p, std::size_t n, char sep) {
     NumberParts parts;
     if (!SplitNumberText(p, n, sep, parts)) return std::nullopt;
     std::string digits; // without leading zeros
@@ -72,6 +72,8 @@ std::optional<mpq_class> NumberValue(const char* p, std::size_t n, char sep) {
     if (size + scale > 4932 && RoundToExtended(q).overflow) return std::nullopt;
     return q;
 }
+
+namespace {
 
 // base^exponent as Power reads it: an exponent 0 or a base 1 give 1, a base
 // 0 gives 0 for a positive exponent; only integral exponents here.
@@ -132,7 +134,7 @@ std::optional<mpq_class> RationalOfCode(const std::string& code, char sep, Angle
                 std::memchr(p + 1, '#', static_cast<std::size_t>(end - p - 1)));
             if (close == nullptr) return std::nullopt;
             std::optional<mpq_class> number =
-                NumberValue(p + 1, static_cast<std::size_t>(close - p - 1), sep);
+                RationalOfNumber(p + 1, static_cast<std::size_t>(close - p - 1), sep);
             if (!number) return std::nullopt;
             stack.push_back(std::move(*number));
             p = close + 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,11 @@
 // the caller takes the exact rational of its extended value, so that no
 // formula can make the reader slow or large (1.000001^1000000000).
 inline constexpr long kRationalBitBudget = 20000;
+
+// The exact value of a number of the code (the n characters at p between its
+// two '#'), split by the grammar that TextToExtended reads: 0.1 = 1/10.
+// Nothing where TextToExtended refuses it or beyond the budget.
+std::optional<mpq_class> RationalOfNumber(const char* p, std::size_t n, char sep);
 
 // The rational that a formula's postfix code (TranslateFormula) denotes when
 // it is built only from numbers (read as decimal fractions: 0.1 = 1/10,

@@ -158,9 +158,19 @@ void AddTicks(const ViewGeometry& g, const ViewProjector& pr, ViewPaintList& out
         q.y[1] = s.y + kViewTickLength * ay;
         q.depth = s.depth + kViewAxisDepthBias;
         out.unsorted.push_back(q);
-        if (t.text >= 0)
-            out.labels.push_back({s.x + kViewTickLabelGap * ax, s.y + kViewTickLabelGap * ay,
-                                  t.text, ViewRole::Axis, -1, true});
+        if (t.text < 0) continue;
+        ViewText label;
+        label.x = s.x + kViewTickLabelGap * ax;
+        label.y = s.y + kViewTickLabelGap * ay;
+        label.text = t.text;
+        label.centred = true;
+        label.kind = ViewLabelKind::Tick;
+        label.ax = s.x;
+        label.ay = s.y;
+        label.gap = kViewTickLabelGap;
+        label.nx = ax;
+        label.ny = ay;
+        out.labels.push_back(label);
     }
 }
 
@@ -169,10 +179,35 @@ void AddLabels(const ViewGeometry& g, const ViewProjector& pr, ViewPaintList& ou
         const ViewScreenPoint s = pr.Project(a.at);
         // Up and to the right, beyond a sphere's outline.
         const double off = kViewLabelGap + a.r * pr.scale * std::sqrt(0.5);
-        const double x = a.centred ? s.x : s.x + off;
-        const double y = a.centred ? s.y : s.y - off;
-        out.labels.push_back({x, y, a.text, a.role, a.item, a.centred});
+        ViewText label;
+        label.x = a.centred ? s.x : s.x + off;
+        label.y = a.centred ? s.y : s.y - off;
+        label.text = a.text;
+        label.role = a.role;
+        label.item = a.item;
+        label.centred = a.centred;
+        label.kind = a.centred ? ViewLabelKind::OnAxis : ViewLabelKind::Beside;
+        label.ax = s.x;
+        label.ay = s.y;
+        label.gap = a.centred ? kViewLabelGap : off;
+        out.labels.push_back(label);
     }
+}
+
+// A dashed segment that continues the one before it (same item, its start
+// where that one ends) starts its pattern where that one's left off: a line
+// is cut into pieces, and a pattern begun anew on each short piece would
+// show as a solid line.
+void ChainDashes(const ViewPiece& p, const ViewPiece* before, ViewPrimitive& q,
+                 const ViewPrimitive* previous) {
+    if (p.kind != ViewPaintKind::Segment || !(p.flags & kViewDashed)) return;
+    if (before == nullptr || previous == nullptr || before->kind != ViewPaintKind::Segment ||
+        !(before->flags & kViewDashed) || before->item != p.item)
+        return;
+    const ViewVec gap = p.v[0] - before->v[1];
+    if (Length(gap) > 1e-9) return;
+    q.dash = previous->dash +
+             std::hypot(previous->x[1] - previous->x[0], previous->y[1] - previous->y[0]);
 }
 
 } // namespace
@@ -184,9 +219,13 @@ void PaintView(const ViewGeometry& g, const ViewCamera& c, double width, double 
     out.labels.clear();
     double discDepths[8];
     int discs = 0;
+    const ViewPiece* before = nullptr; // the piece made just before, and its primitive
     for (const ViewPiece& p : g.pieces) {
         if (p.kind == ViewPaintKind::Polygon) continue;
-        out.unsorted.push_back(Project(pr, p));
+        ViewPrimitive q = Project(pr, p);
+        ChainDashes(p, before, q, before ? &out.unsorted.back() : nullptr);
+        before = &p;
+        out.unsorted.push_back(q);
         if (p.kind == ViewPaintKind::Disc && discs < 8)
             discDepths[discs++] = out.unsorted.back().depth;
     }

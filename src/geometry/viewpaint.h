@@ -20,7 +20,9 @@
 // images dashed: kViewDashed), then each label.
 //   Dot      a filled circle of `radius` at (x[0], y[0]).
 //   Segment  a line from point 0 to point 1; kViewArrow: an arrowhead at
-//            point 1; kViewTick: a thin tick mark of an axis.
+//            point 1; kViewTick: a thin tick mark of an axis. A dashed
+//            segment's pattern starts `dash` logical pixels into it, so
+//            that the dashes run on across the pieces of one line.
 //   Polygon  a translucent fill of the `count` points, no outline, not
 //            antialiased.
 //   Disc     a sphere: a filled circle of `radius` at point 0, shaded with
@@ -62,10 +64,21 @@ struct ViewPrimitive {
     double y[kViewMaxVertices] = {};
     double radius = 0; // dot or disc radius, logical pixels
     double depth = 0;  // mean depth, box units (larger is farther)
+    double dash = 0;   // dashed segment: its chain's length on screen before it
+};
+
+// What a label names, which decides where else it may go when its place is
+// taken (geometry/viewlabels.h).
+enum class ViewLabelKind : unsigned char {
+    Beside, // a point, a line, a plane or a sphere: beside the point (ax, ay)
+    OnAxis, // an axis name: centred on (ax, ay)
+    Tick,   // a tick's number: along the normal (nx, ny) of its axis
 };
 
 // A text at a point: with `centred` its centre is at (x, y); otherwise its
-// left end is at x and its baseline at y.
+// left end is at x and its baseline at y. (x, y) is its first choice;
+// PlaceViewLabels may move it. The anchor (ax, ay) is the screen point the
+// label belongs to, `gap` how far it keeps off it.
 struct ViewText {
     double x = 0;
     double y = 0;
@@ -73,6 +86,15 @@ struct ViewText {
     ViewRole role = ViewRole::Axis;
     int item = -1;
     bool centred = false;
+    ViewLabelKind kind = ViewLabelKind::Beside;
+    double ax = 0, ay = 0; // the anchor
+    double gap = 0;
+    double nx = 0, ny = 1; // a tick's axis normal
+};
+
+// A rectangle on the screen, logical pixels (y downwards).
+struct ViewRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 struct ViewDepthKey {
@@ -87,6 +109,9 @@ struct ViewPaintList {
     // the vectors have grown.
     std::vector<ViewPrimitive> unsorted;
     std::vector<ViewDepthKey> keys;
+    std::vector<ViewText> placing; // PlaceViewLabels
+    std::vector<int> order;
+    std::vector<ViewRect> taken;
 };
 
 // Projects g with camera c into a viewport of width x height logical pixels

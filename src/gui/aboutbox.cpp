@@ -10,12 +10,13 @@
 #include <QScreen>
 #include <string>
 
+#include "core/error.h"
 #include "core/separator.h"
-#include "gui/appicon.h"
 #include "gui/appversion.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/qtext.h"
+#include "gui/stablepalette.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
 #include "pages/about.h"
@@ -61,10 +62,11 @@ LocalDateTime LocalTime(const QDateTime& now) {
 
 } // namespace
 
-AboutBox::AboutBox(const AboutState& about, int langOffset, UiServices& ui, QWidget* parent)
+AboutBox::AboutBox(const AboutState& about, int langOffset, UiServices& ui,
+                   StablePalettes& palettes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      about_(about), langOffset_(langOffset), ui_(ui) {
+      about_(about), langOffset_(langOffset), ui_(ui), palettes_(palettes) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(Q(LangText(Txt::AboutTitle)));
     QFont boxFont = parent ? parent->font() : font();
@@ -156,13 +158,14 @@ void AboutBox::BuildFooter() {
     PhysMem = Named(new QLabel(this), "PhysMem", QRect(150, 395, 224, 16));
     PhysMem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Image1 = Named(new QLabel(this), "Image1", QRect(QPoint(17, 415), kIconSize));
-    Image1->setPixmap(AppIcon().pixmap(kIconSize, devicePixelRatioF()));
-    Mail_Button =
-        Named(new QPushButton(QStringLiteral("Mail"), this), "Mail_Button", QRect(88, 416, 65, 25));
-    WWW_Button =
-        Named(new QPushButton(QStringLiteral("www"), this), "WWW_Button", QRect(160, 416, 65, 25));
-    OK_Button =
-        Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button", QRect(313, 417, 65, 25));
+    // The main window's icon: a new icon would leave its pixmap in Qt's cache.
+    Image1->setPixmap(windowIcon().pixmap(kIconSize, devicePixelRatioF()));
+    Mail_Button = Named(new StablePushButton(palettes_, QStringLiteral("Mail"), this),
+                        "Mail_Button", QRect(88, 416, 65, 25));
+    WWW_Button = Named(new StablePushButton(palettes_, QStringLiteral("www"), this), "WWW_Button",
+                       QRect(160, 416, 65, 25));
+    OK_Button = Named(new StablePushButton(palettes_, QStringLiteral("OK"), this), "OK_Button",
+                      QRect(313, 417, 65, 25));
     OK_Button->setDefault(true);
 }
 
@@ -210,7 +213,11 @@ void AboutBox::OK_ButtonClick() {
 }
 
 void AboutBox::Mail_ButtonClick() {
-    ui_.OpenAddress(Q(MailAddressUrl(about_.MailAddress)));
+    RunHandler(ui_, this, [this] {
+        const std::string address = MailAddressUrl(about_.MailAddress);
+        if (!ui_.OpenAddress(Q(address)))
+            throw QuadrelError(ErrorId::NoAddressViewer, kMsgNoAddressViewer, {address});
+    });
 }
 
 // The user guide shipped with the program, in German, Spanish or English.

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct AboutState;
+class StablePalettes;
 class UiServices;
 
 // The About box: name and version, a notice per language, the machine's
@@ -20,7 +21,8 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     // In the language langOffset (the state's LangOffset).
-    AboutBox(const AboutState& about, int langOffset, UiServices& ui, QWidget* parent = nullptr);
+    AboutBox(const AboutState& about, int langOffset, UiServices& ui, StablePalettes& palettes,
+             QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +44,7 @@ private:
     const AboutState& about_;
     int langOffset_;
     UiServices& ui_;
+    StablePalettes& palettes_; // the main window's
 
     // Header.
     QLabel* Label7;

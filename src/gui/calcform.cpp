@@ -4,35 +4,45 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QTabBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "gui/aboutbox.h"
+#include "gui/appicon.h"
 #include "gui/calcpage.h"
 #include "gui/editlength.h"
+#include "gui/fieldcommands.h"
+#include "gui/fieldlook.h"
 #include "gui/geometrypage.h"
 #include "gui/handlerguard.h"
 #include "gui/languageform.h"
 #include "gui/mnemonics.h"
 #include "gui/named.h"
+#include "gui/narrowtabs.h"
 #include "gui/optionsform.h"
 #include "gui/pagerows.h"
 #include "gui/qtext.h"
 #include "gui/ratesform.h"
 #include "gui/savedialog.h"
+#include "gui/statusbar.h"
 #include "gui/textoutput.h"
 #include "gui/uiservices.h"
 #include "gui/userguide.h"
 #include "gui/viewform.h"
+#include "shell/filereplace.h"
+#include "shell/history.h"
+#include "shell/options.h"
 #include "shell/settings.h"
 #include "text/alltext.h"
+#include "text/datetext.h"
 #include "text/languages.h"
 
 namespace {
@@ -42,16 +52,6 @@ constexpr int kClientWidth = 541;
 constexpr int kClientHeight = 451;
 // The window font; chosen so that the longest texts of the five languages fit.
 constexpr int kFontPixelSize = 12;
-
-class NarrowTabStyle : public QProxyStyle {
-public:
-    explicit NarrowTabStyle(QObject* owner) { setParent(owner); }
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 12;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 // The stored size of the window, within the design size and the screen's
 // free area (0: the design size). A screen smaller than the design leaves
@@ -74,12 +74,15 @@ template <class F> void KeepFirstError(std::optional<std::string>& first, F&& st
 
 } // namespace
 
-CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
+CalcForm::CalcForm(UiServices& ui, std::string settingsPath, std::string historyPath,
+                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      ui_(ui), settingsPath_(std::move(settingsPath)) {
+      ui_(ui), settingsPath_(std::move(settingsPath)), historyPath_(std::move(historyPath)),
+      printer_(ui) {
     setObjectName(QStringLiteral("CalcForm"));
+    setWindowIcon(AppIcon());
     // For every window of the program, before its first edit is built.
     LetEditsHoldLongTexts();
     QFont windowFont = font();
@@ -88,6 +91,8 @@ CalcForm::CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent)
 
     BuildPages();
     BuildMenu();
+    PrepareFields();
+    BuildStatusBar();
     FitWindowSize();
     FormCreate();
 }
@@ -96,7 +101,8 @@ CalcForm::~CalcForm() = default;
 
 // The design size is the smallest; a larger size stays.
 void CalcForm::FitWindowSize() {
-    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() +
+                                     statusBar()->sizeHint().height());
     resize(size().expandedTo(minimumSize()));
 }
 
@@ -117,9 +123,7 @@ void CalcForm::StoreWindowSize() {
 void CalcForm::BuildPages() {
     Quadrel_PageControl = Named(new QTabWidget(this), "Quadrel_PageControl");
     Quadrel_PageControl->setUsesScrollButtons(false);
-    // Narrower tabs than the style's default, so that the five captions fit
-    // the fixed width in every language.
-    Quadrel_PageControl->tabBar()->setStyle(new NarrowTabStyle(Quadrel_PageControl));
+    UseNarrowTabs(Quadrel_PageControl);
     setCentralWidget(Quadrel_PageControl);
 
     // Pages in page order; each calculator page is its own class.
@@ -173,6 +177,10 @@ void CalcForm::BuildFileMenu(QMenuBar* bar) {
         PLE_View_Item = Named(new QAction(File_Item), "PLE_View_Item");
         add(PLE_View_Item, Txt::ViewTitle);
     }
+    // Its caption comes last (below), so that the other items keep their letters.
+    PrintPreview_Item = Named(new QAction(File_Item), "PrintPreview_Item");
+    File_Item->addAction(PrintPreview_Item);
+    connect(PrintPreview_Item, &QAction::triggered, this, &CalcForm::PrintPreview_ItemClick);
     PrinterSetup_Item = Named(new QAction(File_Item), "PrinterSetup_Item");
     add(PrinterSetup_Item, Txt::PrinterSetupItem);
     N2_Item = Named(new QAction(File_Item), "N2_Item");
@@ -183,12 +191,34 @@ void CalcForm::BuildFileMenu(QMenuBar* bar) {
     // A key scheme without a quit key (Qt's generic one is Windows') gets Linux's.
     if (Exit_Item->shortcuts().isEmpty()) Exit_Item->setShortcut(Qt::CTRL | Qt::Key_Q);
     add(Exit_Item, Txt::ExitItem);
+    fileCaptions_.push_back({PrintPreview_Item, Txt::PrintPreviewItem});
     bar->addMenu(File_Item);
+}
+
+void CalcForm::BuildEditMenu(QMenuBar* bar) {
+    Edit_Item = Named(new QMenu(bar), "Edit_Item");
+    Undo_Item = Named(new QAction(Edit_Item), "Undo_Item");
+    Undo_Item->setShortcuts(QKeySequence::Undo);
+    Edit_Item->addAction(Undo_Item);
+    bar->addMenu(Edit_Item);
+    connect(Undo_Item, &QAction::triggered, this, &CalcForm::Undo_ItemClick);
+    for (CalcPage* page : pages_)
+        page->SetUndoListener([this] { ShowUndoState(); });
+    ShowUndoState();
+}
+
+void CalcForm::PrepareFields() {
+    for (CalcPage* page : pages_)
+        for (QLineEdit* field : page->Fields()) {
+            ShowWholeTextWhenClipped(field);
+            PassUndoKeyWithoutTyping(field);
+        }
 }
 
 void CalcForm::BuildMenu() {
     QMenuBar* bar = Named(menuBar(), "MainMenu1");
     BuildFileMenu(bar);
+    BuildEditMenu(bar);
 
     Options_Item = Named(new QAction(bar), "Options_Item");
     bar->addAction(Options_Item);
@@ -216,17 +246,30 @@ void CalcForm::BuildMenu() {
     connect(UserGuide_Action, &QAction::triggered, this, &CalcForm::UserGuide_ActionClick);
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this,
             &CalcForm::Quadrel_PageControlChange);
+    connect(Quadrel_PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (startupDone_) PageInFront(false);
+    });
+}
+
+void CalcForm::BuildStatusBar() {
+    QStatusBar* bar = Named(statusBar(), "StatusBar");
+    AngleUnit_Label = AddStatusIndicator(bar, "AngleUnit_Label");
+    connect(AngleUnit_Label, &QToolButton::clicked, this, &CalcForm::AngleUnit_LabelClick);
 }
 
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
+    // What an earlier run killed while it wrote the settings left behind.
+    RemoveStaleTemporaries(settingsPath_);
     InitRead(settingsPath_, state_);
     RestoreWindowSize();
     ForEachPage(&CalcPage::ShowStoredValues);
     const int page = state_.main.TabsheetIndex;
     Quadrel_PageControl->setCurrentIndex(page >= 0 && page < kPageCount ? page : kLayoutPage);
     AllTextInit();
+    // The unit in force is shown from the start, also behind the language dialog.
+    ShowAngleUnit();
     if (state_.main.FirstStart) {
         // The rest of the start-up waits until the dialog has closed.
         ui_.ShowModal(new LanguageForm(state_, this), [this] { FinishStartup(); });
@@ -246,6 +289,10 @@ void CalcForm::FinishStartup() {
     startupDone_ = true;
     // The complex fields' handlers act from now on; the fields show the numbers.
     ForEachPage(&CalcPage::AfterStartup);
+    // The reports and the vector memory of the last run, when they are kept.
+    if (RestoreHistory(state_, historyPath_, state_.format.CalcPrecision))
+        ForEachPage(&CalcPage::ShowHistory);
+    PageInFront(true);
 }
 
 void CalcForm::MainTextInit() {
@@ -255,6 +302,7 @@ void CalcForm::MainTextInit() {
         Quadrel_PageControl->setTabText(page, Q(LangText(PageRowOf(page).caption)));
     // The menus' captions with mnemonics of the language, menu by menu.
     SetMenuCaptions({{File_Item->menuAction(), Q(LangText(Txt::FileMenu))},
+                     {Edit_Item->menuAction(), Q(LangText(Txt::EditMenu))},
                      {Options_Item, Q(LangText(Txt::OptionsItem))},
                      {Tools_Item->menuAction(), Q(LangText(Txt::ToolsMenu))},
                      {Info_Item, Q(LangText(Txt::InfoItem))}});
@@ -263,7 +311,9 @@ void CalcForm::MainTextInit() {
         fileItems.push_back({item, Q(LangText(caption))});
     SetMenuCaptions(fileItems);
     SetMenuCaptions({{Rates_Item, Q(LangText(Txt::RatesItem))}});
+    SetMenuCaptions({{Undo_Item, Q(LangText(Txt::UndoItem))}});
     ForEachPage(&CalcPage::TextInit);
+    ShowAngleUnit();
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -291,8 +341,10 @@ void CalcForm::FormClose() {
     StoreWindowSize();
     std::optional<std::string> writeError;
     KeepFirstError(writeError, [this] { InitWrite(settingsPath_, state_); });
+    std::optional<std::string> historyError;
+    KeepFirstError(historyError, [this] { KeepHistory(state_, historyPath_); });
     QStringList texts;
-    for (const std::optional<std::string>& error : {fieldError, writeError})
+    for (const std::optional<std::string>& error : {fieldError, writeError, historyError})
         if (error) texts << ErrorBoxText(*error);
     if (!texts.isEmpty()) ui_.ShowMessage(this, QStringLiteral("Quadrel"), texts.join('\n'));
 }
@@ -307,17 +359,34 @@ void CalcForm::Quadrel_PageControlChange() {
     PLE_View_Item->setVisible(shown == kGeometryPage);
     const bool anySave = shown >= 0 && shown < kPageCount && saveItems_[shown] != nullptr;
     N1_Item->setVisible(anySave);
+    PrintPreview_Item->setVisible(anySave);
     PrinterSetup_Item->setVisible(anySave);
     N2_Item->setVisible(anySave);
 }
 
-void CalcForm::UseQtTranslations() {
-    qtTranslations_.Use(LanguageNumber(state_.LangOffset()));
+void CalcForm::PageInFront(bool atStart) {
+    ShowUndoState();
+    auto* page = static_cast<CalcPage*>(Quadrel_PageControl->currentWidget());
+    // A user going through the tabs with the arrow keys stays on the tabs.
+    if (!page || (!atStart && Quadrel_PageControl->tabBar()->hasFocus())) return;
+    if (QLineEdit* field = page->FirstField()) {
+        field->setFocus(Qt::TabFocusReason);
+        // Typing replaces the text, also before the window is active.
+        field->selectAll();
+    }
 }
 
-QPrinter& CalcForm::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+void CalcForm::Undo_ItemClick() {
+    if (auto* page = static_cast<CalcPage*>(Quadrel_PageControl->currentWidget())) page->Undo();
+}
+
+void CalcForm::ShowUndoState() {
+    const auto* page = static_cast<const CalcPage*>(Quadrel_PageControl->currentWidget());
+    Undo_Item->setEnabled(page && page->CanUndo());
+}
+
+void CalcForm::UseQtTranslations() {
+    qtTranslations_.Use(LanguageNumber(state_.LangOffset()));
 }
 
 void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
@@ -325,9 +394,14 @@ void CalcForm::SaveLines(const std::vector<std::string>& lines, Txt name) {
                       [&](const QString& file) { SaveTextLines(S(file), lines); });
 }
 
-void CalcForm::PrintLines(const std::vector<std::string>& lines, const QFont& font) {
-    if (!ui_.AskPrint(this, Printer())) return;
-    RunHandler(ui_, this, [&] { PrintTextLines(Printer(), lines, font); });
+PrintedText CalcForm::PrintedPage(int page) const {
+    PrintedText text;
+    text.page = Q(LangText(PageRowOf(page).caption));
+    const QDate today = ui_.Now().date();
+    text.date = Q(DateText(today.day(), today.month(), today.year()));
+    text.lines = pages_[page]->TextLines();
+    text.font = pages_[page]->PrintFont();
+    return text;
 }
 
 void CalcForm::Save_ItemClick(int page) {
@@ -335,13 +409,19 @@ void CalcForm::Save_ItemClick(int page) {
 }
 
 void CalcForm::Print_ItemClick(int page) {
-    PrintLines(pages_[page]->TextLines(), pages_[page]->PrintFont());
+    printer_.Print(this, PrintedPage(page));
+}
+
+void CalcForm::PrintPreview_ItemClick() {
+    const int page = Quadrel_PageControl->currentIndex();
+    if (page < 0 || page >= kPageCount || !printItems_[page]) return;
+    printer_.Preview(this, PrintedPage(page));
 }
 
 void CalcForm::PLE_View_ItemClick() {
     if (!View_Form) {
         View_Form = new ViewForm(ui_, state_.files, this);
-        View_Form->PlaceBeside(*this);
+        View_Form->PlaceBeside(*this, TabSheet2->InputArea());
     }
     View_Form->show();
     View_Form->raise();
@@ -355,7 +435,7 @@ void CalcForm::RefreshView() {
 }
 
 void CalcForm::PrinterSetup_ItemClick() {
-    ui_.AskPrinterSetup(this, Printer());
+    printer_.Setup(this);
 }
 
 void CalcForm::Exit_ItemClick() {
@@ -364,10 +444,20 @@ void CalcForm::Exit_ItemClick() {
 
 void CalcForm::Options_ItemClick() {
     const int oldLangOffset = state_.LangOffset();
+    const AngleUnit oldUnit = state_.format.angleUnit;
     auto* form = new OptionsForm(state_, this);
+    const int page = Quadrel_PageControl->currentIndex();
+    form->OpenOn(page == kGeometryPage ? OptionsForm::Tab::Geometry
+                 : page == kMatrixPage ? OptionsForm::Tab::Matrix
+                                       : OptionsForm::Tab::Common);
+    form->ShowHistoryFile(historyPath_);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);
-    ui_.ShowModal(form, [this, oldLangOffset] {
+    ui_.ShowModal(form, [this, oldLangOffset, oldUnit] {
+        // OK stored the unit chosen; the pages still show the old one.
+        const AngleUnit chosen = state_.format.angleUnit;
+        state_.format.angleUnit = oldUnit;
+        ChangeAngleUnit(chosen);
         // The precision and the mirror images of the report may have changed.
         RefreshView();
         if (state_.LangOffset() != oldLangOffset) MainTextInit();
@@ -375,13 +465,40 @@ void CalcForm::Options_ItemClick() {
 }
 
 void CalcForm::Rates_ItemClick() {
-    ui_.ShowModal(new RatesForm(state_.currency, ui_, this), nullptr);
+    ui_.ShowModal(new RatesForm(state_.currency, ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::Info_ItemClick() {
-    ui_.ShowModal(new AboutBox(state_.about, state_.LangOffset(), ui_, this), nullptr);
+    ui_.ShowModal(new AboutBox(state_.about, state_.LangOffset(), ui_, palettes_, this), nullptr);
 }
 
 void CalcForm::UserGuide_ActionClick() {
     RunHandler(ui_, this, [this] { OpenUserGuide(ui_, state_.LangOffset()); });
+}
+
+void CalcForm::AngleUnit_LabelClick() {
+    ChangeAngleUnit(OtherAngleUnit(state_.format.angleUnit));
+}
+
+// A pending edit of an angle field is read in the unit it was typed in
+// before the field shows the angle in the new unit; other fields keep their
+// texts, and those whose formula uses the unit are read anew in it.
+void CalcForm::ChangeAngleUnit(AngleUnit to) {
+    const AngleUnit from = state_.format.angleUnit;
+    if (to == from) return;
+    RunHandler(ui_, this, [&] {
+        std::vector<std::function<void()>> steps;
+        for (CalcPage* page : pages_)
+            steps.push_back(page->AngleUnitChange(from, to));
+        state_.format.angleUnit = to;
+        for (const std::function<void()>& step : steps)
+            step();
+    });
+    ShowAngleUnit();
+    RefreshView();
+}
+
+void CalcForm::ShowAngleUnit() {
+    AngleUnit_Label->setText(Q(LangText(AngleUnitLabelEntry(state_.format.angleUnit))));
+    AngleUnit_Label->setToolTip(Q(LangText(Txt::AngleUnitHint)));
 }

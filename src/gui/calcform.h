@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "gui/pageprinter.h"
 #include "gui/qttranslations.h"
+#include "gui/stablepalette.h"
 #include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "text/textnames.h"
@@ -20,8 +22,8 @@ class GeometryPage;
 class QAction;
 class QMenuBar;
 class QMenu;
-class QPrinter;
 class QTabWidget;
+class QToolButton;
 class UiServices;
 class ViewForm;
 
@@ -32,8 +34,11 @@ class ViewForm;
 class CalcForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up (FormCreate) with the settings file at settingsPath.
-    CalcForm(UiServices& ui, std::string settingsPath, QWidget* parent = nullptr);
+    // Runs the start-up (FormCreate) with the settings file at settingsPath;
+    // the reports and the vector memory are kept in the file at historyPath
+    // (shell/history.h), or nowhere when it is empty.
+    CalcForm(UiServices& ui, std::string settingsPath, std::string historyPath = {},
+             QWidget* parent = nullptr);
     ~CalcForm() override;
 
     // Re-texts the window in the state's language.
@@ -46,6 +51,11 @@ private:
     void BuildPages();
     void BuildMenu();
     void BuildFileMenu(QMenuBar* bar);
+    void BuildEditMenu(QMenuBar* bar);
+    // The fields of the pages: their whole text as a tooltip when clipped,
+    // Ctrl+Z for the page's undo when they have no typing to take back.
+    void PrepareFields();
+    void BuildStatusBar();
     void FitWindowSize();
     void RestoreWindowSize(); // the stored size, within the design size and the screen
     void StoreWindowSize();
@@ -56,9 +66,16 @@ private:
     void ForEachPage(void (CalcPage::*step)());
 
     void Quadrel_PageControlChange();
+    // The page in front: the keyboard focus in its first field (after a
+    // change of page unless the page tabs have it), its undo step in the
+    // Edit menu.
+    void PageInFront(bool atStart);
+    void Undo_ItemClick();
+    void ShowUndoState(); // Undo_Item enabled when the page in front can undo
     // The file menu's items of a page's text (PLE_Save_Item, V_Print_Item, ...).
     void Save_ItemClick(int page);
     void Print_ItemClick(int page);
+    void PrintPreview_ItemClick(); // what the shown page's print item prints
     void PLE_View_ItemClick();
     // The 3-D view, when open, shows the geometry page's objects anew.
     void RefreshView();
@@ -68,21 +85,30 @@ private:
     void Rates_ItemClick();
     void Info_ItemClick();
     void UserGuide_ActionClick();
+    void AngleUnit_LabelClick();
+
+    // The angle unit becomes `to`: the pages read what was typed in the old
+    // unit and show their angles in the new one; all of them or, when an
+    // edit cannot be read, none (the unit stays).
+    void ChangeAngleUnit(AngleUnit to);
+    void ShowAngleUnit(); // the status label
 
     // Saves the lines through the save dialog, which proposes `name`.
     void SaveLines(const std::vector<std::string>& lines, Txt name);
-    void PrintLines(const std::vector<std::string>& lines, const QFont& font = QFont());
-    QPrinter& Printer();
+    // What a page prints: its name, the date, its lines and font.
+    PrintedText PrintedPage(int page) const;
     void UseQtTranslations(); // for the state's language
 
     UiServices& ui_;
     std::string settingsPath_;
+    std::string historyPath_; // the reports and memory kept between runs
     AppState state_;
     bool startupDone_ = false;
     bool closed_ = false;
-    std::unique_ptr<QPrinter> printer_;
+    PagePrinter printer_;
     QPointer<ViewForm> View_Form;   // built when first opened, then kept
     QtTranslations qtTranslations_; // Qt's own texts in the current language
+    StablePalettes palettes_;       // for the windows' controls in colours of their own
 
     QTabWidget* Quadrel_PageControl;
     std::array<CalcPage*, kPageCount> pages_{}; // Vektor_TabSheet, TabSheet2, ...
@@ -94,14 +120,20 @@ private:
     std::array<QAction*, kPageCount> printItems_{};
     QAction* N1_Item;
     QAction* PLE_View_Item;
+    QAction* PrintPreview_Item;
     QAction* PrinterSetup_Item;
     QAction* N2_Item;
     QAction* Exit_Item;
     // The file menu's items with their captions' entries, in menu order.
     std::vector<std::pair<QAction*, Txt>> fileCaptions_;
+    QMenu* Edit_Item;
+    QAction* Undo_Item;
     QAction* Options_Item;
     QMenu* Tools_Item;
     QAction* Rates_Item;
     QAction* Info_Item;
     QAction* UserGuide_Action; // F1, in no menu
+
+    // Status bar indicators.
+    QToolButton* AngleUnit_Label; // RAD or DEG; a click switches
 };

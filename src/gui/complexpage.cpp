@@ -7,12 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "gui/enterclick.h"
+#include "gui/fieldcommands.h"
+#include "gui/fieldmark.h"
 #include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/qtext.h"
 #include "gui/symbolbutton.h"
+#include "gui/taborder.h"
+#include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
 
@@ -91,13 +97,73 @@ QLabel* Caption(QWidget* parent, const QString& text, const QString& name, const
 } // namespace
 
 ComplexPage::ComplexPage(AppState& state, UiServices& ui, QWidget* parent)
-    : CalcPage(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui),
+      stretch_(this, kFieldLeft[0], kConjugateLeft + kConjugateWidth) {
     setObjectName(QStringLiteral("Complex_TabSheet"));
     BuildFields();
     BuildStatus();
     BuildOperations();
     BuildPower();
     BuildCopyButtons();
+    // The columns share the page's width.
+    stretch_.TakeChildren();
+    ChainKeyboard();
+    OfferCopies();
+}
+
+// The fields and the exponent first, then the operations (one stop, moved
+// through with the arrow keys), the copy, reset and conjugate buttons.
+void ComplexPage::ChainKeyboard() {
+    QList<QAbstractButton*> operations;
+    for (const OperationButtonEntry& entry : kOperationButtons)
+        operations << operationButtons_[static_cast<int>(entry.op)];
+    operations << operationButtons_[static_cast<int>(ComplexOperation::Power)];
+    QList<QWidget*> after = {CZ2Z1Copy_Button, CZ3Z1Copy_Button, CZ1Z2Copy_Button,
+                             CClear_Button,    CEins_Button,     Ci_Button};
+    for (SymbolButton* adj : conjugateButtons_)
+        after << adj;
+    ChainTabOrder(Fields(), {}, operations, after, 4);
+}
+
+// Every field of a number copies the number in full, from its stored value.
+void ComplexPage::OfferCopies() {
+    for (int n = 0; n < 3; ++n)
+        for (QLineEdit* edit : edits_[n])
+            OfferCopyInFull(edit,
+                            [this, n] { SetClipboardText(ComplexCopyText(state_.complex.Cz[n])); });
+}
+
+QList<QLineEdit*> ComplexPage::Fields() const {
+    QList<QLineEdit*> fields;
+    for (const auto& row : edits_)
+        for (QLineEdit* edit : row)
+            fields << edit;
+    fields << CPower_Edit;
+    return fields;
+}
+
+// The numbers with their typed texts, the exponent's text and the status
+// text; the fields' texts are put back by the caller, a typed text that
+// cannot be read is marked again.
+std::function<void()> ComplexPage::DataSnapshot() {
+    const ComplexPageState saved = state_.complex;
+    const QString status = COut_Label->text();
+    return [this, saved, status] {
+        ComplexPageState& s = state_.complex;
+        const bool events = s.ComplexEditEvents;
+        s = saved;
+        s.ComplexEditEvents = events;
+        COut_Label->setText(status);
+        RunHandler(ui_, this,
+                   [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
+    };
+}
+
+void ComplexPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (CPower_Edit == nullptr) return;
+    stretch_.Apply();
+    PlacePowerEdit();
 }
 
 // The twelve fields under their column captions, each row with its
@@ -117,19 +183,13 @@ void ComplexPage::BuildFields() {
             edits_[n][part] = edit;
             connect(edit, &QLineEdit::textChanged, this,
                     [this, n, part] { CZ_EditChange(n, part); });
+            connect(edit, &QLineEdit::returnPressed, this, [this, n] { CZ_EditEnter(n); });
         }
         auto* adj = Named(new SymbolButton(SymbolButton::Symbol::Conjugate, this),
                           QStringLiteral("CZ%1Adj_Button").arg(n + 1),
                           QRect(kConjugateLeft, kRowTop[n] - 1, kConjugateWidth, kEditHeight + 2));
         conjugateButtons_[n] = adj;
         connect(adj, &QPushButton::clicked, this, [this, n] { CZAdj_ButtonClick(n); });
-    }
-    QWidget* previous = nullptr;
-    for (const auto& row : edits_) {
-        for (QLineEdit* edit : row) {
-            if (previous) setTabOrder(previous, edit);
-            previous = edit;
-        }
     }
     // Between the cartesian and the polar columns.
     auto* divider = Named(new QFrame(this), "CForm_Bevel");
@@ -181,6 +241,9 @@ void ComplexPage::BuildPower() {
     CPower_Edit = Named(new QLineEdit(QStringLiteral("1"), CPower_Button), "CPower_Edit");
     CPower_Edit->setAlignment(Qt::AlignCenter);
     PlacePowerEdit();
+    // Enter in the exponent runs the power.
+    ClickOnEnter(CPower_Button, {CPower_Edit});
+    connect(CPower_Edit, &QLineEdit::textChanged, this, &ComplexPage::CPower_EditChange);
 }
 
 void ComplexPage::PlacePowerEdit() {
@@ -240,14 +303,39 @@ void ComplexPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The caption's gap moves with the font.
     if (event->type() == QEvent::FontChange) PlacePowerEdit();
+    // A mark's tint follows the palette.
+    if (event->type() == QEvent::PaletteChange)
+        for (const auto& row : edits_)
+            for (QLineEdit* edit : row)
+                if (IsFieldMarked(edit)) MarkField(edit, edit->toolTip());
 }
 
 int ComplexPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit ComplexPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 void ComplexPage::AfterStartup() {
-    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision())); });
+    // The exponent as the user left it; the handlers are still off.
+    if (state_.complex.powerText) WriteFieldText(CPower_Edit, Q(*state_.complex.powerText));
+    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision(), Unit())); });
+}
+
+std::function<void()> ComplexPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    // On a copy: the page's state changes only once every page is ready.
+    ComplexPageState next = state_.complex;
+    const ComplexPageWrite write = C_AngleUnitChange(next, from, to, Precision());
+    return [this, next, write] {
+        state_.complex = next;
+        Apply(write);
+    };
+}
+
+void ComplexPage::TextInit() {
+    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
 }
 
 void ComplexPage::Apply(const ComplexPageWrite& write) {
@@ -260,39 +348,58 @@ void ComplexPage::Apply(const ComplexPageWrite& write) {
         for (int part = 0; part < 4; ++part) {
             QLineEdit* edit = edits_[n][part];
             if (fields.texts[part]) WriteFieldText(edit, Q(*fields.texts[part]));
-            edit->setToolTip(Q(fields.hints[part]));
+            if (fields.marks[part].empty())
+                UnmarkField(edit, Q(fields.hints[part]));
+            else
+                MarkField(edit, ErrorBoxText(fields.marks[part]));
         }
         s.ComplexEditEvents = true;
     }
     if (write.status) COut_Label->setText(Q(*write.status));
 }
 
+void ComplexPage::CPower_EditChange() {
+    C_PowerChanged(state_.complex, S(CPower_Edit->text()));
+}
+
 void ComplexPage::CZ_EditChange(int n, int part) {
     RunHandler(ui_, this, [&] {
-        const std::optional<ComplexPageWrite> write =
-            C_FieldChanged(state_.complex, n, part, S(edits_[n][part]->text()), Precision());
+        const std::optional<ComplexPageWrite> write = C_FieldChanged(
+            state_.complex, n, part, S(edits_[n][part]->text()), Precision(), Unit());
         if (write) Apply(*write);
     });
+}
+
+void ComplexPage::CZ_EditEnter(int n) {
+    RunHandler(ui_, this, [&] { Apply(C_FieldEntered(state_.complex, n, Precision(), Unit())); });
 }
 
 void ComplexPage::COperation_ButtonClick(ComplexOperation op) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision()));
+        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision(), Unit()));
     });
 }
 
+// The copies, resets and conjugates overwrite numbers: each can be taken back.
 void ComplexPage::CCopy_ButtonClick(int from, int to) {
-    RunHandler(ui_, this, [&] { Apply(C_Copy(state_.complex, from, to, Precision())); });
+    RunUndoable(ui_, [&] {
+        Apply(C_Copy(state_.complex, from, to, Precision(), Unit()));
+        return true;
+    });
 }
 
 void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
-    RunHandler(ui_, this, [&] { Apply(C_Reset(state_.complex, value, Precision())); });
+    RunUndoable(ui_, [&] {
+        Apply(C_Reset(state_.complex, value, Precision(), Unit()));
+        return true;
+    });
 }
 
 void ComplexPage::CZAdj_ButtonClick(int n) {
-    RunHandler(ui_, this, [&] {
+    RunUndoable(ui_, [&] {
         CountCalculation(state_.main);
-        Apply(C_Conjugate(state_.complex, n, Precision()));
+        Apply(C_Conjugate(state_.complex, n, Precision(), Unit()));
+        return true;
     });
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/complexpage.h"
 
 class QEvent;
@@ -24,9 +26,18 @@ public:
     // The main window's last step (gui/calcpage.h): the change handlers act
     // from now on, and all twelve fields show the stored numbers.
     void AfterStartup() override;
+    // After a change of language: the marks' reasons in the new one.
+    void TextInit() override;
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+
+    // The twelve fields by number and part, then the exponent.
+    QList<QLineEdit*> Fields() const override;
 
 protected:
+    std::function<void()> DataSnapshot() override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The widgets by group, each built by its function.
@@ -35,8 +46,12 @@ private:
     void BuildOperations();
     void BuildPower();
     void BuildCopyButtons();
+    void ChainKeyboard(); // the Tab key's order, the operations' arrow keys
+    void OfferCopies();   // copy in full
 
     void CZ_EditChange(int n, int part); // CZ1Re_EditChange ... CZ3Phi_EditChange
+    void CPower_EditChange();            // keeps the exponent's text for the next start
+    void CZ_EditEnter(int n);            // Enter in a field of Zn
     void COperation_ButtonClick(ComplexOperation op);
     void CCopy_ButtonClick(int from, int to);
     void CReset_ButtonClick(ComplexResetValue value);
@@ -46,9 +61,11 @@ private:
     void Apply(const ComplexPageWrite& write);
     void PlacePowerEdit();
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // Fields, by number (Z1..Z3) and part (Re, Im, r, phi), with the
     // conjugate button of each number.
@@ -58,7 +75,7 @@ private:
     QLabel* COut_Label;
     // Operations, by ComplexOperation; the power's exponent sits in its button.
     std::array<QPushButton*, kCOperationCount> operationButtons_{};
-    QLineEdit* CPower_Edit;
+    QLineEdit* CPower_Edit = nullptr;
     // Copy and reset buttons.
     QPushButton* CZ2Z1Copy_Button;
     QPushButton* CZ3Z1Copy_Button;

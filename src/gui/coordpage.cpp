@@ -9,12 +9,15 @@
 
 #include "gui/coordpictures.h"
 #include "gui/enterclick.h"
+#include "gui/fieldcommands.h"
 #include "gui/fieldtext.h"
 #include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/paintedimage.h"
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
+#include "gui/taborder.h"
+#include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
 #include "text/alltext.h"
@@ -51,13 +54,70 @@ QRect CaptionRect(int position) {
 } // namespace
 
 CoordPage::CoordPage(AppState& state, UiServices& ui, QWidget* parent)
-    : CalcPage(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui),
+      stretch_(this, kCaptionLeft, kEditLeft + 2 * kColumnStep + kEditWidth) {
     setObjectName(QStringLiteral("K_TabSheet"));
     BuildSystems();
     BuildCaptions();
     BuildPictures();
     BuildConvention();
     ShowPictures();
+    // The three columns of fields share the page's width.
+    stretch_.TakeChildren();
+    ChainKeyboard();
+    OfferWholeGroups();
+}
+
+// The fields first, then the buttons and the convention.
+void CoordPage::ChainKeyboard() {
+    QList<QWidget*> chain;
+    for (QLineEdit* field : edits_)
+        chain << field;
+    chain << kartesische_Koordinaten_Button << Kugelkoordinaten_Button << Zylinderkoordinaten_Button
+          << KKugelZ_RadioGroup;
+    ChainTabOrder(chain);
+}
+
+// Every field copies its system's point in full; a system's first field
+// takes a pasted vector into its three fields.
+void CoordPage::OfferWholeGroups() {
+    for (int position = 0; position < kKFieldCount; ++position)
+        OfferCopyInFull(edits_[position], [this, position] {
+            RunReading(ui_, [&] {
+                SetClipboardText(
+                    K_CopyText(state_.coord, FieldTexts(), position, Precision(), Unit()));
+            });
+        });
+    for (int system = 0; system < 3; ++system)
+        OfferPasteInFull(edits_[3 * system], [this, system](const std::string& text) {
+            return FillPasted(ui_,
+                              {edits_[3 * system], edits_[3 * system + 1], edits_[3 * system + 2]},
+                              PastedVector(text));
+        });
+}
+
+QList<QLineEdit*> CoordPage::Fields() const {
+    return QList<QLineEdit*>(edits_.begin(), edits_.end());
+}
+
+QLineEdit* CoordPage::FieldAt(int position) const {
+    return position >= 0 && position < kKFieldCount ? edits_[position] : nullptr;
+}
+
+// The values, flags and the convention, with the group and picture.
+std::function<void()> CoordPage::DataSnapshot() {
+    const CoordPageState saved = state_.coord;
+    return [this, saved] {
+        state_.coord = saved;
+        KKugelZ_RadioGroup->SetItemIndex(saved.KKugelZ_ItemIndex);
+        ShowPictures();
+    };
+}
+
+void CoordPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (KKugelZ_RadioGroup == nullptr) return;
+    stretch_.Apply();
 }
 
 // The three buttons and the nine fields in tab order.
@@ -87,8 +147,6 @@ void CoordPage::BuildSystems() {
         edits_[position] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, position] { K_EditChanged(position); });
     }
-    for (int position = 1; position < kKFieldCount; ++position)
-        setTabOrder(edits_[position - 1], edits_[position]);
     // Enter converts from the system of the field.
     for (int i = 0; i < 3; ++i)
         ClickOnEnter(buttons[i], {edits_[3 * i], edits_[3 * i + 1], edits_[3 * i + 2]});
@@ -164,6 +222,10 @@ int CoordPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit CoordPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 CoordFieldTexts CoordPage::FieldTexts() const {
     CoordFieldTexts t;
     for (int position = 0; position < kKFieldCount; ++position)
@@ -193,7 +255,14 @@ void CoordPage::TextInit() {
 }
 
 void CoordPage::K_EditChanged(int position) {
-    K_FieldChanged(state_.coord, position);
+    K_FieldChanged(state_.coord, position, S(edits_[position]->text()));
+}
+
+void CoordPage::ShowStoredValues() {
+    const CoordFieldTexts texts = K_ShowStored(state_.coord, Precision());
+    // The logic has set the flags: the writing is no change.
+    for (int position = 0; position < kKFieldCount; ++position)
+        WriteQuietly(edits_[position], Q(texts[position]));
 }
 
 // After a conversion every flag is clear: the texts go in without change events.
@@ -206,10 +275,30 @@ void CoordPage::Write(const CoordWrite& write) {
     }
 }
 
+std::function<void()> CoordPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    const CoordUnitWrite write =
+        K_AngleUnitTexts(state_.coord, FieldTexts(), from, to, Precision());
+    return [this, write] {
+        K_AngleUnitChanged(state_.coord, FieldTexts());
+        // The angle fields' flags are clear: their new texts go in without change events.
+        for (int position = 0; position < kKFieldCount; ++position) {
+            QLineEdit* edit = edits_[position];
+            const QSignalBlocker blocker(edit);
+            if (write.texts[position]) WriteFieldText(edit, Q(*write.texts[position]));
+            if (write.hints[position]) edit->setToolTip(Q(*write.hints[position]));
+        }
+    };
+}
+
 void CoordPage::Convert(CoordSystem from) {
-    RunHandler(ui_, this, [this, from] {
+    // The other two systems show the conversion; after a failed one they no
+    // longer belong to the inputs.
+    QList<QWidget*> results;
+    for (int position = 0; position < kKFieldCount; ++position)
+        if (position / 3 != static_cast<int>(from)) results << edits_[position];
+    RunCalculation(ui_, results, [this, from] {
         CountCalculation(state_.main);
-        Write(K_Convert(state_.coord, from, FieldTexts(), Precision()));
+        Write(K_Convert(state_.coord, from, FieldTexts(), Precision(), Unit()));
     });
 }
 
@@ -226,10 +315,12 @@ void CoordPage::Zylinderkoordinaten_ButtonClick() {
 }
 
 void CoordPage::KKugelZ_RadioGroupClick(int item) {
-    RunHandler(ui_, this, [this, item] {
+    // A change of convention rewrites the spherical fields: it can be taken back.
+    RunUndoable(ui_, [this, item] {
         const std::optional<CoordWrite> write =
-            K_ConventionChange(state_.coord, item, FieldTexts(), Precision());
+            K_ConventionChange(state_.coord, item, FieldTexts(), Precision(), Unit());
         if (write) Write(*write);
+        return write.has_value();
     });
     // A failed change keeps the old convention: the group and the picture
     // show the stored one.

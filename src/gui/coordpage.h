@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/coordpage.h"
 
 class PaintedImage;
@@ -25,8 +27,18 @@ public:
     // start-up; the texts, which leave the convention and the nine fields as
     // they are.
     void StartupBeforeTexts() override { ShowPictures(); }
+    // The typed texts kept from the last run (the others show 0).
+    void ShowStoredValues() override;
     void TextInit() override;
     void StartupAfterMenu() override { ShowPictures(); }
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
+
+protected:
+    std::function<void()> DataSnapshot() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 private:
     void ShowPictures();
@@ -36,6 +48,8 @@ private:
     void BuildCaptions();
     void BuildPictures();
     void BuildConvention();
+    void ChainKeyboard();    // the Tab key's order
+    void OfferWholeGroups(); // copy and paste in full
 
     void K_EditChanged(int position);
     void kartesische_Koordinaten_ButtonClick();
@@ -47,9 +61,11 @@ private:
     void Write(const CoordWrite& write);
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // The three systems: fields by position, one button each.
     std::array<QLineEdit*, kKFieldCount> edits_{};
@@ -64,5 +80,5 @@ private:
     PaintedImage* KKugelZ_Image;
     PaintedImage* KKugelXY_Image;
     PaintedImage* KZylinder_Image;
-    RadioGroup* KKugelZ_RadioGroup;
+    RadioGroup* KKugelZ_RadioGroup = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/fieldinput.h"
 #include "gui/enterclick.h"
@@ -20,6 +21,7 @@
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
 #include "gui/reportmemo.h"
+#include "gui/taborder.h"
 #include "pages/geometrycalc.h"
 #include "pages/geometryview.h"
 #include "pages/spherequantity.h"
@@ -89,11 +91,22 @@ void Write(QLineEdit* edit, const std::optional<std::string>& text) {
     if (text) WriteFieldText(edit, Q(*text));
 }
 
+// Whether the writes rewrite any field.
+bool Rewrites(const PleObjectWrites& w) {
+    for (int g = 0; g < 3; ++g)
+        for (const auto& text : VectorGroup(w, g))
+            if (text) return true;
+    for (const auto& text : w.k)
+        if (text) return true;
+    return w.r.has_value();
+}
+
 } // namespace
 
 GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()> startupDone,
                            QWidget* parent)
-    : CalcPage(parent), state_(state), ui_(ui), startupDone_(std::move(startupDone)) {
+    : CalcPage(parent), state_(state), ui_(ui), startupDone_(std::move(startupDone)),
+      stretch_(this, kColumnLeft[0], kColumnLeft[1] + kColumnWidth) {
     setObjectName(QStringLiteral("TabSheet2"));
 
     for (int object = 0; object < 2; ++object)
@@ -139,6 +152,59 @@ GeometryPage::GeometryPage(AppState& state, UiServices& ui, std::function<bool()
             ClickOnEnter(PLE_Calc_Button, group);
         ClickOnEnter(PLE_Calc_Button, o.coefficients);
     }
+    // The two objects share the page's width; the report grows by itself.
+    stretch_.TakeChildren({PLE_Memo});
+    ChainKeyboard();
+}
+
+// Each object from its type to its last field, then the buttons and the report.
+void GeometryPage::ChainKeyboard() {
+    QList<QWidget*> chain;
+    for (int object = 0; object < 2; ++object) {
+        const ObjectControls& o = objects_[object];
+        chain << o.type;
+        for (int field = 0; field < kPleRadiusField; ++field)
+            chain << FieldEdit(object, field);
+        chain << o.quantity << o.radius;
+    }
+    chain << PLE_Calc_Button << PLE_Clear_Button << PLE_Memo;
+    ChainTabOrder(chain);
+}
+
+QList<QLineEdit*> GeometryPage::Fields() const {
+    QList<QLineEdit*> fields;
+    for (int object = 0; object < 2; ++object)
+        for (int field = 0; field < kPleFieldCount; ++field)
+            fields << FieldEdit(object, field);
+    return fields;
+}
+
+QLineEdit* GeometryPage::FieldAt(int number) const {
+    if (number < 0 || number >= 2 * kPleFieldCount) return nullptr;
+    return FieldEdit(number / kPleFieldCount, number % kPleFieldCount);
+}
+
+// The slots, types and forms; the report and its options are no undoable
+// action's. Put back, the selectors, the layout and the pictures follow.
+std::function<void()> GeometryPage::DataSnapshot() {
+    const GeometryPageState saved = state_.geometry;
+    return [this, saved] {
+        GeometryPageState& g = state_.geometry;
+        std::copy(std::begin(saved.PLE_FormIndex), std::end(saved.PLE_FormIndex),
+                  std::begin(g.PLE_FormIndex));
+        g.CurFormIndex = saved.CurFormIndex;
+        g.objects = saved.objects;
+        ShowObjectNames();
+        SetFormRadioIndices({g.PLE_FormIndex[0], g.PLE_FormIndex[1]});
+        ApplyLayout(SetPLELayout(PleObjectOfCode(g.objects[0].typeCode),
+                                 PleObjectOfCode(g.objects[1].typeCode), g.CurFormIndex));
+        for (int object = 0; object < 2; ++object) {
+            ShowFormPicture(object, g.objects[object].typeCode);
+            const QSignalBlocker quiet(objects_[object].quantity);
+            objects_[object].quantity->setCurrentIndex(g.objects[object].kugIndex);
+        }
+        emit ObjectsChanged();
+    };
 }
 
 void GeometryPage::BuildObject(int object, int left) {
@@ -204,7 +270,11 @@ void GeometryPage::BuildObject(int object, int left) {
 void GeometryPage::ConnectFlags(int object) {
     for (int field = 0; field < kPleFieldCount; ++field) {
         connect(FieldEdit(object, field), &QLineEdit::textChanged, this, [this, object, field] {
-            PleFieldChanged(state_.geometry, object, field);
+            // The start-up's own writing is no change: its end sets every
+            // flag (ShowTypedTexts).
+            if (startupDone_())
+                PleFieldChanged(state_.geometry, object, field,
+                                S(FieldEdit(object, field)->text()));
             emit ObjectsChanged();
         });
     }
@@ -223,6 +293,10 @@ std::string GeometryPage::TypeText(int object) const {
 
 int GeometryPage::Precision() const {
     return state_.format.CalcPrecision;
+}
+
+AngleUnit GeometryPage::Unit() const {
+    return state_.format.angleUnit;
 }
 
 PleEditTexts GeometryPage::EditTexts() const {
@@ -278,7 +352,8 @@ void GeometryPage::ApplyLayout(const PleLayout& layout) {
         for (int k = 0; k < 4; ++k) {
             o.coefficients[k]->setVisible(l.coefficients);
             o.coefficientLabels[k]->setVisible(l.coefficients);
-            o.coefficients[k]->setEnabled(layout.coefficientsEnabled);
+            // The normal form's coefficients are shown, not typed: legible and copyable.
+            o.coefficients[k]->setReadOnly(!layout.coefficientsEnabled);
         }
         o.quantity->setVisible(l.sphere);
         o.centreImage->setVisible(l.sphere);
@@ -343,9 +418,12 @@ void GeometryPage::ApplySelectorChange(int object, const PleSelectorChange& chan
 }
 
 void GeometryPage::PLE_L_ComboBoxChange(int object) {
-    const bool done = RunHandler(ui_, this, [&] {
-        ApplySelectorChange(object, PleTypeSelectorChange(state_.geometry, object, TypeText(0),
-                                                          TypeText(1), Precision()));
+    // A plane that comes to the normal form has its fields rewritten.
+    const bool done = RunUndoable(ui_, [&] {
+        const PleSelectorChange change =
+            PleTypeSelectorChange(state_.geometry, object, TypeText(0), TypeText(1), Precision());
+        ApplySelectorChange(object, change);
+        return Rewrites(change.writes);
     });
     // The type could not be changed: the selector names the type in force.
     if (!done) ShowObjectType(object);
@@ -359,10 +437,12 @@ void GeometryPage::PLE_PaPu_RadioGroupClick() {
 void GeometryPage::FormRadioGroupClick(int group) {
     GeometryPageState& g = state_.geometry;
     RadioGroup* radio = group == 0 ? PLE_PaPu_RadioGroup : PLE_PPNK_RadioGroup;
+    // A change of form shows the values anew: it can be taken back.
+    const UndoStep before = Snapshot();
     std::array<PleSelectorChange, 2> changes;
-    const bool read = RunHandler(ui_, this, [&] {
+    const bool read = RunReading(ui_, [&] {
         changes = PleFormRadioClick(g, EditTexts(), group, radio->ItemIndex(), TypeText(0),
-                                    TypeText(1), startupDone_(), Precision());
+                                    TypeText(1), startupDone_(), Precision(), Unit());
     });
     if (!read) {
         // A field that could not be read keeps the old form: the group must
@@ -373,6 +453,7 @@ void GeometryPage::FormRadioGroupClick(int group) {
     for (int object = 0; object < 2; ++object)
         ApplySelectorChange(object, changes[object]);
     ShowValues();
+    if (startupDone_()) KeepForUndo(before);
     emit ObjectsChanged();
 }
 
@@ -390,7 +471,7 @@ bool GeometryPage::eventFilter(QObject* watched, QEvent* event) {
 
 void GeometryPage::PLE_Kug_ComboBoxEnter(int object) {
     const ObjectControls& o = objects_[object];
-    RunHandler(ui_, this, [&] {
+    RunReading(ui_, [&] {
         PleKugEnter(state_.geometry, object, S(o.quantity->currentText()), S(o.radius->text()));
     });
 }
@@ -410,17 +491,22 @@ void GeometryPage::PLE_Kug_ComboBoxChange(int object, int index) {
 }
 
 void GeometryPage::PLE_Calc_ButtonClick() {
-    RunHandler(ui_, this, [this] {
+    // The report of the last calculation no longer belongs to the inputs
+    // after one that failed.
+    RunCalculation(ui_, {PLE_Memo}, [this] {
         CountCalculation(state_.main);
         // A failed calculation leaves the report as it was.
-        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision());
+        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), Unit());
         PLE_Memo->Show(state_.geometry.report);
     });
     emit ObjectsChanged();
 }
 
 void GeometryPage::PLE_Clear_ButtonClick() {
-    RunHandler(ui_, this, [this] { ApplyWrites(ClearPLEValues(state_.geometry)); });
+    RunUndoable(ui_, [this] {
+        ApplyWrites(ClearPLEValues(state_.geometry));
+        return true;
+    });
 }
 
 void GeometryPage::ShowStoredValues() {
@@ -492,21 +578,58 @@ void GeometryPage::ShowValues() {
     });
 }
 
+void GeometryPage::ShowTypedTexts() {
+    const PleEditWrites w = PleStartTypedTexts(state_.geometry);
+    for (int object = 0; object < 2; ++object)
+        for (int field = 0; field < kPleFieldCount; ++field) {
+            const PleObjectWrites& ow = w[object];
+            const std::optional<std::string>& text =
+                field < kPleCoefficientField ? VectorGroup(ow, field / 3)[field % 3]
+                : field < kPleRadiusField    ? ow.k[field - kPleCoefficientField]
+                                             : ow.r;
+            if (text) WriteQuietly(FieldEdit(object, field), Q(*text));
+        }
+    emit ObjectsChanged();
+}
+
 void GeometryPage::StartupAfterTexts() {
     PLE_PaPu_RadioGroupClick();
     ShowValues();
+    ShowTypedTexts();
 }
 
 std::vector<std::string> GeometryPage::TextLines() const {
     return state_.geometry.report.lines;
 }
 
+void GeometryPage::ReadInputsFirst() {
+    PleKeepPendingTexts(state_.geometry, EditTexts());
+    ReadSphereInputs();
+}
+
 void GeometryPage::ReadSphereInputs() {
-    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_());
+    ReadPLEValues(state_.geometry, EditTexts(), kPleSphereCode, kPleSphereCode, startupDone_(),
+                  Unit());
 }
 
 std::optional<ViewScene> GeometryPage::CurrentViewScene() const {
-    return PleViewScene(state_.geometry, EditTexts(), startupDone_());
+    return PleViewScene(state_.geometry, EditTexts(), startupDone_(), Unit());
+}
+
+std::function<void()> GeometryPage::AngleUnitChange(AngleUnit, AngleUnit) {
+    return [this] { PleAngleUnitChanged(state_.geometry, EditTexts()); };
+}
+
+void GeometryPage::ShowHistory() {
+    PLE_Memo->Show(state_.geometry.report);
+}
+
+QFont GeometryPage::PrintFont() const {
+    return PLE_Memo->font();
+}
+
+QRect GeometryPage::InputArea() const {
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), PLE_Memo->y()));
 }
 
 std::array<int, 2> GeometryPage::FormRadioIndices() const {
@@ -521,5 +644,6 @@ void GeometryPage::SetFormRadioIndices(const std::array<int, 2>& indices) {
 void GeometryPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (PLE_Memo == nullptr) return;
+    stretch_.Apply();
     GrowWithPage(PLE_Memo, kMemoRect, kMargin, Qt::Horizontal | Qt::Vertical);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include "geometry/viewscene.h"
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/geometryfields.h"
 #include "pages/geometryforms.h"
 
@@ -38,21 +41,36 @@ public:
     // The first texting selects the stored forms; a re-texting keeps the
     // forms shown.
     void TextInit() override;
-    // The form radio handler, then the slots in the input forms of the type codes.
+    // The form radio handler, then the slots in the input forms of the type
+    // codes, then the typed texts kept from the last run and every edit's flag
+    // (PleStartTypedTexts).
     void StartupAfterTexts() override;
-    // Before anything else is read: the centres and radii of both spheres.
-    void ReadInputsFirst() override { ReadSphereInputs(); }
+    // Before anything else is read: the texts of edits flagged without one
+    // (PleKeepPendingTexts), then the centres and radii of both spheres.
+    void ReadInputsFirst() override;
     std::vector<std::string> TextLines() const override; // the report's lines
+    QFont PrintFont() const override;                    // PLE_Memo's
+    void ShowHistory() override;                         // PLE_Memo shows the report
+    QList<QLineEdit*> Fields() const override;
+    // By PleFieldNumber (pages/geometryfields.h).
+    QLineEdit* FieldAt(int number) const override;
 
     // The 3-D view's scene of the two objects as the page holds them now,
     // pending edits included (PleViewScene); nullopt when an edit cannot be read.
     std::optional<ViewScene> CurrentViewScene() const;
+    // The part of the page above the report, with the input fields, in
+    // screen coordinates: what a window beside the main one keeps clear of.
+    QRect InputArea() const;
+
+    // No angle fields: formulas that use the unit are read anew.
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
 
 signals:
     // The objects may have changed: an edit, a type or form, a calculation.
     void ObjectsChanged();
 
 protected:
+    std::function<void()> DataSnapshot() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +78,7 @@ protected:
 private:
     void ShowObjectNames();
     void ShowValues(); // the slots in the input forms of the type codes
+    void ShowTypedTexts();
     void ReadSphereInputs();
     // Selected items of PLE_PaPu_RadioGroup and PLE_PPNK_RadioGroup.
     std::array<int, 2> FormRadioIndices() const;
@@ -80,6 +99,7 @@ private:
 
     void BuildObject(int object, int left);
     void ConnectFlags(int object);
+    void ChainKeyboard(); // the Tab key's order
     // The edit of field number `field` (see kPleFieldCount) of object 0 or 1.
     QLineEdit* FieldEdit(int object, int field) const;
     std::string TypeText(int object) const; // the text of PLE_L<object + 1>_ComboBox
@@ -109,10 +129,12 @@ private:
     void ShowObjectType(int object); // the selector names the object's type code
     PleEditTexts EditTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;
     std::function<bool()> startupDone_;
+    WidthStretch stretch_;
 
     std::array<ObjectControls, 2> objects_;
     RadioGroup* PLE_PaPu_RadioGroup;

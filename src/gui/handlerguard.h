@@ -3,10 +3,15 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "core/error.h"
+#include "gui/fieldlook.h"
 #include "gui/uiservices.h"
 
+class QLineEdit;
 class QWidget;
 
 // The message of an error as the user reads it: a QuadrelError in the current
@@ -31,4 +36,26 @@ template <class F> bool RunHandler(UiServices& ui, QWidget* parent, F&& handler)
         ShowErrorBox(ui, parent, ShownMessage(e));
     }
     return false;
+}
+
+// The same for a handler that reads fields: after the error box about a
+// field (QuadrelError::Field), the field that `fieldAt` gives for its number
+// is pointed at (PointAtField).
+template <class F>
+bool RunFieldHandler(UiServices& ui, QWidget* parent, const std::function<QLineEdit*(int)>& fieldAt,
+                     F&& handler) {
+    std::optional<int> field;
+    QString reason;
+    const bool done = RunHandler(ui, parent, [&] {
+        try {
+            handler();
+        } catch (const QuadrelError& e) {
+            field = e.Field();
+            if (field) reason = ErrorBoxText(ShownMessage(e));
+            throw;
+        }
+    });
+    if (field)
+        if (QLineEdit* edit = fieldAt(*field)) PointAtField(edit, reason);
+    return done;
 }

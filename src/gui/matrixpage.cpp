@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "gui/enterclick.h"
+#include "gui/fieldcommands.h"
 #include "gui/fieldtext.h"
 #include "gui/focustoolbutton.h"
 #include "gui/handlerguard.h"
@@ -18,19 +20,22 @@
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/reportmemo.h"
+#include "gui/taborder.h"
+#include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
 #include "text/alltext.h"
 
 namespace {
 
-constexpr int kEditWidth = 53;
+constexpr int kEditWidth = kMEditWidth;
 constexpr int kEditHeight = 21;
-constexpr int kCaptionWidth = 28;
-constexpr int kLeftA = 136; // A's place in the window's layout
+constexpr int kCaptionWidth = 24;
+constexpr int kButtonWidth = 28;
+constexpr int kLeftA = kMLeftA; // A's place in the window's layout
 constexpr QSize kToolButtonSize = kMatrixPictureSize + QSize(4, 2);
 constexpr QRect kImageRect(kLeftA, 106, 162, 34);
-constexpr QSize kLetterSize(30, 25);
+constexpr QSize kLetterSize(24, 25);
 constexpr int kButtonTop = 146;
 constexpr int kCalcTop = 178;
 constexpr int kMargin = 6;
@@ -60,7 +65,8 @@ int RowTop(int top, int row) {
 } // namespace
 
 MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
-    : CalcPage(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui),
+      stretch_(this, kImageRect.left() - kMCaptionOffset - 1, kMbLeft + kEditWidth) {
     setObjectName(QStringLiteral("Matrix_TabSheet"));
     BuildToolBar();
     BuildMatrixEdits();
@@ -68,15 +74,21 @@ MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
     BuildCaptions();
     BuildButtons();
     BuildMemo();
+    // The report grows with the page by itself.
+    stretch_.TakeChildren({Matrix_Memo});
+    // The captions and buttons in front of a group stay at its left edge.
+    for (QWidget* front :
+         QList<QWidget*>{Mx_Image, Mb_Image, infoButtons_[0], infoButtons_[1], infoButtons_[2]})
+        stretch_.SetAnchor(front, WidthStretch::Anchor::Right);
     // B, C and b never move; A, x and d start where the first operation has them.
     PlaceMatrix(kMatrixA, kLeftA, kMTop);
     PlaceMatrix(kMatrixB, kMBLeft, kMTop);
     PlaceMatrix(kMatrixC, kMBLeft, kMCTop);
     PlaceColumn(bEdits_, kMbLeft);
     PlaceColumn(xEdits_, kMBLeft);
-    Mx_Image->move(kMBLeft - kMCaptionOffset, kMdTop - 2);
-    Md_Edit->move(kMBLeft, kMdTop);
-    Md_Label->move(kMBLeft - kMdCaptionOffset, kMdTop);
+    stretch_.Move(Mx_Image, QPoint(kMBLeft - kMCaptionOffset, kMdTop - 2));
+    stretch_.Move(Md_Edit, QPoint(kMBLeft, kMdTop));
+    stretch_.Move(Md_Label, QPoint(kMBLeft - kMdCaptionOffset, kMdTop));
     DrawPictures();
     ApplyLayout(MatrixLayoutFor(state_.matrix.m_Status));
 
@@ -86,6 +98,93 @@ MatrixPage::MatrixPage(AppState& state, UiServices& ui, QWidget* parent)
     ClickOnEnter(M_Calc_Button, xEdits_);
     ClickOnEnter(M_Calc_Button, bEdits_);
     ClickOnEnter(M_Calc_Button, {Md_Edit});
+    ChainKeyboard();
+    OfferWholeGroups();
+}
+
+// The fields first, then the buttons, the report and the tool bar, whose
+// buttons are one stop moved through with the arrow keys.
+void MatrixPage::ChainKeyboard() {
+    QList<QAbstractButton*> tools;
+    for (int k : kMOperations)
+        tools << toolButtons_[k];
+    ChainTabOrder(Fields(),
+                  {M_Calc_Button, MClear_Button, ME_Button, MCA_Copy_Button, infoButtons_[0],
+                   infoButtons_[1], infoButtons_[2], Matrix_Memo},
+                  tools);
+}
+
+// Every field copies its matrix, vector or number in full; a matrix's or
+// vector's first field takes a pasted one into all its fields.
+void MatrixPage::OfferWholeGroups() {
+    for (int position = 0; position < kMFieldCount; ++position) {
+        OfferCopyInFull(FieldAt(position), [this, position] {
+            RunReading(ui_, [&] {
+                SetClipboardText(
+                    M_CopyText(state_.matrix, FieldTexts(), position, Precision(), Unit()));
+            });
+        });
+    }
+    for (int matrix = 0; matrix < 3; ++matrix)
+        OfferPasteInFull(matrixEdits_[matrix][0], [this, matrix](const std::string& text) {
+            const auto& edits = matrixEdits_[matrix];
+            return FillPasted(ui_, QList<QLineEdit*>(edits.begin(), edits.end()),
+                              PastedMatrix(text));
+        });
+    for (const auto* edits : {&xEdits_, &bEdits_})
+        OfferPasteInFull((*edits)[0], [this, edits](const std::string& text) {
+            return FillPasted(ui_, QList<QLineEdit*>(edits->begin(), edits->end()),
+                              PastedVector(text));
+        });
+}
+
+QList<QLineEdit*> MatrixPage::Fields() const {
+    QList<QLineEdit*> fields;
+    for (int position = 0; position < kMFieldCount; ++position)
+        fields << FieldAt(position);
+    return fields;
+}
+
+QLineEdit* MatrixPage::FieldAt(int position) const {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        return matrixEdits_[f.matrix][3 * f.row + f.col];
+    }
+    if (position >= kMxPosition && position < kMbPosition) return xEdits_[position - kMxPosition];
+    if (position >= kMbPosition && position < kMdPosition) return bEdits_[position - kMbPosition];
+    return position == kMdPosition ? Md_Edit : nullptr;
+}
+
+QList<QWidget*> MatrixPage::Results() const {
+    const int k = state_.matrix.m_Status;
+    QList<QWidget*> results;
+    if (k == kMVecMul)
+        for (QLineEdit* edit : bEdits_)
+            results << edit;
+    else if (k == kMSolve)
+        for (QLineEdit* edit : xEdits_)
+            results << edit;
+    else if (k == kMDeterminant)
+        results << Md_Edit;
+    else
+        for (QLineEdit* edit : matrixEdits_[kMatrixC])
+            results << edit;
+    return results;
+}
+
+// The values and flags; the operation, the options and the report are no
+// undoable action's.
+std::function<void()> MatrixPage::DataSnapshot() {
+    const MatrixPageState saved = state_.matrix;
+    return [this, saved] {
+        MatrixPageState& m = state_.matrix;
+        m.A = saved.A;
+        m.B = saved.B;
+        m.C = saved.C;
+        m.x = saved.x;
+        m.b = saved.b;
+        m.d = saved.d;
+    };
 }
 
 // Mat_ToolBar: the ten operations from top to bottom.
@@ -111,7 +210,6 @@ void MatrixPage::BuildToolBar() {
 
 // The 27 matrix fields, created in tab order: down the columns of A, B, C.
 void MatrixPage::BuildMatrixEdits() {
-    QWidget* previous = nullptr;
     for (int position = 0; position < kMMatrixFieldCount; ++position) {
         const MatrixField f = MatrixFieldAt(position);
         auto* edit =
@@ -119,8 +217,6 @@ void MatrixPage::BuildMatrixEdits() {
         edit->resize(kEditWidth, kEditHeight);
         matrixEdits_[f.matrix][3 * f.row + f.col] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, position] { M_EditChanged(position); });
-        if (previous) setTabOrder(previous, edit);
-        previous = edit;
     }
 }
 
@@ -144,13 +240,6 @@ void MatrixPage::BuildVectorEdits() {
         connect(bEdits_[i], &QLineEdit::textChanged, this, bHandlers[i]);
     }
     connect(Md_Edit, &QLineEdit::textChanged, this, &MatrixPage::Md_EditChange);
-
-    QWidget* previous = matrixEdits_[kMatrixC][8];
-    for (QLineEdit* edit :
-         {xEdits_[0], xEdits_[1], xEdits_[2], bEdits_[0], bEdits_[1], bEdits_[2], Md_Edit}) {
-        setTabOrder(previous, edit);
-        previous = edit;
-    }
 }
 
 // "A=", "B=", "C=", the number's caption and the letters of x and b.
@@ -177,9 +266,9 @@ void MatrixPage::BuildButtons() {
     M_Calc_Button = Named(new QPushButton(this), "M_Calc_Button", // texted by TextInit
                           QRect(kLeftA, kCalcTop, kImageRect.width(), 25));
     MClear_Button = Named(new QPushButton(QStringLiteral("C"), this), "MClear_Button",
-                          QRect(kLeftA, kButtonTop, kCaptionWidth, 23));
+                          QRect(kLeftA, kButtonTop, kButtonWidth, 23));
     ME_Button = Named(new QPushButton(QStringLiteral("1"), this), "ME_Button",
-                      QRect(kLeftA + 32, kButtonTop, kCaptionWidth, 23));
+                      QRect(kLeftA + 32, kButtonTop, kButtonWidth, 23));
     MCA_Copy_Button = Named(new QPushButton(QStringLiteral("A<--"), this), "MCA_Copy_Button",
                             QRect(kLeftA + 2 * kMColumnStep, kButtonTop, kEditWidth, 23));
     // Hints outside the text table, the same in every language.
@@ -235,6 +324,7 @@ void MatrixPage::changeEvent(QEvent* event) {
 void MatrixPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (Matrix_Memo == nullptr) return;
+    stretch_.Apply();
     GrowWithPage(Matrix_Memo, kMemoRect, kMargin, Qt::Horizontal | Qt::Vertical);
 }
 
@@ -242,18 +332,23 @@ void MatrixPage::resizeEvent(QResizeEvent* event) {
 void MatrixPage::PlaceMatrix(int matrix, int left, int top) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            matrixEdits_[matrix][3 * row + col]->move(left + col * kMColumnStep, RowTop(top, row));
-    infoButtons_[matrix]->move(left - kMCaptionOffset, top);
-    matrixLabels_[matrix]->move(left - kMCaptionOffset, RowTop(top, 1));
+            stretch_.Move(matrixEdits_[matrix][3 * row + col],
+                          QPoint(left + col * kMColumnStep, RowTop(top, row)));
+    stretch_.Move(infoButtons_[matrix], QPoint(left - kMCaptionOffset, top));
+    stretch_.Move(matrixLabels_[matrix], QPoint(left - kMCaptionOffset, RowTop(top, 1)));
 }
 
 void MatrixPage::PlaceColumn(const std::array<QLineEdit*, 3>& edits, int left) {
     for (int row = 0; row < 3; ++row)
-        edits[row]->move(left, RowTop(kMTop, row));
+        stretch_.Move(edits[row], QPoint(left, RowTop(kMTop, row)));
 }
 
 int MatrixPage::Precision() const {
     return state_.format.CalcPrecision;
+}
+
+AngleUnit MatrixPage::Unit() const {
+    return state_.format.angleUnit;
 }
 
 MatrixFieldTexts MatrixPage::FieldTexts() const {
@@ -285,7 +380,20 @@ void MatrixPage::WriteAll(const MatrixFieldTexts& texts) {
 }
 
 void MatrixPage::ShowStoredValues() {
-    WriteAll(M_ShowStored(state_.matrix, Precision()));
+    const MatrixFieldTexts texts = M_ShowStored(state_.matrix, Precision(), Unit());
+    // The logic has set the flags: the writing is no change.
+    for (int position = 0; position < kMFieldCount; ++position)
+        WriteQuietly(EditAt(position), Q(MatrixFieldText(texts, position)));
+}
+
+QLineEdit* MatrixPage::EditAt(int position) const {
+    if (position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        return matrixEdits_[f.matrix][3 * f.row + f.col];
+    }
+    if (position < kMbPosition) return xEdits_[position - kMxPosition];
+    if (position < kMdPosition) return bEdits_[position - kMbPosition];
+    return Md_Edit;
 }
 
 void MatrixPage::StartupAfterMenu() {
@@ -297,7 +405,23 @@ void MatrixPage::TextInit() {
 }
 
 void MatrixPage::ReadInputs() {
-    M_ReadInputs(state_.matrix, FieldTexts());
+    M_ReadInputs(state_.matrix, FieldTexts(), Unit());
+}
+
+std::function<void()> MatrixPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
+    const std::optional<std::string> d =
+        M_AngleUnitText(state_.matrix, FieldTexts(), from, to, Precision());
+    return [this, d] {
+        M_AngleUnitChanged(state_.matrix, FieldTexts());
+        if (!d) return;
+        // The angle keeps its full value: no change event flags it.
+        const QSignalBlocker blocker(Md_Edit);
+        WriteFieldText(Md_Edit, Q(*d));
+    };
+}
+
+void MatrixPage::ShowHistory() {
+    Matrix_Memo->Show(state_.matrix.report);
 }
 
 std::vector<std::string> MatrixPage::TextLines() const {
@@ -330,8 +454,8 @@ void MatrixPage::ApplyLayout(const MatrixLayout& l) {
     MCA_Copy_Button->setVisible(l.copyShown);
 
     if (l.dLeft) {
-        Md_Edit->move(*l.dLeft, kMdTop);
-        Md_Label->move(*l.dLeft - kMdCaptionOffset, kMdTop);
+        stretch_.Move(Md_Edit, QPoint(*l.dLeft, kMdTop));
+        stretch_.Move(Md_Label, QPoint(*l.dLeft - kMdCaptionOffset, kMdTop));
     }
     Md_Edit->setVisible(l.dShown);
     Md_Label->setVisible(l.dShown);
@@ -340,36 +464,40 @@ void MatrixPage::ApplyLayout(const MatrixLayout& l) {
 
     if (l.xLeft) {
         PlaceColumn(xEdits_, *l.xLeft);
-        Mx_Image->move(*l.xLeft - kMCaptionOffset, kMdTop - 2);
+        stretch_.Move(Mx_Image, QPoint(*l.xLeft - kMCaptionOffset, kMdTop - 2));
     }
+    // A result-only group stays legible, selectable and copyable.
     for (QLineEdit* edit : xEdits_) {
         edit->setVisible(l.xShown);
-        edit->setEnabled(l.xEnabled);
+        edit->setReadOnly(!l.xEnabled);
     }
     Mx_Image->setVisible(l.xShown);
     for (QLineEdit* edit : bEdits_) {
         edit->setVisible(l.bFieldsShown);
-        edit->setEnabled(l.bEnabled);
+        edit->setReadOnly(!l.bEnabled);
     }
     Mb_Image->setVisible(l.bFieldsShown);
 }
 
 void MatrixPage::M_ToolButtonChanged(int imageIndex) {
     RunHandler(ui_, this, [&] {
-        const std::optional<MatrixLayout> layout = M_Select(state_.matrix, imageIndex);
+        const std::optional<MatrixLayout> layout = M_Select(state_.matrix, imageIndex, Unit());
         // A click toggles its button; the layout says which is down.
         ApplyLayout(layout ? *layout : MatrixLayoutFor(state_.matrix.m_Status));
     });
+    // Greyed results were another operation's: some are its inputs now.
+    for (QLineEdit* field : Fields())
+        ShowStale(field, false);
 }
 
 void MatrixPage::M_EditChanged(int position) {
-    M_FieldChanged(state_.matrix, position);
+    M_FieldChanged(state_.matrix, position, S(EditAt(position)->text()));
 }
 
 void MatrixPage::M_Calc_ButtonClick() {
-    RunHandler(ui_, this, [this] {
+    RunCalculation(ui_, Results(), [this] {
         CountCalculation(state_.main);
-        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision());
+        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision(), Unit());
         if (r.C) WriteGroup(kMatrixC, *r.C);
         for (int i = 0; i < 3; ++i) {
             if (r.x) WriteFieldText(xEdits_[i], Q((*r.x)[i]));
@@ -380,25 +508,33 @@ void MatrixPage::M_Calc_ButtonClick() {
     });
 }
 
+// The resets and the copy overwrite inputs: each can be taken back.
 void MatrixPage::MClear_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteAll(M_Clear(state_.matrix, Precision())); });
+    RunUndoable(ui_, [this] {
+        WriteAll(M_Clear(state_.matrix, Precision(), Unit()));
+        return true;
+    });
 }
 
 void MatrixPage::ME_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteAll(M_Unit(state_.matrix, Precision())); });
+    RunUndoable(ui_, [this] {
+        WriteAll(M_Unit(state_.matrix, Precision(), Unit()));
+        return true;
+    });
 }
 
 void MatrixPage::MCA_Copy_ButtonClick() {
-    RunHandler(ui_, this, [this] {
+    RunUndoable(ui_, [this] {
         WriteGroup(kMatrixA, M_CopyCA(state_.matrix, FieldTexts().m[kMatrixC], Precision()));
+        return true;
     });
 }
 
 void MatrixPage::InfoButtonClick(int matrix) {
-    RunHandler(ui_, this, [&] {
+    RunReading(ui_, [&] {
         CountCalculation(state_.main);
         try {
-            M_Info(state_.matrix, matrix, FieldTexts(), Precision());
+            M_Info(state_.matrix, matrix, FieldTexts(), Precision(), Unit());
         } catch (...) {
             Matrix_Memo->Show(state_.matrix.report); // a clearing before the error stays
             throw;

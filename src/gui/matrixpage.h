@@ -3,8 +3,10 @@
 
 #include <QFont>
 #include <array>
+#include <functional>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/matrixpage.h"
 
 class QLabel;
@@ -31,8 +33,13 @@ public:
     // the drawn brackets stay aligned.
     std::vector<std::string> TextLines() const override;
     QFont PrintFont() const override;
+    void ShowHistory() override; // the memo shows the report
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
 
 protected:
+    std::function<void()> DataSnapshot() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -44,9 +51,13 @@ private:
     void BuildCaptions();
     void BuildButtons();
     void BuildMemo();
+    void ChainKeyboard();            // the Tab key's order, the tool bar's arrow keys
+    void OfferWholeGroups();         // copy and paste in full
+    QList<QWidget*> Results() const; // the fields of the selected operation's result
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
+    QLineEdit* EditAt(int position) const; // by tab order, as M_FieldChanged counts
     // The seven other fields each have their handler.
     void Mxx_EditChange() { M_EditChanged(kMxPosition); }
     void Mxy_EditChange() { M_EditChanged(kMxPosition + 1); }
@@ -73,9 +84,11 @@ private:
     void WriteAll(const MatrixFieldTexts& texts);
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // Tool bar and the picture of the operation.
     std::array<FocusToolButton*, kMImageCount> toolButtons_{}; // by image index

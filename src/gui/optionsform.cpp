@@ -13,9 +13,11 @@
 
 #include "gui/flagpictures.h"
 #include "gui/named.h"
+#include "gui/narrowtabs.h"
 #include "gui/numedit.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
+#include "gui/radiogroup.h"
 #include "shell/appstate.h"
 #include "shell/options.h"
 #include "text/alltext.h"
@@ -37,10 +39,13 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     if (parent) setFont(parent->font());
 
     Option_PageControl = Named(new QTabWidget(this), "Option_PageControl");
+    // Five pages, the last of them the program's own, in the fixed width.
+    UseNarrowTabs(Option_PageControl);
     BuildCommonPage();
     BuildPlePage();
     BuildMatrixPage();
     BuildLanguagePage();
+    BuildHistoryPage();
 
     Cancel_Button = Named(new QPushButton(this), "Cancel_Button");
     OK_Button = Named(new QPushButton(QStringLiteral("OK"), this), "OK_Button");
@@ -58,7 +63,7 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     main->addLayout(buttons);
 
     FormCreate();
-    Option_PageControl->setCurrentWidget(Language_TabSheet);
+    OpenOn(Tab::Common);
 
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &OptionsForm::ComboBox1Change);
     connect(Precision_NumEdit, &QLineEdit::textChanged, this,
@@ -98,6 +103,7 @@ void OptionsForm::BuildCommonPage() {
     Default_Button = Named(new QPushButton(Common_TabSheet), "Default_Button");
     Precision_NumEdit->setFixedWidth(48);
     Digits_NumEdit->setFixedWidth(48);
+    AngleUnit_RadioGroup = new RadioGroup(QStringLiteral("AngleUnit_RadioGroup"), Common_TabSheet);
 
     auto* grid = new QGridLayout(Common_TabSheet);
     grid->setContentsMargins(10, 8, 10, 8);
@@ -109,10 +115,12 @@ void OptionsForm::BuildCommonPage() {
     grid->addWidget(Precision_NumEdit, 3, 1, Qt::AlignLeft);
     grid->addWidget(Digit_Label, 4, 0);
     grid->addWidget(Digits_NumEdit, 4, 1, Qt::AlignLeft);
-    grid->addWidget(Default_Button, 5, 2, Qt::AlignRight);
+    // Beside the precision and the digits, right of their fields.
+    grid->addWidget(AngleUnit_RadioGroup, 3, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(Default_Button, 6, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(7, 1);
 }
 
 void OptionsForm::BuildPlePage() {
@@ -184,6 +192,29 @@ void OptionsForm::BuildLanguagePage() {
     column->addStretch();
 }
 
+// After the four pages of the dialog's design, so that their order stays.
+void OptionsForm::BuildHistoryPage() {
+    History_TabSheet = Named(new QWidget, "History_TabSheet");
+    Option_PageControl->addTab(History_TabSheet, QString());
+
+    KeepHistory_CheckBox = Named(new QCheckBox(History_TabSheet), "KeepHistory_CheckBox");
+    History_Label = Named(new QLabel(History_TabSheet), "History_Label");
+    History_Label->setWordWrap(true);
+    HistoryPath_Label = Named(new QLabel(History_TabSheet), "HistoryPath_Label");
+    HistoryPath_Label->setWordWrap(true);
+    HistoryPath_Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* column = new QVBoxLayout(History_TabSheet);
+    column->setContentsMargins(10, 8, 10, 8);
+    column->addWidget(KeepHistory_CheckBox);
+    column->addSpacing(4);
+    column->addWidget(History_Label);
+    column->addWidget(HistoryPath_Label);
+    column->addStretch();
+    // The note and the file speak of a history that is kept.
+    connect(KeepHistory_CheckBox, &QCheckBox::toggled, History_Label, &QWidget::setEnabled);
+    connect(KeepHistory_CheckBox, &QCheckBox::toggled, HistoryPath_Label, &QWidget::setEnabled);
+}
+
 void OptionsForm::FormCreate() {
     const OptionsValues v = OptionsFromState(state_);
     PendingFormat = v.PendingFormat;
@@ -200,14 +231,28 @@ void OptionsForm::FormCreate() {
 
     Precision_NumEdit->SetNumber(v.CalcPrecision);
     Digits_NumEdit->SetNumber(v.CalcDigits);
+    AngleUnit_RadioGroup->SetItemIndex(ItemOfAngleUnit(v.angleUnit));
 
     Matrix_Clear_CheckBox->setChecked(v.matrix.Matrix_Clear);
     Matrix_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(v.matrix.Matrix_Clear));
     Matrix_Trennstrich_CheckBox->setChecked(v.matrix.Matrix_Trennstrich);
 
+    KeepHistory_CheckBox->setChecked(v.KeepHistory);
+    History_Label->setEnabled(v.KeepHistory);
+    HistoryPath_Label->setEnabled(v.KeepHistory);
+
     ShowFlag();
     UpdateDigitLabel();
     UpdateExample();
+}
+
+void OptionsForm::OpenOn(Tab tab) {
+    QWidget* const sheets[] = {Common_TabSheet, PLE_TabSheet, Matrix_TabSheet};
+    Option_PageControl->setCurrentWidget(sheets[static_cast<int>(tab)]);
+}
+
+void OptionsForm::ShowHistoryFile(const std::string& path) {
+    HistoryPath_Label->setText(Q(path));
 }
 
 void OptionsForm::OptionTextInit() {
@@ -217,6 +262,12 @@ void OptionsForm::OptionTextInit() {
     Label1->setText(Q(LangText(Txt::OutputFormatLabel)));
     Label2->setText(Q(LangText(Txt::PrecisionLabel)));
     UpdateDigitLabel();
+    // The items are rebuilt: the chosen one stays chosen.
+    const int unitItem = AngleUnit_RadioGroup->ItemIndex();
+    AngleUnit_RadioGroup->setTitle(Q(LangText(Txt::AngleUnitGroup)));
+    AngleUnit_RadioGroup->SetItems(
+        {Q(LangText(kAngleUnitNames[0])), Q(LangText(kAngleUnitNames[1]))});
+    AngleUnit_RadioGroup->SetItemIndex(unitItem);
     Default_Button->setText(Q(LangText(Txt::DefaultButton)));
     Cancel_Button->setText(Q(LangText(Txt::CancelButton)));
     Option_PageControl->setTabText(Option_PageControl->indexOf(PLE_TabSheet),
@@ -241,6 +292,10 @@ void OptionsForm::OptionTextInit() {
                                    Q(LangText(Txt::MatrixPageCaption)));
     Matrix_Clear_CheckBox->setText(Q(LangText(Txt::ClearOption)));
     Matrix_Trennstrich_CheckBox->setText(Q(LangText(Txt::SeparatorOption)));
+    Option_PageControl->setTabText(Option_PageControl->indexOf(History_TabSheet),
+                                   Q(LangText(Txt::HistoryPage)));
+    KeepHistory_CheckBox->setText(Q(LangText(Txt::KeepHistoryOption)));
+    History_Label->setText(Q(LangText(Txt::HistoryNote)));
     texting_ = false;
 }
 
@@ -309,6 +364,7 @@ void OptionsForm::OK_ButtonClick() {
     v.PendingFormat = PendingFormat;
     v.CalcPrecision = Precision_NumEdit->Number();
     v.CalcDigits = Digits_NumEdit->Number();
+    v.angleUnit = AngleUnitOfItem(AngleUnit_RadioGroup->ItemIndex());
     // isChecked() is the ticked state also of a disabled check box.
     v.ple.PLE_Clear = PLE_Clear_CheckBox->isChecked();
     v.ple.PLE_Trennstrich = PLE_Trennstrich_CheckBox->isChecked();
@@ -319,6 +375,7 @@ void OptionsForm::OK_ButtonClick() {
     v.ple.PLE_Intersection = PLE_Intersection_CheckBox->isChecked();
     v.matrix.Matrix_Clear = Matrix_Clear_CheckBox->isChecked();
     v.matrix.Matrix_Trennstrich = Matrix_Trennstrich_CheckBox->isChecked();
+    v.KeepHistory = KeepHistory_CheckBox->isChecked();
     CommitOptions(v, state_);
     accept();
 }

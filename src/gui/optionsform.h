@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class RadioGroup;
 class QTabWidget;
 class QWidget;
 
@@ -24,6 +25,13 @@ public:
     // Texts the dialog in the state's language.
     void OptionTextInit();
 
+    // The tab shown first: that of the main window's page in front, the
+    // first tab for a page without one of its own.
+    enum class Tab { Common, Geometry, Matrix };
+    void OpenOn(Tab tab);
+    // The file the history is kept in, as the history page names it.
+    void ShowHistoryFile(const std::string& path);
+
 signals:
     // A language was chosen: the state's LangOffset holds it.
     void LanguageChanged();
@@ -37,6 +45,7 @@ private:
     void BuildPlePage();
     void BuildMatrixPage();
     void BuildLanguagePage();
+    void BuildHistoryPage(); // the program's own: whether the history is kept
     void FormCreate();
     void FormActivate();
 
@@ -64,6 +73,7 @@ private:
     QWidget* PLE_TabSheet;
     QWidget* Matrix_TabSheet;
     QWidget* Language_TabSheet;
+    QWidget* History_TabSheet;
 
     QLabel* Label1;
     QComboBox* ComboBox1;
@@ -73,6 +83,7 @@ private:
     QLabel* Digit_Label;
     NumEdit* Digits_NumEdit;
     QPushButton* Default_Button;
+    RadioGroup* AngleUnit_RadioGroup; // the program's own: radians or degrees
 
     QCheckBox* PLE_Inputout_CheckBox;
     QCheckBox* PLE_DistanceOut_CheckBox;
@@ -88,6 +99,10 @@ private:
 
     QLabel* Flag_Image;
     QComboBox* Language_ComboBox;
+
+    QCheckBox* KeepHistory_CheckBox;
+    QLabel* History_Label;     // where the history is kept
+    QLabel* HistoryPath_Label; // the file
 
     QPushButton* Cancel_Button;
     QPushButton* OK_Button;

@@ -35,12 +35,15 @@ constexpr PageRow kRows[] = {
 
 static_assert(std::size(kRows) == kPageCount, "a row for every page of pages/pagelist.h");
 
+// A row's build function is not compared here: sanitizer builds refuse
+// comparing function addresses in a constant expression (a missing one
+// fails every driver script at start).
 constexpr bool InPageOrder() {
     for (int i = 0; i < kPageCount; ++i)
-        if (kRows[i].page != i || kRows[i].build == nullptr) return false;
+        if (kRows[i].page != i) return false;
     return true;
 }
-static_assert(InPageOrder(), "the rows in page order, each with its build function");
+static_assert(InPageOrder(), "the rows in page order");
 
 // The places of the pages with text are 0, 1, ... each once.
 constexpr bool PlacesComplete(int PageTextItems::*place) {

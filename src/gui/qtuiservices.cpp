@@ -9,8 +9,38 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QUrl>
 #include <memory>
+
+#include "gui/qtext.h"
+#include "text/alltext.h"
+
+namespace {
+
+// A job shows its dialog when it will take longer than this.
+constexpr int kProgressDelayMs = 400;
+
+class DialogProgress : public JobProgress {
+public:
+    DialogProgress(QWidget* parent, const QString& label, int total)
+        : dialog_(label, Q(LangText(Txt::CancelButton)), 0, total, parent) {
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(kProgressDelayMs);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+    // A modal dialog's setValue also lets the window answer (its cancel button).
+    bool Step(int done) override {
+        dialog_.setValue(done);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
 
 void QtUiServices::ShowMessage(QWidget* parent, const QString& title, const QString& text) {
     // Every message the program shows is an error box.
@@ -46,10 +76,15 @@ void QtUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
     if (done) done();
 }
 
-void QtUiServices::OpenAddress(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+bool QtUiServices::OpenAddress(const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 QDateTime QtUiServices::Now() {
     return QDateTime::currentDateTime();
+}
+
+std::unique_ptr<JobProgress> QtUiServices::StartProgress(QWidget* parent, const QString& label,
+                                                         int total) {
+    return std::make_unique<DialogProgress>(parent, label, total);
 }

@@ -11,6 +11,9 @@ public:
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog* dialog, std::function<void()> done) override;
-    void OpenAddress(const QString& address) override;
+    bool OpenAddress(const QString& address) override;
     QDateTime Now() override;
+    // QProgressDialog, window-modal, shown once the job takes a while.
+    std::unique_ptr<JobProgress> StartProgress(QWidget* parent, const QString& label,
+                                               int total) override;
 };

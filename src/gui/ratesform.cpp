@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegion>
 #include <QSignalBlocker>
@@ -13,6 +14,7 @@
 #include "gui/handlerguard.h"
 #include "gui/named.h"
 #include "gui/qtext.h"
+#include "gui/stablepalette.h"
 #include "shell/appstate.h"
 #include "text/alltext.h"
 
@@ -23,18 +25,16 @@ constexpr int kWidth = 545;
 constexpr int kHeight = 176;
 constexpr int kFontPixelSize = 11;
 
-// The window's own design, the same in every palette: yellow on navy, the
-// fields yellow on blue.
-constexpr QColor kNavy(0, 0, 128);
-constexpr QColor kYellow(255, 255, 0);
-constexpr QColor kBlue(0, 0, 255);
+// The outline of the ellipse, so that its edge shows on any background.
+constexpr double kOutlineWidth = 2;
 
 // Items of both code lists; the right one has " " (no currency) after them.
 const char* const kCodeItems[] = {"EUR", "none", "DEM", "FRF", "BEF", "LUF", "NLG",
                                   "ESP", "PTE",  "ITL", "ATS", "IEP", "FIM"};
 
-QComboBox* CodeComboBox(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* combo = Named(new QComboBox(parent), name, geometry);
+QComboBox* CodeComboBox(StablePalettes& palettes, QWidget* parent, const char* name,
+                        const QRect& geometry) {
+    auto* combo = Named(new StableComboBox(palettes, parent), name, geometry);
     combo->setEditable(true);
     // A typed code stands as typed: "dem" is not completed to "DEM", and it
     // never becomes an item.
@@ -56,17 +56,19 @@ void ShowCode(QComboBox* combo, const std::string& code) {
 }
 
 // Buttons take no Enter: it belongs to the amount fields.
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
-                    const QRect& geometry) {
-    auto* button = Named(new QPushButton(caption, parent), name, geometry);
+QPushButton* Button(StablePalettes& palettes, QWidget* parent, const char* name,
+                    const QString& caption, const QRect& geometry) {
+    auto* button = Named(new StablePushButton(palettes, caption, parent), name, geometry);
     button->setAutoDefault(false);
     return button;
 }
 
 } // namespace
 
-RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), currency_(currency), ui_(ui) {
+RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& palettes,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), currency_(currency), ui_(ui),
+      palettes_(palettes) {
     setObjectName(QStringLiteral("RatesForm"));
     QFont windowFont = parent ? parent->font() : font();
     windowFont.setPixelSize(kFontPixelSize);
@@ -75,7 +77,8 @@ RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent)
     BuildCaptions();
     BuildAmounts();
     BuildFactor();
-    ApplyColours();
+    // The palette's colours, as every window of the program.
+    setAutoFillBackground(true);
     FormCreate();
 
     connect(WLinksRechts_Button, &QPushButton::clicked, this, &RatesForm::WLinksRechts_ButtonClick);
@@ -83,6 +86,8 @@ RatesForm::RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent)
     // The Enter key of each amount converts from its side.
     connect(WLinks_Edit, &QLineEdit::returnPressed, this, &RatesForm::WLinksRechts_ButtonClick);
     connect(WRechts_Edit, &QLineEdit::returnPressed, this, &RatesForm::WRechtsLinks_ButtonClick);
+    // The factor multiplies from left to right: Enter in it converts so.
+    connect(WFaktor_Edit, &QLineEdit::returnPressed, this, &RatesForm::WLinksRechts_ButtonClick);
     connect(WLinks_ComboBox, &QComboBox::currentTextChanged, this,
             &RatesForm::WLinks_ComboBoxChange);
     connect(WRechts_ComboBox, &QComboBox::currentTextChanged, this,
@@ -106,14 +111,15 @@ void RatesForm::BuildCaptions() {
 void RatesForm::BuildAmounts() {
     WLinks_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WLinks_Edit", QRect(40, 56, 121, 21));
-    WLinks_ComboBox = CodeComboBox(this, "WLinks_ComboBox", QRect(168, 56, 65, 21));
-    WRechtsLinks_Button =
-        Button(this, "WRechtsLinks_Button", QStringLiteral("<---"), QRect(248, 56, 49, 17));
-    WLinksRechts_Button =
-        Button(this, "WLinksRechts_Button", QStringLiteral("--->"), QRect(248, 72, 49, 25));
+    WLinks_ComboBox = CodeComboBox(palettes_, this, "WLinks_ComboBox", QRect(168, 56, 65, 21));
+    // The two directions one above the other, of one size.
+    WRechtsLinks_Button = Button(palettes_, this, "WRechtsLinks_Button", QStringLiteral("<---"),
+                                 QRect(248, 56, 49, 21));
+    WLinksRechts_Button = Button(palettes_, this, "WLinksRechts_Button", QStringLiteral("--->"),
+                                 QRect(248, 77, 49, 21));
     WRechts_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WRechts_Edit", QRect(312, 56, 121, 21));
-    WRechts_ComboBox = CodeComboBox(this, "WRechts_ComboBox", QRect(440, 56, 65, 21));
+    WRechts_ComboBox = CodeComboBox(palettes_, this, "WRechts_ComboBox", QRect(440, 56, 65, 21));
     WRechts_ComboBox->addItem(QStringLiteral(" "));
 }
 
@@ -127,27 +133,20 @@ void RatesForm::BuildFactor() {
     WUmrechnungsfaktor_Label->setWordWrap(true);
     WFaktor_Edit =
         Named(new QLineEdit(QStringLiteral("1"), this), "WFaktor_Edit", QRect(224, 104, 121, 21));
-    Close_Button = Button(this, "Close_Button", QString(), QRect(232, 136, 81, 25));
+    Close_Button = Button(palettes_, this, "Close_Button", QString(), QRect(232, 136, 81, 25));
 }
 
-void RatesForm::ApplyColours() {
-    QPalette window = palette();
-    window.setColor(QPalette::Window, kNavy);
-    window.setColor(QPalette::WindowText, kYellow);
-    setPalette(window);
-    setAutoFillBackground(true);
-
-    QPalette field = palette();
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
-        field.setColor(role, kBlue);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
-        field.setColor(role, kYellow);
-    field.setColor(QPalette::Highlight, kYellow);
-    field.setColor(QPalette::HighlightedText, kNavy);
-    for (QWidget* w : std::initializer_list<QWidget*>{WLinks_Edit, WRechts_Edit, WFaktor_Edit,
-                                                      WLinks_ComboBox, WRechts_ComboBox})
-        w->setPalette(field);
-    // The buttons keep the platform's colours (their roles are not set here).
+void RatesForm::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The window's text colour, half strong: a grey on every palette.
+    QColor outline = palette().color(QPalette::WindowText);
+    outline.setAlpha(128);
+    painter.setPen(QPen(outline, kOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = kOutlineWidth / 2;
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void RatesForm::FormCreate() {
@@ -155,6 +154,9 @@ void RatesForm::FormCreate() {
     // Nothing outside the inscribed ellipse is drawn or takes a click.
     setMask(QRegion(0, 0, kWidth, kHeight, QRegion::Ellipse));
     RatesMainTxtInit();
+    // The amount is typed over at once.
+    WLinks_Edit->setFocus(Qt::TabFocusReason);
+    WLinks_Edit->selectAll();
 }
 
 void RatesForm::RatesMainTxtInit() {
@@ -179,12 +181,21 @@ RatesFieldTexts RatesForm::FieldTexts() const {
             S(WLinks_ComboBox->currentText()), S(WRechts_ComboBox->currentText())};
 }
 
+QLineEdit* RatesForm::FieldAt(int field) const {
+    QLineEdit* const fields[] = {WLinks_Edit, WRechts_Edit, WFaktor_Edit};
+    return field >= 0 && field < 3 ? fields[field] : nullptr;
+}
+
 void RatesForm::WLinksRechts_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteFieldText(WRechts_Edit, Q(WLinksRechts(FieldTexts()))); });
+    RunFieldHandler(
+        ui_, this, [this](int field) { return FieldAt(field); },
+        [this] { WriteFieldText(WRechts_Edit, Q(WLinksRechts(FieldTexts()))); });
 }
 
 void RatesForm::WRechtsLinks_ButtonClick() {
-    RunHandler(ui_, this, [this] { WriteFieldText(WLinks_Edit, Q(WRechtsLinks(FieldTexts()))); });
+    RunFieldHandler(
+        ui_, this, [this](int field) { return FieldAt(field); },
+        [this] { WriteFieldText(WLinks_Edit, Q(WRechtsLinks(FieldTexts()))); });
 }
 
 void RatesForm::WLinks_ComboBoxChange() {

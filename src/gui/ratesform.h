@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct CurrencyState;
+class StablePalettes;
 class UiServices;
 
 // The currency converter: a borderless elliptic window that moves texts
@@ -22,7 +23,8 @@ class UiServices;
 class RatesForm : public QDialog {
     Q_OBJECT
 public:
-    RatesForm(CurrencyState& currency, UiServices& ui, QWidget* parent = nullptr);
+    RatesForm(CurrencyState& currency, UiServices& ui, StablePalettes& palettes,
+              QWidget* parent = nullptr);
 
     // Texts the window in the current language, with the stored codes.
     void RatesMainTxtInit();
@@ -33,13 +35,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The widgets by group, each built by its function.
     void BuildCaptions();
     void BuildAmounts();
     void BuildFactor();
-    void ApplyColours();
     void FormCreate();
     void FormClose();
 
@@ -53,9 +55,11 @@ private:
 
     void SetFactorShown(bool shown);
     RatesFieldTexts FieldTexts() const;
+    QLineEdit* FieldAt(int field) const; // by the numbers of pages/rates.h
 
     CurrencyState& currency_;
     UiServices& ui_;
+    StablePalettes& palettes_; // the main window's
     bool closed_ = false;
     // The press position of a drag, until the button is released.
     std::optional<QPoint> pressPosition_;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -15,6 +16,15 @@ struct SaveProposal {
     QString name;   // the file name, in the current language ("Geometrie.txt")
     QString filter; // Qt's name filters, ";;" between them; the first is selected
     QString folder; // the folder the dialog opens in
+};
+
+// The progress of a long job (a print or its preview), step by step.
+class JobProgress {
+public:
+    virtual ~JobProgress() = default;
+    // `done` of the job's `total` units are done; false once the user has
+    // cancelled the job.
+    virtual bool Step(int done) = 0;
 };
 
 // Everything a window asks of the user outside its own controls: message
@@ -45,9 +55,26 @@ public:
     // stays open until the script closes it.
     virtual void ShowModal(QDialog* dialog, std::function<void()> done) = 0;
 
-    // Opens a web page or a mail address.
-    virtual void OpenAddress(const QString& address) = 0;
+    // Opens a web page or a mail address; false when the desktop has no
+    // program for it.
+    virtual bool OpenAddress(const QString& address) = 0;
 
     // The current date and time as the program sees it.
     virtual QDateTime Now() = 0;
+
+    // The progress of a job of `total` units, shown over `parent` with
+    // `label` once it takes a while; the job ends when the object is
+    // destroyed. This default shows nothing and never cancels.
+    virtual std::unique_ptr<JobProgress> StartProgress(QWidget* parent, const QString& label,
+                                                       int total);
 };
+
+// A job's progress that nobody sees: it never cancels.
+class SilentProgress : public JobProgress {
+public:
+    bool Step(int) override { return true; }
+};
+
+inline std::unique_ptr<JobProgress> UiServices::StartProgress(QWidget*, const QString&, int) {
+    return std::make_unique<SilentProgress>();
+}

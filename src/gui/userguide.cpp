@@ -34,5 +34,6 @@ void OpenUserGuide(UiServices& ui, int langOffset) {
     const std::string name = UserGuideFileName(langOffset);
     const QString page = FindUserGuidePage(Q(name));
     if (page.isEmpty()) throw QuadrelError(ErrorId::FileNotFound, kMsgFileNotFound, {name});
-    ui.OpenAddress(QUrl::fromLocalFile(page).toString());
+    if (!ui.OpenAddress(QUrl::fromLocalFile(page).toString()))
+        throw QuadrelError(ErrorId::NoGuideViewer, kMsgNoGuideViewer, {S(page)});
 }

@@ -18,5 +18,6 @@ QString FindUserGuidePage(const QString& fileName);
 
 // Opens the user guide page of the language langOffset (the About box's
 // WWW_Button, F1 in the main window). Throws QuadrelError when the page is in
-// none of the folders.
+// none of the folders, or when the desktop has no program to show it (the
+// message names the page's path).
 void OpenUserGuide(UiServices& ui, int langOffset);

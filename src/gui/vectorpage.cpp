@@ -12,6 +12,7 @@
 
 #include "core/fieldinput.h"
 #include "gui/enterclick.h"
+#include "gui/fieldcommands.h"
 #include "gui/fieldtext.h"
 #include "gui/focustoolbutton.h"
 #include "gui/formulapictures.h"
@@ -20,6 +21,8 @@
 #include "gui/pagegrowth.h"
 #include "gui/picture.h"
 #include "gui/qtext.h"
+#include "gui/taborder.h"
+#include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
 #include "text/alltext.h"
@@ -61,8 +64,6 @@ constexpr Txt kToolButtonHints[std::size(kToolButtons)] = {
 constexpr const char* kEditNames[kVFieldCount] = {
     "ax_Edit", "ay_Edit", "az_Edit", "bx_Edit", "by_Edit", "bz_Edit", "cx_Edit",
     "cy_Edit", "cz_Edit", "dx_Edit", "dy_Edit", "dz_Edit", "c_Edit",  "d_Edit"};
-constexpr int kCcPosition = 12;
-constexpr int kDdPosition = 13;
 
 // A statistics label: a sunken box like an edit.
 QLabel* Sunken(QLabel* label) {
@@ -74,7 +75,8 @@ QLabel* Sunken(QLabel* label) {
 } // namespace
 
 VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
-    : CalcPage(parent), state_(state), ui_(ui) {
+    : CalcPage(parent), state_(state), ui_(ui),
+      stretch_(this, kVColumnLeft - kMargin, kVColumnD + kVEditWidth) {
     setObjectName(QStringLiteral("Vektor_TabSheet"));
     BuildToolBar();
     BuildPictures();
@@ -83,8 +85,75 @@ VectorPage::VectorPage(AppState& state, UiServices& ui, QWidget* parent)
     BuildMemory();
     BuildStatistics();
     DrawPictures();
+    stretch_.TakeChildren();
     ApplyLayout(VectorLayoutFor(state_.vector.V_Status));
     ClickOnEnter(V_Calc_Button, edits_);
+    ChainKeyboard();
+    OfferWholeGroups();
+}
+
+// The fields first (c before the result d), then the buttons, the memory
+// list and the tool bar, whose buttons are one stop moved through with the
+// arrow keys.
+void VectorPage::ChainKeyboard() {
+    QList<QAbstractButton*> tools;
+    for (const ToolButtonEntry& entry : kToolButtons)
+        tools << toolButtons_[entry.imageIndex];
+    ChainTabOrder(Fields(),
+                  {V_Calc_Button, Clear_Button, Copy_Button, MS_Button, MPlus_Button, MC_Button,
+                   Memory_ListBox},
+                  tools);
+}
+
+// Every field copies its group in full; a vector's first field takes a
+// pasted vector into its three fields.
+void VectorPage::OfferWholeGroups() {
+    for (int position = 0; position < kVFieldCount; ++position) {
+        OfferCopyInFull(edits_[position], [this, position] {
+            RunReading(ui_, [&] {
+                SetClipboardText(
+                    V_CopyText(state_.vector, FieldTexts(), position, Precision(), Unit()));
+            });
+        });
+    }
+    for (int first : {0, 3, 6, kVdPosition})
+        OfferPasteInFull(edits_[first], [this, first](const std::string& text) {
+            return FillPasted(ui_, {edits_[first], edits_[first + 1], edits_[first + 2]},
+                              PastedVector(text));
+        });
+}
+
+QList<QLineEdit*> VectorPage::Fields() const {
+    QList<QLineEdit*> fields;
+    for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, kVccPosition, 9, 10, 11, kVddPosition})
+        fields << edits_[position];
+    return fields;
+}
+
+QLineEdit* VectorPage::FieldAt(int position) const {
+    return position >= 0 && position < kVFieldCount ? edits_[position] : nullptr;
+}
+
+// What a calculation shows: the vector or number d and the angle.
+QList<QWidget*> VectorPage::Results() const {
+    return {edits_[9], edits_[10], edits_[11], edits_[kVddPosition], VAngle_Label};
+}
+
+// The values, flags and memory; the operation and the copy switch are no
+// action's to take back.
+std::function<void()> VectorPage::DataSnapshot() {
+    const VectorPageState saved = state_.vector;
+    const QString angle = VAngle_Label->text();
+    return [this, saved, angle] {
+        VectorPageState& v = state_.vector;
+        const int status = v.V_Status;
+        const bool copy = v.V_XACopy;
+        v = saved;
+        v.V_Status = status;
+        v.V_XACopy = copy;
+        VAngle_Label->setText(angle);
+        ShowMemoryOfState();
+    };
 }
 
 // The tool bar: the twelve buttons from top to bottom.
@@ -137,7 +206,7 @@ void VectorPage::BuildPictures() {
     V_c_Label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 }
 
-// The fourteen edit fields in tab order, and the degree label of the angle.
+// The fourteen edit fields by position, and the degree label of the angle.
 void VectorPage::BuildEdits() {
     const int columnLefts[4] = {kVColumnLeft, kVColumnMiddle, kVColumnC, kVColumnD};
     for (int position = 0; position < kVFieldCount; ++position) {
@@ -146,14 +215,12 @@ void VectorPage::BuildEdits() {
             edit->setGeometry(columnLefts[position / 3], kRowTop[position % 3], kVEditWidth,
                               kEditHeight);
         } else {
-            const int left = position == kCcPosition ? kVColumnLeft : kVColumnD;
+            const int left = position == kVccPosition ? kVColumnLeft : kVColumnD;
             edit->setGeometry(left, kRowTop[1], kVEditWidth, kEditHeight);
         }
         edits_[position] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, position] { V_EditChanged(position); });
     }
-    for (int position = 1; position < kVFieldCount; ++position)
-        setTabOrder(edits_[position - 1], edits_[position]);
 
     VAngle_Label = Named(new QLabel(this), "VAngle_Label",
                          QRect(kVColumnD, kRowTop[2], kVEditWidth, kEditHeight));
@@ -219,11 +286,12 @@ void VectorPage::changeEvent(QEvent* event) {
     if (RedrawsPictures(event)) DrawPictures();
 }
 
-// The memory list grows downwards; the statistics beside it keep their place.
+// The columns share the page's width; the memory list grows downwards too.
 void VectorPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (Memory_ListBox == nullptr) return;
-    GrowWithPage(Memory_ListBox, kMemoryListRect, kMargin, Qt::Vertical);
+    stretch_.Apply();
+    GrowWithPage(Memory_ListBox, stretch_.Mapped(kMemoryListRect), kMargin, Qt::Vertical);
 }
 
 // Statistics of the memory: sum, mean and standard deviation, one column
@@ -261,6 +329,10 @@ int VectorPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+AngleUnit VectorPage::Unit() const {
+    return state_.format.angleUnit;
+}
+
 VectorFieldTexts VectorPage::FieldTexts() const {
     VectorFieldTexts t;
     for (int i = 0; i < 3; ++i) {
@@ -269,24 +341,30 @@ VectorFieldTexts VectorPage::FieldTexts() const {
         t.c[i] = S(edits_[6 + i]->text());
         t.d[i] = S(edits_[9 + i]->text());
     }
-    t.cc = S(edits_[kCcPosition]->text());
-    t.dd = S(edits_[kDdPosition]->text());
+    t.cc = S(edits_[kVccPosition]->text());
+    t.dd = S(edits_[kVddPosition]->text());
     return t;
 }
 
 void VectorPage::ShowStoredValues() {
-    const VectorPageState& v = state_.vector;
-    const TVektor* vectors[3] = {&v.Va.value, &v.Vb.value, &v.Vc.value};
-    for (int i = 0; i < 3; ++i) {
-        const std::array<std::string, 3> texts = VektorInputTexts(*vectors[i], Precision());
+    const VectorFieldTexts t = V_ShowStored(state_.vector, Precision());
+    const std::array<std::string, 3>* groups[3] = {&t.a, &t.b, &t.c};
+    // The logic has set the flags: the writing is no change.
+    for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            WriteFieldText(edits_[3 * i + j], Q(texts[j]));
-    }
-    WriteFieldText(edits_[kCcPosition], Q(ValueInputText(v.Vcc.value, Precision())));
+            WriteQuietly(edits_[3 * i + j], Q((*groups[i])[j]));
+    WriteQuietly(edits_[kVccPosition], Q(t.cc));
 }
 
 void VectorPage::EmptyMemory() {
     RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
+}
+
+void VectorPage::ShowHistory() {
+    RunHandler(ui_, this, [this] {
+        ShowMemory(
+            {VectorMemoryLines(state_.vector), VectorStatistics(state_.vector, Precision())});
+    });
 }
 
 void VectorPage::Startup() {
@@ -306,7 +384,19 @@ void VectorPage::TextInit() {
 }
 
 void VectorPage::ReadInputs() {
-    V_ReadInputs(state_.vector, FieldTexts());
+    V_ReadInputs(state_.vector, FieldTexts(), Unit());
+}
+
+QFont VectorPage::PrintFont() const {
+    return Memory_ListBox->font();
+}
+
+std::function<void()> VectorPage::AngleUnitChange(AngleUnit, AngleUnit to) {
+    const std::optional<std::string> d = V_AngleUnitText(state_.vector, to, Precision());
+    return [this, d] {
+        V_AngleUnitChanged(state_.vector, FieldTexts());
+        if (d) WriteFieldText(edits_[kVddPosition], Q(*d));
+    };
 }
 
 std::vector<std::string> VectorPage::TextLines() const {
@@ -315,10 +405,13 @@ std::vector<std::string> VectorPage::TextLines() const {
 
 void VectorPage::V_ToolButtonChanged(int imageIndex) {
     RunHandler(ui_, this, [&] { ApplySelection(V_Select(state_.vector, imageIndex)); });
+    // Greyed results were another operation's.
+    for (QWidget* result : Results())
+        ShowStale(result, false);
 }
 
 void VectorPage::V_EditChanged(int position) {
-    V_FieldChanged(state_.vector, position);
+    V_FieldChanged(state_.vector, position, S(edits_[position]->text()));
 }
 
 void VectorPage::ApplySelection(const VectorSelection& selection) {
@@ -342,64 +435,71 @@ void VectorPage::ApplyLayout(const VectorLayout& layout) {
 
     for (int i = 0; i < 3; ++i) {
         QLineEdit* a = edits_[i];
-        a->move(layout.aLeft, a->y());
+        stretch_.Move(a, layout.aLeft);
         a->setVisible(layout.aShown);
         QLineEdit* b = edits_[3 + i];
-        b->move(layout.bLeft, b->y());
+        stretch_.Move(b, layout.bLeft);
         b->setVisible(layout.bShown);
         QLineEdit* c = edits_[6 + i];
-        c->move(layout.cLeft, c->y());
+        stretch_.Move(c, layout.cLeft);
         c->setVisible(layout.cShown);
         QLineEdit* d = edits_[9 + i];
-        d->move(layout.dLeft, d->y());
+        stretch_.Move(d, layout.dLeft);
         d->setVisible(layout.dVectorShown);
     }
-    V_a_Image->move(layout.aImageLeft, V_a_Image->y());
+    stretch_.Move(V_a_Image, layout.aImageLeft);
     V_a_Image->setVisible(layout.aShown);
-    V_b_Image->move(layout.bImageLeft, V_b_Image->y());
+    stretch_.Move(V_b_Image, layout.bImageLeft);
     V_b_Image->setVisible(layout.bShown);
     V_c_Image->setVisible(layout.cShown);
 
-    QLineEdit* cc = edits_[kCcPosition];
-    if (layout.ccLeft) cc->move(*layout.ccLeft, cc->y());
+    QLineEdit* cc = edits_[kVccPosition];
+    if (layout.ccLeft) stretch_.Move(cc, *layout.ccLeft);
     cc->setVisible(layout.ccShown);
-    if (layout.ccLabelLeft) V_c_Label->move(*layout.ccLabelLeft, V_c_Label->y());
+    if (layout.ccLabelLeft) stretch_.Move(V_c_Label, *layout.ccLabelLeft);
     V_c_Label->setVisible(layout.ccShown);
-    QLineEdit* dd = edits_[kDdPosition];
-    dd->move(layout.dLeft, dd->y());
+    QLineEdit* dd = edits_[kVddPosition];
+    stretch_.Move(dd, layout.dLeft);
     dd->setVisible(layout.dNumberShown);
 }
 
 void VectorPage::V_Calc_ButtonClick() {
-    RunHandler(ui_, this, [this] {
+    // The copy into a overwrites an input: then the calculation can be taken back.
+    const UndoStep before = Snapshot();
+    bool copiedIntoA = false;
+    RunCalculation(ui_, Results(), [&] {
         CountCalculation(state_.main);
-        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision());
+        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision(), Unit());
         if (r.d)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
-        if (r.dd) WriteFieldText(edits_[kDdPosition], Q(*r.dd));
+        if (r.dd) WriteFieldText(edits_[kVddPosition], Q(*r.dd));
         if (r.angle) VAngle_Label->setText(Q(*r.angle));
         if (r.a)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[i], Q((*r.a)[i]));
+        copiedIntoA = r.a.has_value();
     });
+    if (copiedIntoA) KeepForUndo(before);
 }
 
 void VectorPage::Copy_ButtonClick() {
-    RunHandler(ui_, this, [this] {
+    RunUndoable(ui_, [this] {
         const VectorFieldTexts t = FieldTexts();
-        const auto a = V_Copy(state_.vector, t.d, Precision());
+        const auto a = V_Copy(state_.vector, t.d, Precision(), Unit());
         if (a)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[i], Q((*a)[i]));
+        return a.has_value();
     });
 }
 
 void VectorPage::Clear_ButtonClick() {
-    RunHandler(ui_, this, [this] {
+    RunUndoable(ui_, [this] {
         V_Clear(state_.vector);
         for (QLineEdit* edit : edits_)
             WriteFieldText(edit, QStringLiteral("0"));
+        return true;
     });
 }
 
@@ -415,15 +515,30 @@ void VectorPage::ShowMemory(const VectorMemoryResult& memory) {
     }
 }
 
+void VectorPage::ShowMemoryOfState() {
+    RunHandler(ui_, this, [this] {
+        ShowMemory({state_.vector.MemLines, VectorStatistics(state_.vector, Precision())});
+    });
+}
+
+// The memory buttons overwrite (or add to) the memory: each can be taken back.
 void VectorPage::MS_ButtonClick() {
-    RunHandler(ui_, this, [this] { ShowMemory(V_MS(state_.vector, FieldTexts(), Precision())); });
+    RunUndoable(ui_, [this] {
+        ShowMemory(V_MS(state_.vector, FieldTexts(), Precision(), Unit()));
+        return true;
+    });
 }
 
 void VectorPage::MPlus_ButtonClick() {
-    RunHandler(ui_, this,
-               [this] { ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision())); });
+    RunUndoable(ui_, [this] {
+        ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision(), Unit()));
+        return true;
+    });
 }
 
 void VectorPage::MC_ButtonClick() {
-    RunHandler(ui_, this, [this] { ShowMemory(V_MC(state_.vector, Precision())); });
+    RunUndoable(ui_, [this] {
+        ShowMemory(V_MC(state_.vector, Precision()));
+        return true;
+    });
 }

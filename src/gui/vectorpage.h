@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "gui/calcpage.h"
+#include "gui/widthstretch.h"
 #include "pages/vectorpage.h"
 
 class QLabel;
@@ -31,8 +34,15 @@ public:
     void ReadInputs() override; // the changed fields
     // The lines of Memory_ListBox (the memory's lines).
     std::vector<std::string> TextLines() const override;
+    QFont PrintFont() const override; // Memory_ListBox's
+    void ShowHistory() override;      // the memory restored and its statistics
+    std::function<void()> AngleUnitChange(AngleUnit from, AngleUnit to) override;
+    QList<QLineEdit*> Fields() const override;
+    QLineEdit* FieldAt(int position) const override; // by field position
 
 protected:
+    std::function<void()> DataSnapshot() override;
+
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -49,6 +59,8 @@ private:
     void BuildStatistics();
     void DrawPictures();         // in the palette's colours
     void DrawFormula(int image); // Image1
+    void ChainKeyboard();        // the Tab key's order, the tool bar's arrow keys
+    void OfferWholeGroups();     // copy and paste in full
 
     void V_ToolButtonChanged(int imageIndex);
     void V_EditChanged(int position);
@@ -62,11 +74,15 @@ private:
     void ApplySelection(const VectorSelection& selection);
     void ApplyLayout(const VectorLayout& layout);
     void ShowMemory(const VectorMemoryResult& memory);
+    void ShowMemoryOfState(); // the list and statistics of the state's memory
+    QList<QWidget*> Results() const;
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
+    AngleUnit Unit() const;
 
     AppState& state_;
     UiServices& ui_;
+    WidthStretch stretch_;
 
     // Tool bar.
     std::array<FocusToolButton*, 12> toolButtons_{}; // by image index

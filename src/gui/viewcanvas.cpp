@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/viewcanvas.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "geometry/viewbox.h"
+#include "geometry/viewlabels.h"
 #include "geometry/viewtext.h"
 #include "gui/qtext.h"
 #include "gui/viewcolours.h"
@@ -64,6 +66,15 @@ void ViewCanvas::PaintTo(QPainter& painter, int width, int height) {
     painter.fillRect(QRect(0, 0, width, height), colours.background);
     painter.setFont(font());
     PaintView(geometry_, camera_, width, height, frame_);
+    // The labels where they cover no other label and no tick, in the
+    // painter's font.
+    const QFontMetricsF metrics(painter.font());
+    labelMetrics_.widths.resize(texts_.size());
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        labelMetrics_.widths[i] = metrics.horizontalAdvance(texts_[i]);
+    labelMetrics_.ascent = metrics.ascent();
+    labelMetrics_.descent = metrics.descent();
+    PlaceViewLabels(frame_, labelMetrics_, width, height);
     PaintViewFrame(painter, scene_, frame_, texts_, colours);
     PaintViewLegend(painter, legend_, colours);
 }
@@ -76,6 +87,11 @@ QImage ViewCanvas::Picture() {
     QPainter painter(&image);
     PaintTo(painter, width(), height());
     return image;
+}
+
+int ViewCanvas::LabelOverlaps() {
+    Picture();
+    return CountViewLabelOverlaps(frame_, labelMetrics_);
 }
 
 void ViewCanvas::paintEvent(QPaintEvent*) {

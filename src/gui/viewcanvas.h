@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/viewgeometry.h"
+#include "geometry/viewlabels.h"
 #include "geometry/viewpaint.h"
 #include "geometry/viewprojection.h"
 #include "geometry/viewscene.h"
@@ -37,6 +38,9 @@ public:
     // The picture as it is shown, at the screen's pixel density; a null
     // image while the widget has no size.
     QImage Picture();
+    // Paints a frame and counts its labels that cover another label or a
+    // tick (CountViewLabelOverlaps): 0 when the placement works.
+    int LabelOverlaps();
     // The primitives painted by the last frame.
     int PrimitiveCount() const { return static_cast<int>(frame_.primitives.size()); }
 
@@ -57,6 +61,7 @@ private:
     std::vector<ViewLegendLine> legend_;
     ViewCamera camera_;
     ViewPaintList frame_; // reused by every frame
+    ViewLabelMetrics labelMetrics_;
     bool dragging_ = false;
     QPoint last_;
 };

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "gui/named.h"
 #include "gui/qtext.h"
@@ -15,6 +14,7 @@
 #include "gui/uiservices.h"
 #include "gui/viewcanvas.h"
 #include "gui/viewexport.h"
+#include "gui/windowplace.h"
 #include "text/alltext.h"
 
 namespace {
@@ -59,15 +59,19 @@ void ViewForm::BuildControls() {
     View_PaintBox->setFocus();
 }
 
-void ViewForm::PlaceBeside(const QWidget& main) {
-    const QRect screen = main.screen()->availableGeometry();
+void ViewForm::PlaceBeside(const QWidget& main, const QRect& fields) {
+    BesidePlacement p;
+    p.screen = main.screen()->availableGeometry();
+    p.main = main.frameGeometry();
+    p.fields = fields;
+    p.gap = kGap;
     // The frame is not known before the window is shown: room for a title bar.
     const QSize frame = frameGeometry().size() - size() + QSize(0, 32);
-    resize(kInitialSize.boundedTo(screen.size() - frame).expandedTo(kMinimumSize));
-    const QRect beside(main.frameGeometry().topRight() + QPoint(kGap, 0), size() + frame);
-    const int x = std::max(screen.left(), std::min(beside.left(), screen.right() - beside.width()));
-    const int y = std::max(screen.top(), std::min(beside.top(), screen.bottom() - beside.height()));
-    move(x, y);
+    p.wanted = kInitialSize + frame;
+    p.minimum = kMinimumSize + frame;
+    const QRect placed = ::PlaceBeside(p);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
 }
 
 void ViewForm::ShowScene(const std::optional<ViewScene>& scene, int precision) {

@@ -27,10 +27,10 @@ public:
     void ShowScene(const std::optional<ViewScene>& scene, int precision);
     // The texts of the current language.
     void TextInit();
-    // Places the window to the right of `main`, within main's screen: as
-    // large as it fits up to its initial size, moved left where the screen
-    // ends.
-    void PlaceBeside(const QWidget& main);
+    // Places the window beside `main` within main's screen, clear of its
+    // input fields (`fields`, in screen coordinates) where there is room
+    // (gui/windowplace.h).
+    void PlaceBeside(const QWidget& main, const QRect& fields);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

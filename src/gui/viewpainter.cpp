@@ -46,6 +46,8 @@ QPen SegmentPen(const ViewScene& scene, const ViewPrimitive& q, const ViewColour
     if (q.flags & kViewDashed) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern({4, 3});
+        // The pattern runs on from the piece before (in pen widths).
+        pen.setDashOffset(q.dash / width);
     }
     return pen;
 }

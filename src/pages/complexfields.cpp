@@ -4,26 +4,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numconv.h"
+#include "core/anglefield.h"
+#include "core/fieldinput.h"
 #include "core/numtext.h"
-#include "core/separator.h"
 #include "pages/complexstate.h"
 
-TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old) {
+TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old, AngleUnit unit) {
     if (which < 0 || which >= kCPartCount) return old;
     TComplex c = old;
-    // On failure the part is left as it was.
-    TextToExtended(text, DecimalSeparator(), ComplexPart(c, which));
+    ComplexPart(c, which) = which == 3 ? AngleFieldValue(text, unit) : FormulaValue(text, unit);
     ComplexSync(c, which >= 2);
     return c;
 }
 
-ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision) {
+ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision, AngleUnit unit) {
     ComplexFieldWrite w;
     for (int part = 0; part < kCPartCount; ++part) {
         const Extended value = ComplexPart(c, part);
-        if (part != which) w.texts[part] = NumText(value, precision);
-        w.hints[part] = AngleHint(part == 3, value);
+        const bool phi = part == 3;
+        if (part != which)
+            w.texts[part] =
+                phi ? AngleFieldText(value, unit, precision) : NumText(value, precision);
+        w.hints[part] = phi ? AngleFieldHint(value, unit) : AngleHint(false, value);
     }
     return w;
 }

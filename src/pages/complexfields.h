@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/angleunit.h"
 #include "core/complex.h"
 
 // The part of a field: 0 Re, 1 Im, 2 r, 3 phi.
@@ -16,26 +17,37 @@ inline constexpr int kCPartCount = 4;
 // `which` of a writer that leaves no field out (a button's result).
 inline constexpr int kCAllParts = 5;
 
-// ReadComplexInput: old, with part `which` converted from `text` as a plain
-// number (no formula; the decimal separator of DecimalSeparator). A text that
-// is not a number ("-", "") keeps the old part, silently. Then synchronised:
-// from the cartesian parts for which 0 or 1, from the polar ones for 2 or 3;
-// any other which returns old. Tests no float flags: the caller clears them
-// before and checks them before the result is stored.
-TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old);
+// ReadComplexInput: old, with part `which` the value of `text` read as a
+// formula like every other field (FormulaValue, in `unit`; phi an angle
+// field in `unit`, core/anglefield.h), then synchronised: from the
+// cartesian parts for which 0 or 1, from the polar ones for 2 or 3; any other
+// which returns old. A text that cannot be read (an incomplete one such as
+// "-" or "", or one whose evaluation fails) throws its QuadrelError. The
+// synchronisation tests no float flags: the caller checks them before the
+// result is stored.
+TComplex ReadComplexInput(const std::string& text, int which, const TComplex& old,
+                          AngleUnit unit = AngleUnit::Radians);
 
 // What WriteComplexInput writes into the four fields of a number.
 struct ComplexFieldWrite {
     // By part; empty for the field being typed in, which is never rewritten.
     std::array<std::optional<std::string>, kCPartCount> texts;
-    // Every field's hint: AngleHint of its part (an angle for phi only).
+    // Every field's hint: AngleHint of its part (an angle for phi only; in
+    // degrees DegreeHint).
     std::array<std::string, kCPartCount> hints;
+    // By part: why the field's text is not the value in use (the message in
+    // the user's language); empty: the field shows the number in force. A
+    // marked field shows the reason instead of its hint.
+    std::array<std::string, kCPartCount> marks;
 };
 
-// The texts (NumText with `precision`) and hints of c's fields, leaving out
-// field `which` (0..3); kCAllParts (or any other value) writes all four.
-// The widget writes them with the change handlers off (ComplexEditEvents).
-ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision);
+// The texts (NumText with `precision`, phi in `unit`) and hints of c's
+// fields, leaving out field `which` (0..3); kCAllParts (or any other value)
+// writes all four. The widget writes them with the change handlers off
+// (ComplexEditEvents). Throws as AngleInUnit for a phi without a number in
+// degrees.
+ComplexFieldWrite WriteComplexInput(const TComplex& c, int which, int precision,
+                                    AngleUnit unit = AngleUnit::Radians);
 
 // A number as the settings file gave it, four parts stored separately as
 // rounded decimal texts (15 significant digits). They agree when r >= 0 and

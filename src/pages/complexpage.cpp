@@ -3,10 +3,11 @@
 
 #include <initializer_list>
 
+#include "core/anglefield.h"
+#include "core/fieldinput.h"
 #include "core/fpcheck.h"
-#include "core/numconv.h"
 #include "core/numtext.h"
-#include "core/separator.h"
+#include "text/errortext.h"
 
 namespace {
 
@@ -71,12 +72,6 @@ TComplex Operand(const TComplex& z) {
     return ComplexFromCartesian(z.Re, z.Im);
 }
 
-Extended PowerExponent(const std::string& text) {
-    Extended p = 1;
-    TextToExtended(text, DecimalSeparator(), p); // not a number: 1
-    return p;
-}
-
 TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Extended p) {
     switch (op) {
     case ComplexOperation::Plus:
@@ -96,13 +91,52 @@ TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Ext
     }
 }
 
-// The write of all four fields of each number listed.
-ComplexPageWrite Showing(const ComplexPageState& s, std::initializer_list<int> numbers,
-                         int precision) {
+// The write of all four fields of each number listed, which then holds no
+// typed text any more.
+ComplexPageWrite Showing(ComplexPageState& s, std::initializer_list<int> numbers, int precision,
+                         AngleUnit unit) {
     ComplexPageWrite w;
-    for (const int n : numbers)
-        w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision);
+    for (const int n : numbers) {
+        w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision, unit);
+        s.typed[n] = {};
+    }
     return w;
+}
+
+// Number n as its typed text makes it, as typing does: the fields to write,
+// the typed one left alone and marked with the reason when its text cannot
+// be read (the number then stays as it was). Leaves the float flags clear.
+ComplexFieldWrite ReadTyped(ComplexPageState& s, int n, int precision, AngleUnit unit) {
+    const ComplexTypedText& typed = s.typed[n];
+    std::string mark;
+    try {
+        const FloatErrorScope floats;
+        const TComplex c = ReadComplexInput(typed.text, typed.part, s.Cz[n], unit);
+        floats.Check(c);
+        s.Cz[n] = c;
+    } catch (const QuadrelError& e) {
+        ClearFloatFlags();
+        mark = LocalMessage(e);
+    }
+    ComplexFieldWrite w = WriteComplexInput(s.Cz[n], typed.part, precision, unit);
+    w.marks[typed.part] = mark;
+    return w;
+}
+
+// Whether phi's text reads in `unit`.
+bool Reads(const std::string& phiText, const TComplex& c, AngleUnit unit) {
+    try {
+        const FloatErrorScope floats;
+        floats.Check(ReadComplexInput(phiText, 3, c, unit));
+        return true;
+    } catch (const QuadrelError&) {
+        ClearFloatFlags();
+        return false;
+    }
+}
+
+bool IsPart(int part) {
+    return part >= 0 && part < kCPartCount;
 }
 
 bool IsNumber(int n) {
@@ -148,21 +182,34 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 }
 
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
-                                               const std::string& text, int precision) {
-    if (!s.ComplexEditEvents || !IsNumber(n) || part < 0 || part >= kCPartCount)
-        return std::nullopt;
-    const FloatErrorScope floats;
-    const TComplex c = ReadComplexInput(text, part, s.Cz[n]);
-    floats.Check(c);
-    s.Cz[n] = c;
+                                               const std::string& text, int precision,
+                                               AngleUnit unit) {
+    if (!s.ComplexEditEvents || !IsNumber(n) || !IsPart(part)) return std::nullopt;
+    s.typed[n] = {part, text};
     ComplexPageWrite w;
-    w.numbers[n] = WriteComplexInput(c, part, precision);
+    w.numbers[n] = ReadTyped(s, n, precision, unit);
     w.status = "";
     return w;
 }
 
+ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision, AngleUnit unit) {
+    ComplexPageWrite w;
+    if (!s.ComplexEditEvents) return w;
+    for (int n = 0; n < 3; ++n) {
+        if (!IsPart(s.typed[n].part)) continue;
+        // Reading the text again changes nothing but the reason's language.
+        ComplexFieldWrite fields = ReadTyped(s, n, precision, unit);
+        if (!fields.marks[s.typed[n].part].empty()) w.numbers[n] = std::move(fields);
+    }
+    return w;
+}
+
+void C_PowerChanged(ComplexPageState& s, const std::string& text) {
+    if (s.ComplexEditEvents) s.powerText = text;
+}
+
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
-                             int precision) {
+                             int precision, AngleUnit unit) {
     const FloatErrorScope floats;
     const TComplex z1 = Operand(s.Cz[0]);
     const TComplex z2 = Operand(s.Cz[1]);
@@ -171,46 +218,87 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
         w.status = std::move(refusal);
         return w;
     }
-    const Extended p = op == ComplexOperation::Power ? PowerExponent(powerText) : 1;
+    const Extended p = op == ComplexOperation::Power ? FormulaValue(powerText, unit) : 1;
     const TComplex z3 = Result(op, z1, z2, p);
     floats.Check(z3);
-    s.Cz[2] = z3;
-    ComplexPageWrite w = Showing(s, {2}, precision);
+    ComplexPageWrite w;
+    w.numbers[2] = WriteComplexInput(z3, kCAllParts, precision, unit);
     w.status = ComplexStatusText(op, p, precision);
+    s.Cz[2] = z3;
+    s.typed[2] = {};
     return w;
 }
 
-ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision) {
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision, AngleUnit unit) {
     if (!IsNumber(from) || !IsNumber(to)) return {};
     s.Cz[to] = s.Cz[from];
-    ComplexPageWrite w = Showing(s, {to}, precision);
+    ComplexPageWrite w = Showing(s, {to}, precision, unit);
     w.status = "Z" + std::to_string(to + 1) + "=Z" + std::to_string(from + 1);
     return w;
 }
 
-ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision) {
+ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision,
+                         AngleUnit unit) {
     const TComplex values[3] = {CZero, COne, CI};
     const char* const names[3] = {"0", "1", "i"};
     const int k = static_cast<int>(value);
     for (TComplex& z : s.Cz)
         z = values[k];
-    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision);
+    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision, unit);
     w.status = std::string("Z1=Z2=Z3=") + names[k];
     return w;
 }
 
-ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision) {
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision, AngleUnit unit) {
     if (!IsNumber(n)) return {};
     const FloatErrorScope floats;
     const TComplex c = CConj(s.Cz[n]);
     floats.Check(c);
+    ComplexPageWrite w;
+    w.numbers[n] = WriteComplexInput(c, kCAllParts, precision, unit);
     s.Cz[n] = c;
-    return Showing(s, {n}, precision);
+    s.typed[n] = {};
+    return w;
 }
 
-ComplexPageWrite C_Startup(ComplexPageState& s, int precision) {
-    for (TComplex& z : s.Cz)
-        z = ComplexFromStored(z);
+ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision, AngleUnit unit) {
+    if (!IsNumber(n)) return {};
+    return Showing(s, {n}, precision, unit);
+}
+
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit) {
+    ComplexPageWrite w;
+    for (int n = 0; n < 3; ++n) {
+        s.Cz[n] = ComplexFromStored(s.Cz[n]);
+        // A negative modulus never agrees: the number is taken from Re and Im.
+        if (!HasAngleNumber(s.Cz[n].phi, unit))
+            s.Cz[n] = ComplexFromStored({s.Cz[n].Re, s.Cz[n].Im, -1, 0});
+        if (IsPart(s.typed[n].part)) {
+            w.numbers[n] = ReadTyped(s, n, precision, unit);
+            w.numbers[n]->texts[s.typed[n].part] = s.typed[n].text;
+        } else {
+            s.typed[n] = {};
+            w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision, unit);
+        }
+    }
     s.ComplexEditEvents = true;
-    return Showing(s, {0, 1, 2}, precision);
+    return w;
+}
+
+ComplexPageWrite C_AngleUnitChange(ComplexPageState& s, AngleUnit from, AngleUnit to,
+                                   int precision) {
+    ComplexPageWrite w;
+    for (int n = 0; n < 3; ++n) {
+        const ComplexTypedText& typed = s.typed[n];
+        if (!IsPart(typed.part)) {
+            w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision, to);
+        } else if (typed.part == 3 && Reads(typed.text, s.Cz[n], from)) {
+            // An angle typed in the old unit: its value shown in the new one.
+            w.numbers[n] = Showing(s, {n}, precision, to).numbers[n];
+        } else {
+            // Another part's formula, or a text that did not read: as typed now.
+            w.numbers[n] = ReadTyped(s, n, precision, to);
+        }
+    }
+    return w;
 }

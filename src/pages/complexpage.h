@@ -6,8 +6,10 @@
 // The Qt page writes the fields with ComplexEditEvents false and adds to the
 // usage counter where a button counts (the operations and the conjugates).
 //
-// Errors are QuadrelError (overflow, a power of 0 with a negative exponent):
-// nothing is stored and nothing is to be written, the status text included.
+// Errors are QuadrelError (overflow, a power of 0 with a negative exponent,
+// an exponent that cannot be evaluated): nothing is stored and nothing is to
+// be written, the status text included. Typing raises none: a text that
+// cannot be read is marked in its field.
 
 #include <array>
 #include <optional>
@@ -69,29 +71,66 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
                                           const TComplex& z2);
 
 // CZ1Re_EditChange ... CZ3Phi_EditChange: number n (0..2), part (0..3) now
-// reads `text`. Nothing while ComplexEditEvents is false. Otherwise Zn is
-// read with ReadComplexInput and its other three fields are to be written;
-// the status text is emptied.
+// reads `text`. Nothing while ComplexEditEvents is false. Otherwise the text
+// is the number's typed text, Zn is read with ReadComplexInput and its other
+// three fields are to be written; the status text is emptied. A text that
+// cannot be read (incomplete, or an error) raises no error: Zn stays, its
+// other fields show it, and the typed field is marked with the reason. The functions
+// below write phi in `unit`.
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
-                                               const std::string& text, int precision);
+                                               const std::string& text, int precision,
+                                               AngleUnit unit = AngleUnit::Radians);
+
+// After a change of language: the numbers whose typed text cannot be read,
+// to be written again with the reason in the new language. Nothing before
+// the start-up (ComplexEditEvents false).
+ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision,
+                               AngleUnit unit = AngleUnit::Radians);
+
+// CPower_Edit's text changed (typed): kept for the next start. Nothing while
+// ComplexEditEvents is false (before the start-up has written the fields).
+void C_PowerChanged(ComplexPageState& s, const std::string& text);
 
 // An operation button: Z3 and its four fields, or only the status text of a
-// refusal (Z3 unchanged). powerText is CPower_Edit's text, read as a plain
-// number for Power (1 when it is not one). An operand whose modulus is
+// refusal (Z3 unchanged). powerText is CPower_Edit's text, read as a formula
+// for Power like every other field: one that cannot be evaluated throws its
+// error, and Z3 and the status text stay. An operand whose modulus is
 // negative (typed so) takes part as the number its cartesian parts show.
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
-                             int precision);
+                             int precision, AngleUnit unit = AngleUnit::Radians);
 
 // The copy buttons: Z[to] := Z[from] (0..2), status "Z1=Z2" for to 0, from 1.
-ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision);
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision,
+                        AngleUnit unit = AngleUnit::Radians);
 
 // C, 1, i: Z1 := Z2 := Z3 := 0, 1 or i; status "Z1=Z2=Z3=0" ...
-ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision);
+ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision,
+                         AngleUnit unit = AngleUnit::Radians);
 
 // CZ1Adj_Button ... CZ3Adj_Button: Zn := its conjugate; the status text stays.
-ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision);
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision,
+                             AngleUnit unit = AngleUnit::Radians);
+
+// Enter in a field of number n (0..2): the entry is done, all four fields
+// show the number in force (the typed one too: a text that could not be read
+// shows the part in force) and hold no typed text; the status text stays.
+ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision,
+                                AngleUnit unit = AngleUnit::Radians);
 
 // Start-up after the settings were read: each number is taken as
 // ComplexFromStored makes it, ComplexEditEvents := true, and all twelve
-// fields are to be written.
-ComplexPageWrite C_Startup(ComplexPageState& s, int precision);
+// fields are to be written. A number with a typed text is then read from it
+// as typing does: its field shows the text, marked when it cannot be read
+// (the number then stays as stored). In degrees an argument without a
+// number in degrees (only a file edited by hand holds one) is mended as a
+// number whose parts disagree: from its cartesian parts.
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit = AngleUnit::Radians);
+
+// A change of the angle unit from `from` to `to`: the numbers' fields show
+// phi in `to`. A phi typed in `from` keeps its angle: the number is shown
+// anew, without its typed text. Another typed text (a formula of Re, Im or
+// r, or a phi that did not read) is read again as typed now, in `to`, and
+// stays in its field. Throws as AngleInUnit. Works on the state given (the
+// caller may give a copy and keep it once every page is ready).
+ComplexPageWrite C_AngleUnitChange(ComplexPageState& s, AngleUnit from, AngleUnit to,
+                                   int precision);

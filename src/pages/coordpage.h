@@ -18,9 +18,11 @@
 #include <optional>
 #include <string>
 
+#include "core/angleunit.h"
 #include "pages/coordstate.h"
 
-// Field positions (tab order) used by the changed flags:
+// Field positions (tab order) used by the changed flags; an error of a
+// field names its position (QuadrelError::Field):
 // 0..2 KKar (x, y, z), 3..5 KKug (r, theta, phi), 6..8 KZyl (r, phi, z).
 inline constexpr int kKFieldCount = 9;
 using CoordFieldTexts = std::array<std::string, kKFieldCount>;
@@ -45,22 +47,31 @@ struct CoordPictures {
     bool sphereXYShown = false; // KKugelXY_Image
 };
 
-// K_EditChanged: sets the changed flag of field `position` (0..8); other
-// positions are ignored.
-void K_FieldChanged(CoordPageState& s, int position);
+// K_EditChanged: field `position` (0..8) now reads `text`: sets its changed
+// flag and keeps the text as its typed text. Other positions are ignored.
+void K_FieldChanged(CoordPageState& s, int position, const std::string& text);
 
-// Reads KKar, KKug, KZyl (only flagged fields are evaluated).
-void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t);
+// The texts of the nine fields at start-up: the typed texts kept from the
+// last run (StartVektorInput: flagged when they read), "0" for the others,
+// whose values start at 0. The widget writes them without change events.
+CoordFieldTexts K_ShowStored(CoordPageState& s, int precision);
 
-// The texts and hints of the nine stored values.
-CoordWrite K_Texts(const CoordPageState& s, int precision);
+// Reads KKar, KKug, KZyl (only flagged fields are evaluated), the formulas
+// in `unit`; theta and both phi are angle fields (typed in `unit`, stored in
+// radians).
+void K_ReadInputs(CoordPageState& s, const CoordFieldTexts& t, AngleUnit unit = AngleUnit::Radians);
+
+// The texts and hints of the nine stored values, the angles in `unit`.
+CoordWrite K_Texts(const CoordPageState& s, int precision, AngleUnit unit = AngleUnit::Radians);
 
 // The three buttons without the usage counter (the caller adds 1 first):
 // reads all three systems, converts the pressed one into the other two
 // through cartesian coordinates in the current convention, clears the flags
-// and returns what to write. An overflow or invalid result raises the
-// floating-point error before anything is stored.
-CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts& t, int precision);
+// and the typed texts (the fields show the values) and returns what to
+// write. An overflow or invalid result raises the floating-point error
+// before anything is stored.
+CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts& t, int precision,
+                     AngleUnit unit = AngleUnit::Radians);
 
 // The picture shown for the stored convention.
 CoordPictures K_Pictures(const CoordPageState& s);
@@ -71,4 +82,26 @@ CoordPictures K_Pictures(const CoordPageState& s);
 // convention is stored only then, so a failing field leaves it as it was.
 // Returns what to write, or nothing when the item is the current one.
 std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const CoordFieldTexts& t,
-                                             int precision);
+                                             int precision, AngleUnit unit = AngleUnit::Radians);
+
+// A change of the angle unit from `from` to `to`, in two steps so that the
+// pages change together or not at all. K_AngleUnitTexts reads the pending
+// edits of the angle fields as typed, in `from` (errors as for reading), and
+// returns their texts and hints in `to` (positions 4, 5 and 7; the others
+// empty). K_AngleUnitChanged then drops the angle fields' typed texts
+// (they show their values) and flags the other fields whose formula uses the
+// angle unit, so that the next reading takes them in the new unit.
+struct CoordUnitWrite {
+    std::array<std::optional<std::string>, kKFieldCount> texts;
+    std::array<std::optional<std::string>, kKFieldCount> hints;
+};
+CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, AngleUnit from,
+                                AngleUnit to, int precision);
+void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t);
+
+// "Copy in full" on field `position`: its system's point as a vector at full
+// precision (pages/copytext.h): the stored values, or a field's own text
+// where the user changed it; the angles in `unit`, as they are shown.
+// QuadrelError, naming the field, for a text that cannot be read.
+std::string K_CopyText(const CoordPageState& s, const CoordFieldTexts& t, int position,
+                       int precision, AngleUnit unit = AngleUnit::Radians);

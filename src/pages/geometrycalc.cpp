@@ -8,8 +8,8 @@
 #include "core/fpcheck.h"
 #include "pages/plereport.h"
 
-void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone,
-                  int precision) {
+void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
+                  AngleUnit unit) {
     // A calculation that fails leaves the page as it was: the objects keep
     // their values and flags, the report gets nothing.
     const std::array<PleObjectState, 2> before = s.objects;
@@ -17,7 +17,7 @@ void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupD
         ClearFloatFlags();
         PleObjectState& o1 = s.objects[0];
         PleObjectState& o2 = s.objects[1];
-        ReadPLEValues(s, texts, o1.typeCode, o2.typeCode, startupDone);
+        ReadPLEValues(s, texts, o1.typeCode, o2.typeCode, startupDone, unit);
         CheckFloatFlags();
 
         // The whole report first; it reaches the memo only once it is complete.

@@ -11,4 +11,5 @@
 // that is no formula, an overflow in the report) propagate as QuadrelError
 // and leave the page state as it was: the objects' values and flags, and
 // the report.
-void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision);
+void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
+                  AngleUnit unit = AngleUnit::Radians);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/angleunit.h"
 #include "pages/geometrystate.h"
 
 // The edit fields of the geometry page without the widgets: reading their
@@ -73,6 +74,30 @@ inline constexpr int kPleCoefficientField = 9; // + 0..3
 inline constexpr int kPleRadiusField = 13;
 inline constexpr int kPleFieldCount = 14;
 
-// The edit `field` of object 0 or 1 changed: sets the changed flag of its
-// slot. Other objects and fields are ignored.
-void PleFieldChanged(GeometryPageState& s, int object, int field);
+// The number by which an error names a field (QuadrelError::Field): field
+// `field` of object 0 or 1.
+constexpr int PleFieldNumber(int object, int field) {
+    return object * kPleFieldCount + field;
+}
+
+// The edit `field` of object 0 or 1 now reads `text`: sets the changed flag
+// of its slot and keeps the text as the edit's typed text. Other objects and
+// fields are ignored.
+void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text);
+
+// Before the settings are written: an edit whose flag is set but which holds
+// no typed text (a type change revealed it, PleFlagRevealedFields) keeps the
+// text it shows as its typed text, which the next reading would have taken.
+void PleKeepPendingTexts(GeometryPageState& s, const PleEditTexts& t);
+
+// The end of the start-up, once the edits show the stored values: every edit
+// with a typed text kept from the last run is to show it, flagged when it
+// reads (StartField), so that the next calculation takes it; every other
+// flag is cleared, so that the values from the file are in use as read, not
+// their rounded texts. The page writes the texts without change events.
+PleEditWrites PleStartTypedTexts(GeometryPageState& s);
+
+// The angle unit changed: flags the edits whose formula uses it (sin ...,
+// the degree sign), so that the next reading takes them in the new unit.
+// The page has no angle fields of its own.
+void PleAngleUnitChanged(GeometryPageState& s, const PleEditTexts& t);

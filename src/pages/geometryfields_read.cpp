@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/anglefield.h"
+#include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/vektor.h"
 #include "exact/coordplane.h"
@@ -17,6 +19,8 @@ namespace {
 // start from clear flags, and the parser returns only with the error flags
 // clear (it clears and tests every step). Each field read gives its value
 // and, beside it, the exact value the text stands for (ExactFieldValue).
+// An error of a field names it as PleFieldNumber does; `first` is the number
+// of the object's field 0.
 
 // The exact value of a vector slot as it stands, to change in part; built
 // in its shared place (a move of a rational costs as much as a copy).
@@ -24,11 +28,11 @@ std::shared_ptr<ExactVec3> ExactToChange(const TVektorInput& v, const ExactVecto
     return std::make_shared<ExactVec3>(*ExactSlotFor(v.value, slot));
 }
 
-// Evaluates the flagged fields of a vector group, x then y then z, clearing
-// each flag after success. On an error the failing field keeps its flag and
-// value, later ones are not read, and the error propagates.
+// Evaluates the flagged fields of vector group `group`, x then y then z,
+// clearing each flag after success. On an error the failing field keeps its
+// flag and value, later ones are not read, and the error propagates.
 void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, ExactVectorSlot& slot,
-                AngleUnit unit) {
+                AngleUnit unit, int first, int group) {
     if (!AnyFlag(v)) return;
     // All three read anew: nothing of the old one is kept.
     const std::shared_ptr<ExactVec3> x = v.changedX && v.changedY && v.changedZ
@@ -37,7 +41,8 @@ void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, ExactVecto
     try {
         for (int i = 0; i < 3; ++i) {
             if (!ChangedFlag(v, i)) continue;
-            ExactReal r = ExactFieldValue(t[i], unit);
+            ExactReal r =
+                InField(first + 3 * group + i, [&] { return ExactFieldValue(t[i], unit); });
             Component(v.value, i) = r.value;
             SetCoordinate(*x, i, std::move(r));
             ChangedFlag(v, i) = false;
@@ -49,23 +54,27 @@ void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, ExactVecto
     slot = x;
 }
 
-void ReadValue(const std::string& text, TValueInput& v, ExactNumberSlot& slot, AngleUnit unit) {
+void ReadValue(const std::string& text, TValueInput& v, ExactNumberSlot& slot, AngleUnit unit,
+               int field) {
     if (!v.changed) return;
-    ExactReal r = ExactFieldValue(text, unit);
+    ExactReal r = InField(field, [&] { return ExactFieldValue(text, unit); });
     v.value = r.value;
     slot = MakeExactSlot(std::move(r));
     v.changed = false;
 }
 
 // Point form: the point's component i and, behind it, the component of the
-// other point, stored as the difference to the first (exactly B - A beside
-// it). aKnown: component i of a has been read from textA already (it is not
-// evaluated twice).
+// other point (group bGroup), stored as the difference to the first (exactly
+// B - A beside it). aKnown: component i of a has been read from textA
+// already (it is not evaluated twice).
 void ReadPointComponent(const std::array<std::string, 3>& textA,
                         const std::array<std::string, 3>& textB, int i, bool aKnown, AngleUnit unit,
-                        TVektorInput& a, ExactVec3& ea, TVektorInput& b, ExactVec3& eb) {
-    ExactReal na = aKnown ? Coordinate(ea, i) : ExactFieldValue(textA[i], unit);
-    const ExactReal nb = ExactFieldValue(textB[i], unit);
+                        int first, int bGroup, TVektorInput& a, ExactVec3& ea, TVektorInput& b,
+                        ExactVec3& eb) {
+    ExactReal na = aKnown ? Coordinate(ea, i)
+                          : InField(first + i, [&] { return ExactFieldValue(textA[i], unit); });
+    const ExactReal nb =
+        InField(first + 3 * bGroup + i, [&] { return ExactFieldValue(textB[i], unit); });
     ExactReal diff = CheckedResult([&] { return nb - na; });
     Component(a.value, i) = na.value;
     Component(b.value, i) = diff.value;
@@ -74,7 +83,8 @@ void ReadPointComponent(const std::array<std::string, 3>& textA,
 }
 
 // Points A, B (and C for a plane) into a and the differences b = B - A, c = C - A.
-void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, AngleUnit unit) {
+void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, AngleUnit unit,
+                   int first) {
     bool changed = false;
     bool aRead[3] = {false, false, false};
     if (!AnyFlag(o.a) && !AnyFlag(o.b) && !(plane && AnyFlag(o.c))) return;
@@ -90,13 +100,13 @@ void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, Angle
     try {
         for (int i = 0; i < 3; ++i)
             if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
-                ReadPointComponent(t.a, t.b, i, false, unit, o.a, *ea, o.b, *eb);
+                ReadPointComponent(t.a, t.b, i, false, unit, first, 1, o.a, *ea, o.b, *eb);
                 aRead[i] = changed = true;
             }
         if (plane)
             for (int i = 0; i < 3; ++i)
                 if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
-                    ReadPointComponent(t.a, t.c, i, aRead[i], unit, o.a, *ea, o.c, *ec);
+                    ReadPointComponent(t.a, t.c, i, aRead[i], unit, first, 2, o.a, *ea, o.c, *ec);
                     changed = true;
                 }
     } catch (...) {
@@ -116,13 +126,13 @@ void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, Angle
 // coefficients (a point on the axis of the first coefficient that is not 0),
 // its values computed as CoordToParamForm computes them; three zero vectors
 // for coefficients that are all 0.
-void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit unit) {
+void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit unit, int first) {
     bool changed = false;
     for (const TValueInput& k : o.k)
         changed = changed || k.changed;
     if (!changed) return;
     for (int i = 0; i < 4; ++i)
-        ReadValue(t.k[i], o.k[i], o.exact.k[i], unit);
+        ReadValue(t.k[i], o.k[i], o.exact.k[i], unit, first + kPleCoefficientField + i);
     ExactNumberSlot k[4];
     for (int i = 0; i < 4; ++i)
         k[i] = ExactSlotFor(o.k[i].value, o.exact.k[i]);
@@ -142,36 +152,39 @@ void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit un
 }
 
 void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object, AngleUnit unit) {
+    const int first = PleFieldNumber(object, 0);
     PleExactValues& x = o.exact;
     switch (kind) {
     case 0:
-        ReadVektor(t.a, o.a, x.a, unit);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
         break;
     case 1:
-        ReadVektor(t.a, o.a, x.a, unit);
-        ReadVektor(t.b, o.b, x.b, unit);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
+        ReadVektor(t.b, o.b, x.b, unit, first, 1);
         break;
     case 2:
     case 4:
-        ReadPointForm(o, t, kind == 4, unit);
+        ReadPointForm(o, t, kind == 4, unit, first);
         break;
     case 3: {
         const bool changed = AnyFlag(o.a) || AnyFlag(o.b) || AnyFlag(o.c);
-        ReadVektor(t.a, o.a, x.a, unit);
-        ReadVektor(t.b, o.b, x.b, unit);
-        ReadVektor(t.c, o.c, x.c, unit);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
+        ReadVektor(t.b, o.b, x.b, unit, first, 1);
+        ReadVektor(t.c, o.c, x.c, unit, first, 2);
         if (changed) PleStoreCoordinateForm(o);
         break;
     }
     case 5: // the normal form is shown only
         break;
     case 6:
-        ReadCoordinateForm(o, t, unit);
+        ReadCoordinateForm(o, t, unit, first);
         break;
     case kPleSphereCode:
-        ReadVektor(t.a, o.a, x.a, unit);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
         if (o.r.changed) {
-            const ExactReal r = ExactRadiusOfQuantity(ExactFieldValue(t.r, unit), t.kug, object);
+            const ExactReal r = InField(first + kPleRadiusField, [&] {
+                return ExactRadiusOfQuantity(ExactFieldValue(t.r, unit), t.kug, object);
+            });
             o.r.value = r.value;
             x.r = MakeExactSlot(r);
             o.r.changed = false;
@@ -265,7 +278,45 @@ void PleFlagRevealedFields(PleObjectState& o, int before, int after) {
         if (Shows(after, field) && !Shows(before, field)) FlagField(o, field);
 }
 
-void PleFieldChanged(GeometryPageState& s, int object, int field) {
+void PleFieldChanged(GeometryPageState& s, int object, int field, const std::string& text) {
     if (object < 0 || object > 1 || field < 0 || field >= kPleFieldCount) return;
-    FlagField(s.objects[object], field);
+    PleObjectState& o = s.objects[object];
+    FlagField(o, field);
+    if (field < kPleCoefficientField)
+        VectorGroup(o, field / 3).typed[field % 3] = text;
+    else if (field < kPleRadiusField)
+        o.k[field - kPleCoefficientField].typed = text;
+    else
+        o.r.typed = text;
+}
+
+void PleKeepPendingTexts(GeometryPageState& s, const PleEditTexts& t) {
+    for (int object = 0; object < 2; ++object) {
+        PleObjectState& o = s.objects[object];
+        const PleObjectTexts& texts = t[object];
+        const auto keep = [](bool changed, TypedText& typed, const std::string& text) {
+            if (changed && !typed) typed = text;
+        };
+        for (int v = 0; v < 3; ++v) {
+            TVektorInput& group = VectorGroup(o, v);
+            for (int i = 0; i < 3; ++i)
+                keep(ChangedFlag(group, i), group.typed[i], VectorGroup(texts, v)[i]);
+        }
+        for (int k = 0; k < 4; ++k)
+            keep(o.k[k].changed, o.k[k].typed, texts.k[k]);
+        keep(o.r.changed, o.r.typed, texts.r);
+    }
+}
+
+void PleAngleUnitChanged(GeometryPageState& s, const PleEditTexts& t) {
+    for (int object = 0; object < 2; ++object) {
+        const PleObjectTexts& o = t[object];
+        for (int field = 0; field < kPleFieldCount; ++field) {
+            const std::string& text = field < kPleCoefficientField
+                                          ? VectorGroup(o, field / 3)[field % 3]
+                                      : field < kPleRadiusField ? o.k[field - kPleCoefficientField]
+                                                                : o.r;
+            if (FormulaUsesAngleUnit(text)) FlagField(s.objects[object], field);
+        }
+    }
 }

@@ -112,3 +112,20 @@ PleEditWrites ClearPLEValues(GeometryPageState& s) {
     }
     return w;
 }
+
+PleEditWrites PleStartTypedTexts(GeometryPageState& s) {
+    PleEditWrites w;
+    for (int object = 0; object < 2; ++object) {
+        PleObjectState& o = s.objects[object];
+        PleObjectWrites& ow = w[object];
+        for (int v = 0; v < 3; ++v) {
+            TVektorInput& group = VectorGroup(o, v);
+            for (int i = 0; i < 3; ++i)
+                VectorGroup(ow, v)[i] = StartField(group.typed[i], ChangedFlag(group, i));
+        }
+        for (int k = 0; k < 4; ++k)
+            ow.k[k] = StartField(o.k[k].typed, o.k[k].changed);
+        ow.r = StartField(o.r.typed, o.r.changed);
+    }
+    return w;
+}

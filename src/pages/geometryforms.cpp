@@ -105,7 +105,7 @@ void PleFormSelect(GeometryPageState& s, int group, int item) {
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,
                                                    const std::string& text2, bool startupDone,
-                                                   int precision) {
+                                                   int precision, AngleUnit unit) {
     // On an error the form in force stays, with the objects as they were.
     const int curFormIndex = s.CurFormIndex;
     const int lineForm = s.PLE_FormIndex[0];
@@ -113,7 +113,7 @@ std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const P
     const std::array<PleObjectState, 2> objects = s.objects;
     try {
         // Pending edits are taken in the form still in force.
-        ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone);
+        ReadPLEValues(s, t, s.objects[0].typeCode, s.objects[1].typeCode, startupDone, unit);
         PleFormSelect(s, group, item);
         std::array<PleSelectorChange, 2> changes;
         for (int object = 0; object < 2; ++object)

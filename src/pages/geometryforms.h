@@ -33,9 +33,9 @@ struct PleObjectLayout {
 
 struct PleLayout {
     std::array<PleObjectLayout, 2> object; // object 1, object 2
-    bool coefficientsEnabled = false;      // all eight coefficient edits
-    bool ppnkVisible = false;              // PLE_PPNK_RadioGroup
-    bool papuVisible = false;              // PLE_PaPu_RadioGroup
+    bool coefficientsEnabled = false; // all eight coefficient edits take input (else read-only)
+    bool ppnkVisible = false;         // PLE_PPNK_RadioGroup
+    bool papuVisible = false;         // PLE_PaPu_RadioGroup
 };
 
 PleLayout SetPLELayout(PleObject type1, PleObject type2, int curFormIndex);
@@ -75,4 +75,5 @@ void PleFormSelect(GeometryPageState& s, int group, int item);
 std::array<PleSelectorChange, 2> PleFormRadioClick(GeometryPageState& s, const PleEditTexts& t,
                                                    int group, int item, const std::string& text1,
                                                    const std::string& text2, bool startupDone,
-                                                   int precision);
+                                                   int precision,
+                                                   AngleUnit unit = AngleUnit::Radians);

@@ -14,17 +14,17 @@
 // (0 or 1) is "object i + 1" to the user: its settings keys and control
 // names carry that digit (Pa1, PKugR1, PLE_Kug1Index, PLE_a1x_Edit ...).
 struct PleObjectState {
-    TVektorInput a, b, c;     // the vector slots (keys Pa<d>, Pb<d>, Pc<d>)
-    TValueInput k[4];         // coefficients a, b, c, d of the coordinate form (Pka<d> ... Pkd<d>)
-    TValueInput r{false, 1};  // the radius (PKugR<d>)
-    int kugIndex = 0;         // quantity shown: 0 radius, 1 volume, 2 surface (PLE_Kug<d>Index)
-    std::string kugEnterText; // text of the quantity selector when it last got the focus
-    int typeCode = 0;         // type code 0..7 (PLE_L<d>ImageIndex; geometry/pleobject.h)
+    TVektorInput a, b, c; // the vector slots (keys Pa<d>, Pb<d>, Pc<d>)
+    TValueInput k[4];     // coefficients a, b, c, d of the coordinate form (Pka<d> ... Pkd<d>)
+    TValueInput r{false, 1, {}}; // the radius (PKugR<d>)
+    int kugIndex = 0;            // quantity shown: 0 radius, 1 volume, 2 surface (PLE_Kug<d>Index)
+    std::string kugEnterText;    // text of the quantity selector when it last got the focus
+    int typeCode = 0;            // type code 0..7 (PLE_L<d>ImageIndex; geometry/pleobject.h)
     // Beside each value, what it stands for exactly: the rational its field's
-    // formula denotes, or the exact result of the slots it is derived from
-    // (a point form's B - A, a coordinate form's point and directions, the
-    // coordinate form of a plane). Kept by the reading; a value stored
-    // without it (from the settings, say) is the rational of that value.
+    // formula denotes, or the exact result of the fields it is derived from
+    // (a point form's B - A, a coordinate form's point and directions). Kept
+    // by the reading; a value stored without it (from the settings without a
+    // typed text, say) is the rational of that value.
     PleExactValues exact;
 };
 

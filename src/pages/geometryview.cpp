@@ -8,14 +8,15 @@
 #include "text/alltext.h"
 
 std::optional<ViewScene> PleViewScene(const GeometryPageState& s, const PleEditTexts& texts,
-                                      bool startupDone) {
+                                      bool startupDone, AngleUnit unit) {
     const KeepFloatFlags keep;
     // Only the objects are copied: the report may be long.
     GeometryPageState copy;
     copy.objects = s.objects;
     PleBody objects[2];
     try {
-        ReadPLEValues(copy, texts, copy.objects[0].typeCode, copy.objects[1].typeCode, startupDone);
+        ReadPLEValues(copy, texts, copy.objects[0].typeCode, copy.objects[1].typeCode, startupDone,
+                      unit);
         CheckFloatFlags();
         // The degeneracy messages are the report's business, not the picture's.
         for (int i = 0; i < 2; ++i)

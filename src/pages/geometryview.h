@@ -19,7 +19,7 @@
 // picture alone. nullopt when a pending edit cannot be read or overflows: the
 // view keeps its last picture. Leaves the floating-point flags as found.
 std::optional<ViewScene> PleViewScene(const GeometryPageState& s, const PleEditTexts& texts,
-                                      bool startupDone);
+                                      bool startupDone, AngleUnit unit = AngleUnit::Radians);
 
 // The legend's text of one entry in the current language: the label and the
 // object's name for an object ("P1 Punkt"), the result's name for a result

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "pages/copytext.h"
 #include "pages/matrix.h"
 #include "pages/matrixdet.h"
 #include "pages/matrixexact.h"
@@ -21,10 +23,9 @@ namespace {
 // whatever the output precision.
 constexpr int kUnitPrecision = 15;
 
-constexpr int kLeftA = 136; // A's usual place
 constexpr const char* kMatrixNames[3] = {"A", "B", "C"};
 
-TMatrixInput& MatrixOf(MatrixPageState& s, int matrix) {
+template <class State> auto& MatrixOf(State& s, int matrix) {
     return matrix == kMatrixA ? s.A : matrix == kMatrixB ? s.B : s.C;
 }
 
@@ -60,8 +61,13 @@ void AppendLines(ReportLines& report, const std::vector<std::string>& lines) {
     report.lines.insert(report.lines.end(), lines.begin(), lines.end());
 }
 
+bool DIsAngle(const MatrixPageState& s) {
+    return s.m_Status == kMRotation;
+}
+
 // The values of a reset and the texts of all fields.
-MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision) {
+MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int precision,
+                       AngleUnit unit) {
     for (TMatrixInput* input : {&s.A, &s.B}) {
         input->value = m;
         SetMatrixFlags(*input, false);
@@ -72,7 +78,8 @@ MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int pre
         input->value = {v, v, v};
         SetFlags(*input, false);
     }
-    s.d = {false, v};
+    // d shows v: as the rotation's angle, v in the unit in force.
+    s.d = {false, DIsAngle(s) ? AngleFromUnit(v, unit) : v, {}};
 
     MatrixFieldTexts t;
     t.m.fill(MatrixFieldTextsOf(m, kUnitPrecision));
@@ -92,6 +99,10 @@ MatrixField MatrixFieldAt(int tabOrder) {
     return {tabOrder / 9, within % 3, within / 3};
 }
 
+int MatrixFieldPosition(int matrix, int row, int col) {
+    return 9 * matrix + 3 * col + row;
+}
+
 MatrixLayout MatrixLayoutFor(int k) {
     if (!MIsOperation(k)) k = kMAdd;
     MatrixLayout l;
@@ -102,16 +113,16 @@ MatrixLayout MatrixLayoutFor(int k) {
     const bool withB = k == kMAdd || k == kMSub || k == kMMul;
     const bool vectors = k == kMVecMul || k == kMSolve;
     l.aShown = k != kMRotation;
-    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kLeftA;
+    if (l.aShown) l.aLeft = (k == kMScale) ? kMBLeft : kMLeftA;
     l.bShown = withB;
     l.cShown = !vectors && k != kMDeterminant;
     l.dShown = k == kMScale || k == kMDivide || k == kMRotation || k == kMDeterminant;
-    if (k == kMScale) l.dLeft = kLeftA;
+    if (k == kMScale) l.dLeft = kMLeftA;
     if (k == kMDivide || k == kMDeterminant) l.dLeft = kMBLeft;
-    if (k == kMRotation) l.dLeft = kLeftA + 2 * kMColumnStep;
+    if (k == kMRotation) l.dLeft = kMLeftA + 2 * kMColumnStep;
     l.xShown = vectors || k == kMRotation;
     if (vectors) l.xLeft = kMBLeft;
-    if (k == kMRotation) l.xLeft = kLeftA;
+    if (k == kMRotation) l.xLeft = kMLeftA;
     l.bFieldsShown = vectors;
     l.copyShown = l.aShown && l.cShown;
     l.bEnabled = k != kMVecMul;
@@ -120,8 +131,11 @@ MatrixLayout MatrixLayoutFor(int k) {
     return l;
 }
 
-std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k) {
+std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k, AngleUnit unit) {
     if (!MIsOperation(k)) return std::nullopt;
+    // In radians the angle is its number; in degrees the number it shows
+    // becomes an angle, or the angle's number a plain number.
+    if (unit == AngleUnit::Degrees && (k == kMRotation) != DIsAngle(s)) s.d.changed = true;
     s.m_Status = k;
     return MatrixLayoutFor(k);
 }
@@ -131,56 +145,79 @@ MatrixLayout M_Startup(MatrixPageState& s) {
     return MatrixLayoutFor(s.m_Status);
 }
 
-void M_FieldChanged(MatrixPageState& s, int position) {
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position) {
     if (position >= 0 && position < kMMatrixFieldCount) {
         const MatrixField f = MatrixFieldAt(position);
-        MatrixOf(s, f.matrix).changed[f.row][f.col] = true;
+        return t.m[f.matrix][3 * f.row + f.col];
+    }
+    if (position >= kMxPosition && position < kMbPosition) return t.x[position - kMxPosition];
+    if (position >= kMbPosition && position < kMdPosition) return t.b[position - kMbPosition];
+    return t.d;
+}
+
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const MatrixField f = MatrixFieldAt(position);
+        TMatrixInput& input = MatrixOf(s, f.matrix);
+        input.changed[f.row][f.col] = true;
+        // The result C is not kept across a restart.
+        if (f.matrix != kMatrixC) input.typed[f.row][f.col] = text;
     } else if (position >= kMxPosition && position < kMbPosition) {
         ChangedFlag(s.x, position - kMxPosition) = true;
+        s.x.typed[position - kMxPosition] = text;
     } else if (position >= kMbPosition && position < kMdPosition) {
         ChangedFlag(s.b, position - kMbPosition) = true;
+        s.b.typed[position - kMbPosition] = text;
     } else if (position == kMdPosition) {
         s.d.changed = true;
+        s.d.typed = text;
     }
 }
 
-MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision) {
+MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision, AngleUnit unit) {
     MatrixFieldTexts t;
     for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix)
         t.m[matrix] = MatrixFieldTextsOf(MatrixOf(s, matrix).value, precision);
-    t.x = VektorInputTexts(s.x.value, precision);
-    t.b = VektorInputTexts(s.b.value, precision);
-    t.d = ValueInputText(s.d.value, precision);
-    // A value survives a restart with the precision it is shown with.
-    SetMatrixFlags(s.A, true);
-    SetMatrixFlags(s.B, true);
-    SetFlags(s.x, true);
-    SetFlags(s.b, true);
-    s.d.changed = true;
+    for (TMatrixInput* input : {&s.A, &s.B})
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (const TypedText& typed = StartField(input->typed[i][j], input->changed[i][j]))
+                    t.m[input == &s.A ? kMatrixA : kMatrixB][3 * i + j] = *typed;
+    t.x = StartVektorInput(s.x, precision);
+    t.b = StartVektorInput(s.b, precision);
+    t.d = StartValueInput(s.d, precision);
+    // The rotation's angle shows its value in the unit. Start-up must not
+    // fail: an angle too large for degrees (only a file edited by hand holds
+    // one) shows its number, which is read as typed.
+    if (!s.d.typed && DIsAngle(s) && HasAngleNumber(s.d.value, unit))
+        t.d = AngleFieldText(s.d.value, unit, precision);
     return t;
 }
 
-void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t) {
+void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit) {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             for (int matrix = kMatrixA; matrix <= kMatrixC; ++matrix) {
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                ExactReal e = ExactFieldValue(t.m[matrix][3 * i + j]);
+                ExactReal e = InField(MatrixFieldPosition(matrix, i, j), [&] {
+                    return ExactFieldValue(t.m[matrix][3 * i + j], unit);
+                });
                 input.value.m[i][j] = e.value;
                 input.exact[i][j] = std::move(e);
                 input.changed[i][j] = false;
             }
         }
     }
-    ReadVektorInput(t.x[0], t.x[1], t.x[2], s.x);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.b);
-    ReadValueInput(t.d, s.d);
+    ReadVektorFields(t.x, s.x, kMxPosition, unit);
+    ReadVektorFields(t.b, s.b, kMbPosition, unit);
+    InField(kMdPosition, [&] { ReadInputValue(t.d, s.d, unit, DIsAngle(s)); });
 }
 
-MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision) {
-    M_ReadInputs(s, t);
+MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
+                        AngleUnit unit) {
+    M_ReadInputs(s, t, unit);
     const int k = s.m_Status;
     MatrixCalcResult r;
     if (!MIsOperation(k)) return r;
@@ -229,7 +266,7 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     floats.Check(v);
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
-    const std::vector<std::string> lines = MatrixReportLines(k, v, exactA, precision);
+    const std::vector<std::string> lines = MatrixReportLines(k, v, exactA, precision, unit);
 
     // Writing a result field raises its change event, which sets its flag.
     if (singular) {
@@ -255,12 +292,12 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     return r;
 }
 
-MatrixFieldTexts M_Clear(MatrixPageState& s, int precision) {
-    return Reset(s, ZeroMatrix, 0, precision);
+MatrixFieldTexts M_Clear(MatrixPageState& s, int precision, AngleUnit unit) {
+    return Reset(s, ZeroMatrix, 0, precision, unit);
 }
 
-MatrixFieldTexts M_Unit(MatrixPageState& s, int precision) {
-    return Reset(s, UnitMatrix, 1, precision);
+MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit) {
+    return Reset(s, UnitMatrix, 1, precision, unit);
 }
 
 MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision) {
@@ -268,7 +305,8 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
         for (int j = 0; j < 3; ++j) {
             if (!s.C.changed[i][j]) continue;
             const std::string& text = cTexts[3 * i + j];
-            s.C.value.m[i][j] = PlainNumber(text, DecimalSeparator());
+            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j),
+                                        [&] { return PlainNumber(text, DecimalSeparator()); });
             s.C.exact[i][j] = ExactOfText(text, s.C.value.m[i][j]);
             s.C.changed[i][j] = false;
         }
@@ -282,8 +320,9 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     return MatrixFieldTextsOf(s.A.value, precision);
 }
 
-void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision) {
-    M_ReadInputs(s, t);
+void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision,
+            AngleUnit unit) {
+    M_ReadInputs(s, t, unit);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
     const std::vector<std::string> lines =
@@ -291,4 +330,41 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
     // Only a complete report touches the memo: a failed one leaves it as it was.
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
+}
+
+std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
+                                           AngleUnit from, AngleUnit to, int precision) {
+    if (!DIsAngle(s)) return std::nullopt;
+    ReadInputValue(t.d, s.d, from, true);
+    return AngleFieldText(s.d.value, to, precision);
+}
+
+void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {
+    for (int position = 0; position < kMFieldCount; ++position) {
+        const std::string& text = MatrixFieldText(t, position);
+        if (position == kMdPosition && DIsAngle(s))
+            // It shows its angle anew: no typed text is its source any more.
+            s.d.typed.reset();
+        else if (FormulaUsesAngleUnit(text))
+            M_FieldChanged(s, position, text);
+    }
+}
+
+std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int position,
+                       int precision, AngleUnit unit) {
+    if (position >= 0 && position < kMMatrixFieldCount) {
+        const int matrix = MatrixFieldAt(position).matrix;
+        const TMatrix& stored = MatrixOf(s, matrix).value;
+        TMatrix m;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m.m[i][j] = CopiedValue(stored.m[i][j], t.m[matrix][3 * i + j], precision,
+                                        MatrixFieldPosition(matrix, i, j), unit);
+        return MatrixCopyText(m);
+    }
+    if (position >= kMxPosition && position < kMbPosition)
+        return VectorCopyText(CopiedVektor(s.x.value, t.x, precision, kMxPosition, unit));
+    if (position >= kMbPosition && position < kMdPosition)
+        return VectorCopyText(CopiedVektor(s.b.value, t.b, precision, kMbPosition, unit));
+    return NumberCopyText(CopiedValue(s.d.value, t.d, precision, kMdPosition, unit, DIsAngle(s)));
 }

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "core/angleunit.h"
 #include "pages/matrixstate.h"
 
 // Operations by m_Status (= the tool button's image index).
@@ -50,7 +51,8 @@ inline constexpr int kMatrixB = 1;
 inline constexpr int kMatrixC = 2;
 
 // Field positions (tab order) used by the changed flags: 0..26 the matrix
-// fields (see MatrixFieldAt), then x, b and d.
+// fields (see MatrixFieldAt), then x, b and d. An error of a field names its
+// position (QuadrelError::Field).
 inline constexpr int kMMatrixFieldCount = 27;
 inline constexpr int kMxPosition = 27; // Mxx_Edit, Mxy_Edit, Mxz_Edit
 inline constexpr int kMbPosition = 30; // Mbx_Edit, Mby_Edit, Mbz_Edit
@@ -66,6 +68,8 @@ struct MatrixField {
     int col = 0;
 };
 MatrixField MatrixFieldAt(int tabOrder);
+// The tab order of the field of element (row, col) of a matrix (0-based).
+int MatrixFieldPosition(int matrix, int row, int col);
 
 // The texts of a matrix's nine fields, element (i, j) at 3(i-1) + (j-1).
 using MatrixFieldGroup = std::array<std::string, 9>;
@@ -78,18 +82,24 @@ struct MatrixFieldTexts {
     std::string d;                     // Md_Edit
 };
 
-// Fixed places of the page. A matrix is three columns 56 apart and three
+// The text of the field at tab order `position` (0..33; d for any other).
+const std::string& MatrixFieldText(const MatrixFieldTexts& t, int position);
+
+// Fixed places of the page. A matrix is three columns 63 apart and three
 // rows 32 apart; vectors are one such column, the number field sits in the
-// middle row.
-inline constexpr int kMColumnStep = 56;
+// middle row. A field is wide enough for a negative number of the default
+// precision ("-0.22222").
+inline constexpr int kMEditWidth = 61;
+inline constexpr int kMColumnStep = 63;
 inline constexpr int kMRowStep = 32;
-inline constexpr int kMTop = 8;     // A, B, the x and b fields
-inline constexpr int kMCTop = 112;  // C
-inline constexpr int kMBLeft = 344; // B and C
-inline constexpr int kMbLeft = 456; // the b fields
+inline constexpr int kMTop = 8;                            // A, B, the x and b fields
+inline constexpr int kMCTop = 112;                         // C
+inline constexpr int kMLeftA = 128;                        // A's usual place
+inline constexpr int kMBLeft = 343;                        // B and C
+inline constexpr int kMbLeft = kMBLeft + 2 * kMColumnStep; // the b fields
 inline constexpr int kMdTop = kMTop + kMRowStep;
-inline constexpr int kMCaptionOffset = 32;  // "A=", "x" ... to the left of their fields
-inline constexpr int kMdCaptionOffset = 30; // Md_Label to the left of Md_Edit
+inline constexpr int kMCaptionOffset = 26;  // "A=", "x" ... to the left of their fields
+inline constexpr int kMdCaptionOffset = 26; // Md_Label to the left of Md_Edit
 
 // Where the fields of operation k are and which are shown. An empty left
 // leaves a hidden group where it is.
@@ -97,16 +107,16 @@ struct MatrixLayout {
     int image = 0;                         // picture of MatrixC_ImageList in Matrix_Image
     std::array<bool, kMImageCount> down{}; // down state of the tool button of image index i
     bool aShown = true;
-    std::optional<int> aLeft;  // MA11_Edit ...; MA_Label and MInfoA_Button at aLeft - 32
+    std::optional<int> aLeft;  // MA11_Edit ...; MA_Label and MInfoA_Button at aLeft - 26
     bool bShown = true;        // B, MB_Label and MInfoB_Button (at kMBLeft)
     bool cShown = true;        // C, MC_Label and MInfoC_Button (at kMBLeft, kMCTop)
     bool dShown = false;       // Md_Edit and Md_Label
-    std::optional<int> dLeft;  // Md_Label at dLeft - 30
+    std::optional<int> dLeft;  // Md_Label at dLeft - 26
     bool xShown = false;       // Mxx_Edit ... and Mx_Image
-    std::optional<int> xLeft;  // Mx_Image at xLeft - 32
+    std::optional<int> xLeft;  // Mx_Image at xLeft - 26
     bool bFieldsShown = false; // Mbx_Edit ... and Mb_Image (at kMbLeft)
     bool copyShown = true;     // MCA_Copy_Button: exactly when A and C are shown
-    bool bEnabled = true;      // the b fields (disabled while they are the result)
+    bool bEnabled = true;      // the b fields take input (read-only while they are the result)
     bool xEnabled = true;      // the x fields
     bool alpha = false;        // Md_Label reads "α =" (the angle), else "d ="
 };
@@ -116,24 +126,36 @@ MatrixLayout MatrixLayoutFor(int k);
 
 // M_ToolButtonChanged: k is the button's image index; selects operation k
 // (m_Status := k) and returns its layout. Any other k changes nothing.
-std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k);
+// In degrees d is an angle for the rotation only: a choice that makes it an
+// angle or a number flags it, so that the text it shows is read anew.
+std::optional<MatrixLayout> M_Select(MatrixPageState& s, int k,
+                                     AngleUnit unit = AngleUnit::Radians);
 
 // Start-up after the settings were loaded: the layout of m_Status. An
 // m_Status that is no operation is set to 0.
 MatrixLayout M_Startup(MatrixPageState& s);
 
-// M_EditChanged and the seven single-field handlers: sets the changed flag
-// of field `position` (0..33); other positions are ignored.
-void M_FieldChanged(MatrixPageState& s, int position);
+// M_EditChanged and the seven single-field handlers: field `position`
+// (0..33) now reads `text`: sets its changed flag, and for A, B, x, b and d
+// keeps the text as the field's typed text. Other positions are ignored.
+void M_FieldChanged(MatrixPageState& s, int position, const std::string& text);
 
-// The texts the settings' values show at start: A, B, C, x, b and d by
-// NumText. Showing marks A, B, x, b and d as changed (C shows its own value).
-MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision);
+// The texts the fields show at start, after the settings were read: for A,
+// B, x, b and d a typed text where one was kept, otherwise the value by
+// NumText (the rotation's angle d in `unit`; StartField: the flags set
+// exactly for typed texts that read, so that a value from the file stays in
+// use as read); C by NumText, its flags as they are. The widget writes them
+// without change events. An angle without a number in degrees shows its
+// number as it is.
+MatrixFieldTexts M_ShowStored(MatrixPageState& s, int precision,
+                              AngleUnit unit = AngleUnit::Radians);
 
 // Reads the flagged fields: element by element row by row, for each element
-// A's, then B's, then C's field; then x, b and d. Also used before the
-// settings are written.
-void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t);
+// A's, then B's, then C's field; then x, b and d; the formulas in `unit`,
+// d an angle field for the rotation. Also used before the settings are
+// written.
+void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t,
+                  AngleUnit unit = AngleUnit::Radians);
 
 // What a calculation asks to be written.
 struct MatrixCalcResult {
@@ -150,16 +172,19 @@ struct MatrixCalcResult {
 // the next calculation takes the shown texts (NumText with `precision`).
 // A / d with d = 0 throws kMsgDivByZero: no result, no report lines. The
 // inverse and the solution with a singular A write no result; the report
-// says that A cannot be inverted.
-MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision);
+// says that A cannot be inverted. The rotation's angle is taken and
+// reported in `unit`.
+MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
+                        AngleUnit unit = AngleUnit::Radians);
 
 // MClear_ButtonClick: A = B = 0, x = b = (0, 0, 0), d = 0; all 27 matrix
 // fields show "0". ME_ButtonClick: A = B = unit matrix, x = b = (1, 1, 1),
 // d = 1; the matrix fields show the unit matrix in 15 digits.
 // C's flags are set: it takes the new texts at the next reading. The
 // report, m_Status and the options are untouched. Returns every field's text.
-MatrixFieldTexts M_Clear(MatrixPageState& s, int precision);
-MatrixFieldTexts M_Unit(MatrixPageState& s, int precision);
+// d shows 0 or 1 in `unit` (1 degree for the rotation in degrees).
+MatrixFieldTexts M_Clear(MatrixPageState& s, int precision, AngleUnit unit = AngleUnit::Radians);
+MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit = AngleUnit::Radians);
 
 // MCA_Copy_ButtonClick: the flagged C fields are read as plain numbers (no
 // formula; the locale's decimal separator), then A := C. Returns the texts
@@ -167,8 +192,27 @@ MatrixFieldTexts M_Unit(MatrixPageState& s, int precision);
 // A is unchanged, C fields converted before it keep their new values.
 MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision);
 
+// "Copy in full" on field `position`: the text of its whole matrix, vector
+// or number at full precision (pages/copytext.h): the stored values, or a
+// field's own text where the user changed it; the angle of the rotation in
+// `unit`, as it is shown. QuadrelError, naming the field, for a text that
+// cannot be read.
+std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int position,
+                       int precision, AngleUnit unit = AngleUnit::Radians);
+
 // MInfoA_ButtonClick, MInfoB_ButtonClick, MInfoC_ButtonClick without the
 // usage counter: the information report on matrix `which` (kMatrixA ...).
 // The report is prepared (cleared, or a separator) only once the report's
 // lines are there: a field that cannot be read leaves it as it was.
-void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision);
+void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision,
+            AngleUnit unit = AngleUnit::Radians);
+
+// A change of the angle unit from `from` to `to`, in two steps (as
+// K_AngleUnitTexts). M_AngleUnitText: with the rotation selected, d's
+// pending edit is read in `from` and its text in `to` returned; nothing
+// otherwise. M_AngleUnitChanged: flags the fields whose formula uses the
+// angle unit, d too unless it was given its text anew (then it keeps no
+// typed text: it shows its value).
+std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
+                                           AngleUnit from, AngleUnit to, int precision);
+void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
@@ -76,12 +77,13 @@ std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
     return col;
 }
 
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision) {
-    return MatrixReportLines(k, s, ExactMatrix(s.A), precision);
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision,
+                                           AngleUnit unit) {
+    return MatrixReportLines(k, s, ExactMatrix(s.A), precision, unit);
 }
 
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, const ExactMatrix& exactA,
-                                           int precision) {
+                                           int precision, AngleUnit unit) {
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);
@@ -138,9 +140,13 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, const E
     case kMRotation: {
         const auto x = VectorColumn(s.x, precision);
         const auto c = MatrixTableRows(s.C, precision);
-        return {"  /" + x[0] + "\\        " + P + "      /" + c[0] + "\\",
-                "x=|" + x[1] + "|; alpha=" + D + "  --> |" + c[1] + "|",
-                "  \\" + x[2] + "/        " + P + "      \\" + c[2] + "/"};
+        // In degrees the angle as typed, with its sign; blanks as wide as it.
+        const bool degrees = unit == AngleUnit::Degrees;
+        const std::string alpha = degrees ? AngleFieldText(s.d, unit, precision) + "\u00B0" : D;
+        const std::string pad = degrees ? Blanks(alpha.size() - 1) : P;
+        return {"  /" + x[0] + "\\        " + pad + "      /" + c[0] + "\\",
+                "x=|" + x[1] + "|; alpha=" + alpha + "  --> |" + c[1] + "|",
+                "  \\" + x[2] + "/        " + pad + "      \\" + c[2] + "/"};
     }
     case kMDeterminant: {
         const auto a = MatrixTableRows(s.A, precision);

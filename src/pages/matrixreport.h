@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angleunit.h"
 #include "core/records.h"
 #include "pages/matrixexact.h"
 
@@ -41,12 +42,14 @@ struct MatrixValues {
 // and the solution with a singular A (MatIsSingular) are the lines "",
 // "A" + message 92, "". The inverse, the solution and the determinant get a
 // fourth line, the warning Txt::DetUncertain, when det A may be spoilt by
-// rounding (MatDetIsUncertain).
-// A singular A is decided on exactA, A's exact entries; without it on the
-// rationals of values.A.
+// rounding (MatDetIsUncertain). The rotation's angle is written in `unit`,
+// in degrees with the degree sign. A singular A is decided on exactA, A's
+// exact entries; without it on the rationals of values.A.
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values,
-                                           const ExactMatrix& exactA, int precision);
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision);
+                                           const ExactMatrix& exactA, int precision,
+                                           AngleUnit unit = AngleUnit::Radians);
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
+                                           AngleUnit unit = AngleUnit::Radians);
 
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial, and

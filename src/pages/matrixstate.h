@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 #include "core/fieldinput.h"
 #include "core/records.h"
 #include "exact/exactreal.h"
@@ -16,6 +18,7 @@ struct MatrixReportOptions {
 struct TMatrixInput {
     TMatrix value;
     bool changed[3][3] = {{false, false, false}, {false, false, false}, {false, false, false}};
+    std::array<std::array<TypedText, 3>, 3> typed{}; // as the changed flags
     // Beside each value, the number its field stands for (the reading keeps
     // it); an element whose value was stored otherwise (computed, restored
     // from the settings) is the rational of its value.
@@ -28,7 +31,7 @@ struct MatrixPageState {
     TMatrixInput A, B;
     TMatrixInput C; // the result; written to the settings file, never read back
     TVektorInput x, b;
-    TValueInput d{false, 1};
+    TValueInput d{false, 1, {}};
     MatrixReportOptions options;
 
     // Not persisted.

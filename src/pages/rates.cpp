@@ -15,11 +15,13 @@ namespace {
 constexpr int kRatesPrecision = 6;
 
 // A plain number text (no formula) as the double the conversion works on.
-double ReadAmount(const std::string& text) {
-    const Extended v = PlainNumber(text, DecimalSeparator());
-    // A number beyond the double range overflows here, before the next text
-    // is read.
-    return CheckedResult([v] { return static_cast<double>(v); });
+double ReadAmount(const std::string& text, int field) {
+    return InField(field, [&] {
+        const Extended v = PlainNumber(text, DecimalSeparator());
+        // A number beyond the double range overflows here, before the next
+        // text is read.
+        return CheckedResult([v] { return static_cast<double>(v); });
+    });
 }
 
 // The result text; an overflow on the way never reaches the field as "INF".
@@ -29,12 +31,12 @@ std::string ResultText(double r) {
     return NumText(r, kRatesPrecision);
 }
 
-std::string Convert(const std::string& amountText, const std::string& factorText,
+std::string Convert(const std::string& amountText, int amountField, const std::string& factorText,
                     const std::string& source, const std::string& target, bool invertFactor) {
     ClearFloatFlags();
-    double f = ReadAmount(factorText);
+    double f = ReadAmount(factorText, kRatesFaktorField);
     if (invertFactor && f != 0) f = CheckedResult([f] { return static_cast<double>(1.0L / f); });
-    const double v = ReadAmount(amountText);
+    const double v = ReadAmount(amountText, amountField);
     return ResultText(RatesConvert(source, target, v, f));
 }
 
@@ -83,11 +85,11 @@ double RatesConvert(const std::string& source, const std::string& target, double
 }
 
 std::string WLinksRechts(const RatesFieldTexts& t) {
-    return Convert(t.links, t.faktor, t.linksCode, t.rechtsCode, false);
+    return Convert(t.links, kRatesLinksField, t.faktor, t.linksCode, t.rechtsCode, false);
 }
 
 std::string WRechtsLinks(const RatesFieldTexts& t) {
-    return Convert(t.rechts, t.faktor, t.rechtsCode, t.linksCode, true);
+    return Convert(t.rechts, kRatesRechtsField, t.faktor, t.rechtsCode, t.linksCode, true);
 }
 
 bool RatesFactorShownAtOpening(const std::string& linksCode, const std::string& rechtsCode) {

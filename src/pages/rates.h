@@ -72,11 +72,18 @@ struct RatesFieldTexts {
     std::string rechtsCode; // WRechts_ComboBox
 };
 
+// The fields by the numbers an error names them with (QuadrelError::Field).
+inline constexpr int kRatesLinksField = 0;  // WLinks_Edit
+inline constexpr int kRatesRechtsField = 1; // WRechts_Edit
+inline constexpr int kRatesFaktorField = 2; // WFaktor_Edit
+
 // WLinksRechts_ButtonClick: the new text of WRechts_Edit. The factor is read
 // first, then the left amount: plain numbers with DecimalSeparator(), no
 // formulas. The result is NumText with 6 significant digits. A text that is
-// not a number throws QuadrelError(kMsgNotAFloat with the text); an overflow
-// throws the floating-point error. Nothing is to be written then.
+// not a number throws QuadrelError(kMsgNotAFloat with the text), an amount
+// beyond the double range the floating-point error, each naming its field;
+// an overflow of the result throws the floating-point error. Nothing is to
+// be written then.
 std::string WLinksRechts(const RatesFieldTexts& t);
 
 // WRechtsLinks_ButtonClick: the new text of WLinks_Edit; the factor is

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "geometry/sphereformulas.h"
+#include "pages/geometryfields.h"
 #include "text/alltext.h"
 
 namespace {
@@ -45,8 +46,10 @@ void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorTe
     o.kugEnterText = selectorText;
     if (!o.r.changed) return;
     ClearFloatFlags();
-    const Extended v = PlainNumber(radiusText, DecimalSeparator());
-    const ExactReal r = ExactRadiusOfQuantity(ExactOfText(radiusText, v), o.kugEnterText, object);
+    const ExactReal r = InField(PleFieldNumber(object, kPleRadiusField), [&] {
+        const Extended v = PlainNumber(radiusText, DecimalSeparator());
+        return ExactRadiusOfQuantity(ExactOfText(radiusText, v), o.kugEnterText, object);
+    });
     o.r.value = r.value;
     o.exact.r = MakeExactSlot(r);
     o.r.changed = false;
@@ -57,7 +60,9 @@ std::string PleKugChange(GeometryPageState& s, int object, int index, int precis
     // The text first: when it cannot be computed the state stays as it was.
     std::string text = SphereQuantityText(o.r.value, index, precision);
     o.kugIndex = index;
+    // The edit shows the stored radius's quantity now.
     o.r.changed = false;
+    o.r.typed.reset();
     return text;
 }
 
@@ -66,7 +71,9 @@ SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int pr
     try {
         return {o.kugIndex, SphereQuantityText(o.r.value, o.kugIndex, precision)};
     } catch (const QuadrelError&) {
+        // A typed text of that quantity no longer means what the edit shows.
         o.kugIndex = 0;
+        o.r.typed.reset();
         return {0, SphereQuantityText(o.r.value, 0, precision)};
     }
 }

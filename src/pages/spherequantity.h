@@ -32,7 +32,7 @@ void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorTe
 
 // The quantity selector of object 0 or 1 changes to item index (0 radius,
 // 1 volume, 2 surface): stores the index and returns the radius edit's new
-// text. The radius flag is cleared; a page whose writing of the text raises
+// text. The radius flag and its typed text are cleared; a page whose writing of the text raises
 // the edit's change event clears it again after writing. When the text
 // cannot be computed (an overflow) QuadrelError is thrown and nothing is
 // stored.
@@ -47,5 +47,6 @@ struct SphereQuantityShown {
 
 // The stored quantity index of object 0 or 1 with the text of its radius
 // edit. A volume or surface that overflows is shown as the radius instead,
-// so that the edit still means what it shows: the stored index becomes 0.
+// so that the edit still means what it shows: the stored index becomes 0
+// (and a typed text of that quantity is dropped).
 SphereQuantityShown SphereShownQuantity(GeometryPageState& s, int object, int precision);

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/vectorpage.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/realfuncs.h"
 #include "core/vektor.h"
+#include "pages/copytext.h"
 
 namespace {
 
@@ -103,27 +106,41 @@ VectorSelection V_Startup(VectorPageState& s) {
     return sel;
 }
 
-void V_FieldChanged(VectorPageState& s, int position) {
+void V_FieldChanged(VectorPageState& s, int position, const std::string& text) {
     TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
     if (position >= 0 && position < 12) {
-        ChangedFlag(*groups[position / 3], position % 3) = true;
+        TVektorInput& group = *groups[position / 3];
+        ChangedFlag(group, position % 3) = true;
+        // The result d is not kept across a restart.
+        if (&group != &s.Vd) group.typed[position % 3] = text;
     } else if (position == 12) {
         s.Vcc.changed = true;
+        s.Vcc.typed = text;
     } else if (position == 13) {
         s.Vdd.changed = true;
     }
 }
 
-void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t) {
-    ReadVektorInput(t.a[0], t.a[1], t.a[2], s.Va);
-    ReadVektorInput(t.b[0], t.b[1], t.b[2], s.Vb);
-    ReadVektorInput(t.c[0], t.c[1], t.c[2], s.Vc);
-    ReadValueInput(t.cc, s.Vcc);
-    ReadValueInput(t.dd, s.Vdd);
+VectorFieldTexts V_ShowStored(VectorPageState& s, int precision) {
+    VectorFieldTexts t;
+    t.a = StartVektorInput(s.Va, precision);
+    t.b = StartVektorInput(s.Vb, precision);
+    t.c = StartVektorInput(s.Vc, precision);
+    t.cc = StartValueInput(s.Vcc, precision);
+    return t;
 }
 
-VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision) {
-    V_ReadInputs(s, t);
+void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit) {
+    ReadVektorFields(t.a, s.Va, 0, unit);
+    ReadVektorFields(t.b, s.Vb, 3, unit);
+    ReadVektorFields(t.c, s.Vc, 6, unit);
+    ReadValueField(t.cc, s.Vcc, kVccPosition, unit);
+    InField(kVddPosition, [&] { ReadInputValue(t.dd, s.Vdd, unit, s.V_Status == kVAngle); });
+}
+
+VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                        AngleUnit unit) {
+    V_ReadInputs(s, t, unit);
     const int k = s.V_Status;
     VectorCalcResult r;
     if (!IsOperation(k)) return r;
@@ -178,28 +195,45 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
 
     // Writing a result field raises its change event, which sets its flag.
     if (VIsNumberOperation(k)) {
+        r.dd = k == kVAngle ? AngleFieldText(dd, unit, precision) : ValueInputText(dd, precision);
         s.Vdd.value = dd;
         s.Vdd.changed = true;
-        r.dd = ValueInputText(dd, precision);
         if (k == kVAngle) r.angle = "= " + NumText(degrees, precision) + "\u00B0";
     } else {
         s.Vd.value = d;
         SetFlags(s.Vd, true);
         r.d = VektorInputTexts(d, precision);
-        if (s.V_XACopy) r.a = V_Copy(s, *r.d, precision);
+        if (s.V_XACopy) r.a = V_Copy(s, *r.d, precision, unit);
     }
     return r;
 }
 
-std::optional<std::array<std::string, 3>>
-V_Copy(VectorPageState& s, const std::array<std::string, 3>& dTexts, int precision) {
+std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
+                                                 const std::array<std::string, 3>& dTexts,
+                                                 int precision, AngleUnit unit) {
     // Only a vector result can be copied into a (a is always shown).
     if (VIsNumberOperation(s.V_Status)) return std::nullopt;
-    ReadVektorInput(dTexts[0], dTexts[1], dTexts[2], s.Vd);
+    ReadVektorFields(dTexts, s.Vd, kVdPosition, unit);
     s.Va = s.Vd;
     // The written texts set the flags of a, so the next reading takes them.
     SetFlags(s.Va, true);
     return VektorInputTexts(s.Va.value, precision);
+}
+
+std::optional<std::string> V_AngleUnitText(const VectorPageState& s, AngleUnit to, int precision) {
+    if (s.V_Status != kVAngle) return std::nullopt;
+    return AngleFieldText(s.Vdd.value, to, precision);
+}
+
+void V_AngleUnitChanged(VectorPageState& s, const VectorFieldTexts& t) {
+    const std::array<std::string, 3>* groups[4] = {&t.a, &t.b, &t.c, &t.d};
+    for (int position = 0; position < 12; ++position) {
+        const std::string& text = (*groups[position / 3])[position % 3];
+        if (FormulaUsesAngleUnit(text)) V_FieldChanged(s, position, text);
+    }
+    if (FormulaUsesAngleUnit(t.cc)) V_FieldChanged(s, 12, t.cc);
+    // d_Edit gets a new text when it shows the angle: a written result.
+    if (s.V_Status == kVAngle || FormulaUsesAngleUnit(t.dd)) s.Vdd.changed = true;
 }
 
 void V_Clear(VectorPageState& s) {
@@ -222,8 +256,9 @@ VectorStatTexts VectorStatistics(const VectorPageState& s, int precision) {
     return Statistics(s.memory, s.MemSum, precision);
 }
 
-VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision) {
-    V_ReadInputs(s, t);
+VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                        AngleUnit unit) {
+    V_ReadInputs(s, t, unit);
     const TVektor a = s.Va.value;
     std::vector<TVektor> memory{a};
     ClearFloatFlags();
@@ -237,10 +272,11 @@ VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int preci
     return r;
 }
 
-VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision) {
+VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                           AngleUnit unit) {
     if (s.memory.size() >= static_cast<size_t>(kVectorMemoryCapacity))
         throw QuadrelError(ErrorId::VectorMemoryFull, kMsgVectorMemoryFull);
-    V_ReadInputs(s, t);
+    V_ReadInputs(s, t, unit);
     const TVektor a = s.Va.value;
 
     ClearFloatFlags();
@@ -258,6 +294,25 @@ VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int pr
     return r;
 }
 
+VectorMemoryResult V_RestoreMemory(VectorPageState& s, const std::vector<TVektor>& values,
+                                   const std::vector<std::string>& lines, int precision) {
+    if (values.size() > static_cast<size_t>(kVectorMemoryCapacity) || values.size() != lines.size())
+        throw QuadrelError(ErrorId::VectorMemoryFull, kMsgVectorMemoryFull);
+    if (values.empty()) return V_MC(s, precision);
+    ClearFloatFlags();
+    TVektor sum = values[0];
+    for (size_t i = 1; i < values.size(); ++i)
+        sum = CheckedResult([&] { return VAdd(sum, values[i]); });
+    VectorMemoryResult r;
+    r.stats = Statistics(values, sum, precision);
+    r.lines = lines;
+
+    s.memory = values;
+    s.MemSum = sum;
+    s.MemLines = lines;
+    return r;
+}
+
 VectorMemoryResult V_MC(VectorPageState& s, int precision) {
     s.memory.clear();
     s.MemSum = ZeroVektor;
@@ -269,4 +324,17 @@ VectorMemoryResult V_MC(VectorPageState& s, int precision) {
 
 const std::vector<std::string>& VectorMemoryLines(const VectorPageState& s) {
     return s.MemLines;
+}
+
+std::string V_CopyText(const VectorPageState& s, const VectorFieldTexts& t, int position,
+                       int precision, AngleUnit unit) {
+    if (position == kVccPosition)
+        return NumberCopyText(CopiedValue(s.Vcc.value, t.cc, precision, position, unit));
+    if (position == kVddPosition)
+        return NumberCopyText(
+            CopiedValue(s.Vdd.value, t.dd, precision, position, unit, s.V_Status == kVAngle));
+    const TVektorInput* groups[4] = {&s.Va, &s.Vb, &s.Vc, &s.Vd};
+    const std::array<std::string, 3>* texts[4] = {&t.a, &t.b, &t.c, &t.d};
+    const int g = std::clamp(position, 0, kVccPosition - 1) / 3;
+    return VectorCopyText(CopiedVektor(groups[g]->value, *texts[g], precision, 3 * g, unit));
 }

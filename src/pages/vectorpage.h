@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angleunit.h"
 #include "core/extended.h"
 #include "pages/vectorstate.h"
 
@@ -47,9 +48,13 @@ inline constexpr int kVOperationCount = 11;
 // True for the operations whose result is the number d (3, 6, 7, 8).
 bool VIsNumberOperation(int k);
 
-// Field positions (tab order) used by the changed flags.
+// Field positions (tab order) used by the changed flags; an error of a
+// field names its position (QuadrelError::Field).
 // 0..2 a, 3..5 b, 6..8 c, 9..11 d, 12 c_Edit, 13 d_Edit.
 inline constexpr int kVFieldCount = 14;
+inline constexpr int kVdPosition = 9;
+inline constexpr int kVccPosition = 12;
+inline constexpr int kVddPosition = 13;
 
 // The texts of the fourteen edit fields.
 struct VectorFieldTexts {
@@ -107,13 +112,22 @@ VectorSelection V_Select(VectorPageState& s, int k);
 // CopyXA down state. A V_Status outside 0..10 is set to 0.
 VectorSelection V_Startup(VectorPageState& s);
 
-// V_EditChanged: sets the changed flag of field `position` (0..13); other
-// positions are ignored.
-void V_FieldChanged(VectorPageState& s, int position);
+// V_EditChanged: field `position` (0..13) now reads `text`: sets its changed
+// flag, and for a, b, c and the number c keeps the text as the field's typed
+// text. Other positions are ignored.
+void V_FieldChanged(VectorPageState& s, int position, const std::string& text);
 
-// Reads Va, Vb, Vc, then Vcc and Vdd (only flagged fields are evaluated).
-// Also used before the settings are written.
-void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t);
+// The texts that a, b, c and the number c show at start-up, after the
+// settings were read (StartVektorInput: a typed text where one was kept,
+// otherwise the value; the flags set exactly for typed texts that read).
+// The widget writes them without change events. d is not set.
+VectorFieldTexts V_ShowStored(VectorPageState& s, int precision);
+
+// Reads Va, Vb, Vc, then Vcc and Vdd (only flagged fields are evaluated),
+// the formulas in `unit`; Vdd is an angle field while the angle operation is
+// selected. Also used before the settings are written.
+void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t,
+                  AngleUnit unit = AngleUnit::Radians);
 
 // What V_Calc and Copy ask to be written.
 struct VectorCalcResult {
@@ -128,14 +142,27 @@ struct VectorCalcResult {
 // (NumText with `precision`), sets the flags of the written result fields,
 // and copies d into a when V_XACopy is set. An overflow or invalid result
 // raises the floating-point error before anything is stored or written;
-// a / c with c = 0 throws kMsgDivByZero likewise.
-VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision);
+// a / c with c = 0 throws kMsgDivByZero likewise. The angle d is written in
+// `unit` (the degree label always in degrees).
+VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                        AngleUnit unit = AngleUnit::Radians);
 
 // Copy_ButtonClick: when a vector operation is selected, reads Vd from the d
 // texts, Va := Vd and returns the texts for a (flags of a set). Otherwise
 // returns nothing and changes nothing.
-std::optional<std::array<std::string, 3>>
-V_Copy(VectorPageState& s, const std::array<std::string, 3>& dTexts, int precision);
+std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
+                                                 const std::array<std::string, 3>& dTexts,
+                                                 int precision,
+                                                 AngleUnit unit = AngleUnit::Radians);
+
+// A change of the angle unit to `to`, in two steps (as K_AngleUnitTexts).
+// V_AngleUnitText: with the angle operation selected, the text of d_Edit for
+// the stored angle in `to` (d_Edit only ever shows a result, which no
+// operation reads, so its text is not read first); nothing otherwise.
+// V_AngleUnitChanged: flags the fields whose formula uses the angle unit,
+// and d when its text is given anew (a written result, as after V_Calc).
+std::optional<std::string> V_AngleUnitText(const VectorPageState& s, AngleUnit to, int precision);
+void V_AngleUnitChanged(VectorPageState& s, const VectorFieldTexts& t);
 
 // Clear_ButtonClick: a, b, c, d, c, d := 0, all flags cleared. Every one of
 // the fourteen fields is to show "0". Memory, V_Status, V_XACopy untouched.
@@ -162,14 +189,32 @@ VectorStatTexts VectorStatistics(const VectorPageState& s, int precision);
 
 // MS_ButtonClick: reads the inputs, the memory := {a}; the line is written
 // with 5 significant digits whatever `precision` is.
-VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision);
+VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                        AngleUnit unit = AngleUnit::Radians);
 
 // MPlus_ButtonClick: reads the inputs and appends a (line in `precision`).
 // A full memory refuses with kMsgVectorMemoryFull and changes nothing.
-VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision);
+VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                           AngleUnit unit = AngleUnit::Radians);
+
+// The memory kept from the last run (shell/history.h): the values as they
+// were stored and the list's line of each. The running sum is made again by
+// the additions of MS and M+, so the statistics are those of before. Throws
+// (kMsgVectorMemoryFull, or an overflow of the sum) and changes nothing
+// when the values are not such a memory; the sizes must agree.
+VectorMemoryResult V_RestoreMemory(VectorPageState& s, const std::vector<TVektor>& values,
+                                   const std::vector<std::string>& lines, int precision);
 
 // MC_ButtonClick: empties the memory.
 VectorMemoryResult V_MC(VectorPageState& s, int precision);
+
+// "Copy in full" on field `position`: the text of the whole group it belongs
+// to (vector a, b, c or d, or the number c or d) at full precision
+// (pages/copytext.h): the stored values, or a field's own text where the user
+// changed it. QuadrelError, naming the field, for a text that cannot be read.
+// The angle d (operation 7) is copied in `unit`, as it is shown.
+std::string V_CopyText(const VectorPageState& s, const VectorFieldTexts& t, int position,
+                       int precision, AngleUnit unit = AngleUnit::Radians);
 
 // The line of one stored vector: x;y;z.
 std::string VectorMemoryLine(const TVektor& v, int precision);

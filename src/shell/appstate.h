@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/angleunit.h"
 #include "pages/complexstate.h"
 #include "pages/coordstate.h"
 #include "pages/geometrystate.h"
@@ -20,6 +21,9 @@ struct FormatState {
     int FloatFormat = 0;   // 0 general, 1 scientific, 2 fixed-point, 3 number
     int CalcPrecision = 5; // significant digits of NumText (clamped there)
     int CalcDigits = 1;
+    // The unit of the formulas' circular functions and of the angle fields;
+    // the values stay in radians whatever it is (key AngleUnit, 0 or 1).
+    AngleUnit angleUnit = AngleUnit::Radians;
 };
 
 struct CurrencyState {
@@ -45,6 +49,12 @@ struct FilesState {
     std::string LastFolder;
 };
 
+// The reports and the vector memory are kept between runs (shell/history.h)
+// unless this is off; then the history file is neither read nor written.
+struct HistoryState {
+    bool KeepHistory = true;
+};
+
 // The whole working state that survives a restart.
 struct AppState {
     MainState main;
@@ -58,6 +68,7 @@ struct AppState {
     AboutState about;
     WindowState window;
     FilesState files;
+    HistoryState history;
 
     // The language, an offset of the language table (text/languages.h). Set
     // only through SetLangOffset, which makes LangText speak it; any other

@@ -2,7 +2,11 @@
 #include "shell/filereplace.h"
 
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -15,6 +19,8 @@ constexpr int kMaxLinkHops = 40;
 // The target's name is cut to this many bytes in the temporary file's name,
 // so that the latter stays within the system's limit on names.
 constexpr std::size_t kMaxTempBaseBytes = 200;
+// The attempts at a free temporary name.
+constexpr int kTempAttempts = 100;
 
 std::string ParentFolder(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -26,6 +32,46 @@ std::string ParentFolder(const std::string& path) {
 std::string BaseName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The start of every temporary file's name for the target: ".<name>.".
+std::string TempPrefix(const std::string& target) {
+    return "." + BaseName(target).substr(0, kMaxTempBaseBytes) + ".";
+}
+
+// A number as std::to_string writes it (no sign, no leading zero), below limit.
+std::optional<long long> CanonicalNumber(std::string_view digits, long long limit) {
+    if (digits.empty() || digits.size() > 18 || (digits.size() > 1 && digits[0] == '0'))
+        return std::nullopt;
+    long long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value >= limit) return std::nullopt;
+    return value;
+}
+
+// The process of a temporary file's name "<prefix><pid>.<n>.tmp"; nullopt
+// for any other name.
+std::optional<pid_t> TempFileProcess(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= prefix.size() + kSuffix.size() || name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - kSuffix.size()) != kSuffix)
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(kSuffix.size());
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const auto pid = CanonicalNumber(name.substr(0, dot), 1LL << 31);
+    const auto attempt = CanonicalNumber(name.substr(dot + 1), kTempAttempts);
+    if (!pid || !attempt || *pid == 0) return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+bool ProcessIsGone(pid_t pid) {
+    // EPERM: it runs, as another user.
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 // mkdir -p; new folders are private to the user, as configuration folders should be.
@@ -98,10 +144,9 @@ void FileReplacement::Fail() const {
 }
 
 bool FileReplacement::CreateTemporary(const struct stat* old) {
-    const std::string stem = ParentFolder(target_) + "/." +
-                             BaseName(target_).substr(0, kMaxTempBaseBytes) + "." +
-                             std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string stem =
+        ParentFolder(target_) + "/" + TempPrefix(target_) + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const std::string name = stem + std::to_string(attempt) + ".tmp";
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -151,4 +196,24 @@ void ReplaceFile(const std::string& path, std::string_view bytes, bool createFol
     FileReplacement file(path, createFolders);
     file.Write(bytes);
     file.Commit();
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    std::string target;
+    if (path.empty() || !FollowLinks(path, target)) return;
+    const std::string prefix = TempPrefix(target);
+    DIR* folder = ::opendir(ParentFolder(target).c_str());
+    if (folder == nullptr) return;
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::optional<pid_t> pid = TempFileProcess(entry->d_name, prefix);
+        if (!pid || !ProcessIsGone(*pid)) continue;
+        struct stat st {};
+        // The name itself, never what a link there points to.
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }

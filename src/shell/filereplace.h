@@ -62,3 +62,12 @@ private:
 // The file at path holds exactly `bytes` afterwards; or it is as it was and
 // QuadrelError is thrown (see FileReplacement).
 void ReplaceFile(const std::string& path, std::string_view bytes, bool createFolders = false);
+
+// Removes what writers of `path` left behind when their process ended before
+// it committed (a kill during the write): the temporary files
+// ".<name>.<pid>.<n>.tmp" beside the file that path finally names, exactly as
+// FileReplacement names them, whose process is gone. Only the user's own
+// regular files go; a link, a folder or another user's file of that name
+// stays, and so does the file of a live process (this one included). Never
+// fails: a file that cannot be removed stays.
+void RemoveStaleTemporaries(const std::string& path);

@@ -131,13 +131,27 @@ int NumberFromText(const std::string& text) {
     return static_cast<int>(value);
 }
 
+AngleUnit AngleUnitOfItem(int item) {
+    return item == ItemOfAngleUnit(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
+}
+
+Txt AngleUnitLabelEntry(AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? Txt::DegreesLabel : Txt::RadiansLabel;
+}
+
+AngleUnit OtherAngleUnit(AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? AngleUnit::Radians : AngleUnit::Degrees;
+}
+
 OptionsValues OptionsFromState(const AppState& state) {
     OptionsValues v;
     v.PendingFormat = state.format.FloatFormat;
     v.CalcPrecision = state.format.CalcPrecision;
     v.CalcDigits = state.format.CalcDigits;
+    v.angleUnit = state.format.angleUnit;
     v.ple = state.geometry.options;
     v.matrix = state.matrix.options;
+    v.KeepHistory = state.history.KeepHistory;
     return v;
 }
 
@@ -145,6 +159,8 @@ void CommitOptions(const OptionsValues& values, AppState& state) {
     state.format.FloatFormat = values.PendingFormat;
     state.format.CalcPrecision = values.CalcPrecision;
     state.format.CalcDigits = values.CalcDigits;
+    state.format.angleUnit = values.angleUnit;
     state.geometry.options = values.ple;
     state.matrix.options = values.matrix;
+    state.history.KeepHistory = values.KeepHistory;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/angleunit.h"
 #include "core/extended.h"
 #include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
@@ -60,17 +61,33 @@ int LangOffsetOfIndex(int index);
 // sign and decimal digits, within the int range; 0 for any other text.
 int NumberFromText(const std::string& text);
 
+// The items of AngleUnit_RadioGroup, in unit order (0 radians, 1 degrees).
+inline constexpr Txt kAngleUnitNames[2] = {Txt::RadiansItem, Txt::DegreesItem};
+
+// The unit of radio item `item`; radians for any other item.
+AngleUnit AngleUnitOfItem(int item);
+inline int ItemOfAngleUnit(AngleUnit unit) {
+    return static_cast<int>(unit);
+}
+
+// The status label: "RAD" or "DEG" (its entry); a click gives the other unit.
+Txt AngleUnitLabelEntry(AngleUnit unit);
+AngleUnit OtherAngleUnit(AngleUnit unit);
+
 // Everything the dialog edits except the language.
 struct OptionsValues {
     int PendingFormat = kGeneralFormat;
     int CalcPrecision = kDefaultPrecision;
     int CalcDigits = kDefaultDigits;
+    AngleUnit angleUnit = AngleUnit::Radians;
     PleReportOptions ple;
     MatrixReportOptions matrix;
+    bool KeepHistory = true;
 };
 
 OptionsValues OptionsFromState(const AppState& state);
 
 // OK: stores the values as they are (no range check; a disabled check box
-// counts with its ticked state).
+// counts with its ticked state). A new angle unit is stored too: the caller
+// shows the pages' angles in it (their pending edits were typed in the old).
 void CommitOptions(const OptionsValues& values, AppState& state);

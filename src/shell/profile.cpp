@@ -206,6 +206,25 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     sec.keys.emplace(foldedKey, at);
 }
 
+void ProfileDocument::Remove(std::string_view section, std::string_view key) {
+    const auto s = sectionIndex_.find(FoldProfileName(Trim(section)));
+    if (s == sectionIndex_.end()) return;
+    Section& sec = sections_[s->second];
+    const std::string folded = FoldProfileName(Trim(key));
+    if (sec.keys.find(folded) == sec.keys.end()) return;
+    std::vector<Line> kept;
+    kept.reserve(sec.body.size());
+    sec.keys.clear();
+    for (Line& line : sec.body) {
+        std::string_view name, value;
+        const bool isKey = KeyValue(line.text, name, value) && !name.empty();
+        if (isKey && FoldProfileName(name) == folded) continue;
+        if (isKey) sec.keys.emplace(FoldProfileName(name), kept.size());
+        kept.push_back(std::move(line));
+    }
+    sec.body = std::move(kept);
+}
+
 ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
     doc = ProfileDocument();
     // Non-blocking, so that a FIFO in the file's place cannot hang the start.

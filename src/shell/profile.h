@@ -39,6 +39,11 @@ public:
     // as "?", and so is a line break or NUL inside a name or value.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
+    // Removes the key, every line of it in the section that Get reads (a
+    // later duplicate would otherwise be read after the next load). Nothing
+    // when it is missing.
+    void Remove(std::string_view section, std::string_view key);
+
 private:
     struct Line {
         std::string bytes; // as written to the file, without line end

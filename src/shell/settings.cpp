@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <pwd.h>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/error.h"
 #include "core/numconv.h"
@@ -16,7 +14,9 @@
 #include "core/separator.h"
 #include "shell/profile.h"
 #include "shell/settingstable.h"
+#include "shell/userfolders.h"
 #include "text/alltext.h"
+#include "text/percentcode.h"
 
 namespace {
 
@@ -104,8 +104,16 @@ private:
         const long long v = Int64(key, Default(key));
         s.state.SetLangOffset(v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0);
     }
+    void Read(const SettingsKey& key, AngleUnit& m) const {
+        int item = static_cast<int>(m);
+        Read(key, item);
+        m = item == static_cast<int>(AngleUnit::Degrees) ? AngleUnit::Degrees : AngleUnit::Radians;
+    }
     void Read(const SettingsKey& key, Extended& m) const { m = Real(key); }
-    void Read(const SettingsKey& key, TValueInput& m) const { m = TValueInput{false, Real(key)}; }
+    void Read(const SettingsKey& key, TValueInput& m) const {
+        m.value = Real(key);
+        m.changed = false;
+    }
     void Read(const SettingsKey& key, SlotAxis<TVektorInput> a) const {
         Component(a.input.value, a.axis) = Real(key);
         ChangedFlag(a.input, a.axis) = false;
@@ -116,6 +124,16 @@ private:
     }
     void Read(const SettingsKey& key, std::string& m) const {
         m = doc_.Get(key.section, key.name).value_or(key.textDef);
+    }
+    TypedText Typed(const SettingsKey& key) const {
+        const auto text = doc_.Get(key.section, key.name);
+        if (!text) return std::nullopt;
+        return PercentDecode(*text);
+    }
+    void Read(const SettingsKey& key, TypedText& m) const { m = Typed(key); }
+    void Read(const SettingsKey& key, TypedPart<ComplexTypedText> p) const {
+        if (p.typed.part >= 0) return; // the first part found holds it
+        if (TypedText text = Typed(key)) p.typed = {p.part, std::move(*text)};
     }
 
     const ProfileDocument& doc_;
@@ -157,6 +175,7 @@ private:
         }
         Set(key, std::to_string(v));
     }
+    void Write(const SettingsKey& key, AngleUnit v) { Write(key, static_cast<int>(v)); }
     void Write(const SettingsKey& key, Extended v) {
         if (key.type == KeyType::Bool)
             Write(key, v != 0);
@@ -174,27 +193,25 @@ private:
         Write(key, e.input.value.m[e.row][e.col]);
     }
     void Write(const SettingsKey& key, const std::string& v) { Set(key, v); }
+    void Write(const SettingsKey& key, const TypedText& v) {
+        if (v)
+            Set(key, PercentEncode(*v));
+        else
+            doc_.Remove(key.section, key.name);
+    }
+    void Write(const SettingsKey& key, const TypedPart<const ComplexTypedText>& p) {
+        Write(key, p.typed.part == p.part ? TypedText(p.typed.text) : std::nullopt);
+    }
 
     ProfileDocument& doc_;
 };
 
-// $HOME, else the home folder of the user database.
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr)
-        return pw->pw_dir;
-    return "";
-}
-
 } // namespace
 
 std::string SettingsFilePath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') return std::string(config) + "/Quadrel.ini";
-    const std::string home = HomeFolder();
-    if (home.empty()) return "Quadrel.ini"; // nowhere better: the working folder
-    return home + "/.config/Quadrel.ini";
+    const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (config.empty()) return "Quadrel.ini"; // nowhere better: the working folder
+    return config + "/Quadrel.ini";
 }
 
 void InitRead(const std::string& path, AppState& state) {

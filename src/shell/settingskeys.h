@@ -20,6 +20,12 @@ enum class KeyType {
     Language, // LangOffset: an offset of the language table, anything else German (0)
     Real,     // 15 significant digits; the default for a value that is not finite
     Text,     // as it is
+    // A field's typed text (core/fieldinput.h), a key of our own beside the
+    // field's value: percent-encoded UTF-8 (text/percentcode.h), so that any
+    // text survives the Windows-1252 file. Written while the field holds a
+    // typed text and removed otherwise; a value that does not decode reads as
+    // none.
+    TypedText,
 };
 
 // Where reading and writing a key are not simply the two directions of its
@@ -118,6 +124,28 @@ inline SettingsKey TextKey(const char* section, std::string name, const char* de
     k.type = KeyType::Text;
     k.textDef = def;
     return k;
+}
+
+// The typed text of field `name` + ".Text".
+inline SettingsKey TypedTextKey(const char* section, const std::string& name) {
+    SettingsKey k;
+    k.section = section;
+    k.name = name + ".Text";
+    k.type = KeyType::TypedText;
+    return k;
+}
+
+// Part `part` of a complex number's typed text (pages/complexstate.h) as a
+// member of the table: a number holds at most one, so reading takes the
+// first part whose key is there, and writing writes the key of the held part
+// and removes those of the others.
+template <class Typed> struct TypedPart {
+    Typed& typed;
+    int part;
+};
+
+template <class Typed> TypedPart<Typed> TypedPartOf(Typed& typed, int part) {
+    return {typed, part};
 }
 
 // Component `axis` (0 x, 1 y, 2 z) of a vector field's slot as a member of

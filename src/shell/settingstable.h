@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "pages/pagelist.h"
 #include "shell/appstate.h"
@@ -30,17 +31,26 @@ inline constexpr const char* kComplex = "Complex";
 inline constexpr const char* kAbout = "About";
 inline constexpr const char* kWindow = "Window";
 inline constexpr const char* kFiles = "Files";
+inline constexpr const char* kHistory = "History";
 } // namespace settings_sections
 
 // The endings of a vector's three keys.
 inline constexpr const char* kAxisSuffixes[3] = {".x", ".y", ".z"};
 
-// The three keys NAME.x, NAME.y, NAME.z of a vector field: reading also
-// clears its changed flags.
+// Keys of our own, beside the values: NAME.Text holds the typed text of the
+// field whose value is NAME (TypedTextKey: percent-encoded, there only while
+// the field holds a typed text). The start-up shows it and reads it as the
+// field's formula (StartField in core/fieldinput.h); a field without one
+// shows its value, which stays in use until the field is edited.
+
+// The three keys NAME.x, NAME.y, NAME.z of a vector field, each with its
+// typed text: reading also clears its changed flags.
 template <class Input, class Keys>
 void VektorInputKeys(Keys& keys, const char* section, const std::string& name, Input& in) {
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         keys(RealKey(section, name + kAxisSuffixes[axis], 0), AxisOf(in, axis));
+        keys(TypedTextKey(section, name + kAxisSuffixes[axis]), in.typed[axis]);
+    }
 }
 
 template <class Main, class Keys> void MainKeys(Main& m, Keys& keys) {
@@ -58,6 +68,7 @@ template <class Vector, class Keys> void VectorPageKeys(Vector& v, Keys& keys) {
     VektorInputKeys(keys, kVektor, "Vb", v.Vb);
     VektorInputKeys(keys, kVektor, "Vc", v.Vc);
     keys(RealKey(kVektor, "Vcc", 0), v.Vcc);
+    keys(TypedTextKey(kVektor, "Vcc"), v.Vcc.typed);
 }
 
 template <class Currency, class Keys> void CurrencyKeys(Currency& c, Keys& keys) {
@@ -66,9 +77,17 @@ template <class Currency, class Keys> void CurrencyKeys(Currency& c, Keys& keys)
     keys(TextKey(kWaehrung, "WRechts", "EUR"), c.WRechts);
 }
 
+// The coordinates themselves are not kept (they start at 0); their typed
+// texts are, in keys of our own named after the systems.
 template <class Coord, class Keys> void CoordPageKeys(Coord& c, Keys& keys) {
     using namespace settings_sections;
     keys(IndexKey(kKoord, "KKugelZ_RadioGroup.ItemIndex", 0, 1, 0), c.KKugelZ_ItemIndex);
+    const std::pair<const char*, decltype(&c.KKar)> systems[3] = {
+        {"KKar", &c.KKar}, {"KKug", &c.KKug}, {"KZyl", &c.KZyl}};
+    for (const auto& [name, system] : systems)
+        for (int axis = 0; axis < 3; ++axis)
+            keys(TypedTextKey(kKoord, std::string(name) + kAxisSuffixes[axis]),
+                 system->typed[axis]);
 }
 
 // Section PLE: the geometry page's forms, object types, quantity selectors
@@ -105,6 +124,8 @@ template <class Format, class Keys> void FormatKeys(Format& f, Keys& keys) {
     keys(IndexKey(kFormat, "FloatFormat", 0, 3, 0).KeptOutOfRange(), f.FloatFormat);
     keys(IntKey(kFormat, "CalcPrecision", 5), f.CalcPrecision);
     keys(IntKey(kFormat, "CalcDigits", 1), f.CalcDigits);
+    // The program's own: the angle unit, 0 radians or 1 degrees.
+    keys(IndexKey(kFormat, "AngleUnit", 0, 1, 0), f.angleUnit);
 }
 
 // Section PLE-Value: the slots of both geometry objects, component by
@@ -113,18 +134,27 @@ template <class Geometry, class Keys> void GeometryValueKeys(Geometry& g, Keys& 
     using namespace settings_sections;
     for (int axis = 0; axis < 3; ++axis)
         for (int i = 0; i < 2; ++i)
-            for (int v = 0; v < 3; ++v)
-                keys(RealKey(kPleValue,
-                             std::string("P") + char('a' + v) + std::to_string(i + 1) +
-                                 kAxisSuffixes[axis],
-                             0),
-                     AxisOf(VectorGroup(g.objects[i], v), axis));
+            for (int v = 0; v < 3; ++v) {
+                const std::string name =
+                    std::string("P") + char('a' + v) + std::to_string(i + 1) + kAxisSuffixes[axis];
+                auto& group = VectorGroup(g.objects[i], v);
+                keys(RealKey(kPleValue, name, 0), AxisOf(group, axis));
+                // The edit's text, which in the point form names the second
+                // and third point rather than the slot's difference.
+                keys(TypedTextKey(kPleValue, name), group.typed[axis]);
+            }
     for (int i = 0; i < 2; ++i)
-        for (int k = 0; k < 4; ++k)
-            keys(RealKey(kPleValue, std::string("Pk") + char('a' + k) + std::to_string(i + 1), 0),
-                 g.objects[i].k[k]);
-    for (int i = 0; i < 2; ++i)
-        keys(RealKey(kPleValue, "PKugR" + std::to_string(i + 1), 1), g.objects[i].r);
+        for (int k = 0; k < 4; ++k) {
+            const std::string name = std::string("Pk") + char('a' + k) + std::to_string(i + 1);
+            keys(RealKey(kPleValue, name, 0), g.objects[i].k[k]);
+            keys(TypedTextKey(kPleValue, name), g.objects[i].k[k].typed);
+        }
+    for (int i = 0; i < 2; ++i) {
+        // The text of the quantity PLE_Kug<d>Index names (radius, volume or surface).
+        const std::string name = "PKugR" + std::to_string(i + 1);
+        keys(RealKey(kPleValue, name, 1), g.objects[i].r);
+        keys(TypedTextKey(kPleValue, name), g.objects[i].r.typed);
+    }
 }
 
 // "MA[i,j]" in section MatrixA, the same for B and C.
@@ -138,7 +168,9 @@ template <class Matrix, class Keys> void MatrixPageKeys(Matrix& m, Keys& keys) {
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
             keys(RealKey("MatrixA", MatrixKey('A', i, j), 0), ElementOf(m.A, i - 1, j - 1));
+            keys(TypedTextKey("MatrixA", MatrixKey('A', i, j)), m.A.typed[i - 1][j - 1]);
             keys(RealKey("MatrixB", MatrixKey('B', i, j), 0), ElementOf(m.B, i - 1, j - 1));
+            keys(TypedTextKey("MatrixB", MatrixKey('B', i, j)), m.B.typed[i - 1][j - 1]);
             // The result matrix starts as all zeros.
             keys(RealKey("MatrixC", MatrixKey('C', i, j), 0).NotRead(),
                  ElementOf(m.C, i - 1, j - 1));
@@ -147,6 +179,7 @@ template <class Matrix, class Keys> void MatrixPageKeys(Matrix& m, Keys& keys) {
     VektorInputKeys(keys, kMatrix, "Mxx", m.x);
     VektorInputKeys(keys, kMatrix, "Mbb", m.b);
     keys(RealKey(kMatrix, "Mdd", 1), m.d);
+    keys(TypedTextKey(kMatrix, "Mdd"), m.d.typed);
     keys(BoolKey(kMatrix, "Matrix_Clear", true), m.options.Matrix_Clear);
     keys(BoolKey(kMatrix, "Matrix_Trennstrich", true), m.options.Matrix_Trennstrich);
 }
@@ -157,9 +190,14 @@ template <class Complex, class Keys> void ComplexPageKeys(Complex& c, Keys& keys
     using namespace settings_sections;
     const char* const parts[4] = {"Re", "Im", "r", "phi"};
     for (int n = 0; n < 3; ++n)
-        for (int part = 0; part < 4; ++part)
-            keys(RealKey(kComplex, "Cz" + std::to_string(n + 1) + "." + parts[part], 0),
-                 ComplexPart(c.Cz[n], part));
+        for (int part = 0; part < 4; ++part) {
+            const std::string name = "Cz" + std::to_string(n + 1) + "." + parts[part];
+            keys(RealKey(kComplex, name, 0), ComplexPart(c.Cz[n], part));
+            // At most one of a number's four is there: the field typed in last.
+            keys(TypedTextKey(kComplex, name), TypedPartOf(c.typed[n], part));
+        }
+    // The exponent's text, once the user changed it.
+    keys(TypedTextKey(kComplex, "CPower"), c.powerText);
 }
 
 // Section About, the program's own: the contact address of the About box,
@@ -185,6 +223,13 @@ template <class Files, class Keys> void FilesKeys(Files& f, Keys& keys) {
     keys(TextKey(kFiles, "LastFolder", ""), f.LastFolder);
 }
 
+// Section History, the program's own: whether the reports and the vector
+// memory are kept between runs (in a file of their own, shell/history.h).
+template <class History, class Keys> void HistoryKeys(History& h, Keys& keys) {
+    using namespace settings_sections;
+    keys(BoolKey(kHistory, "KeepHistory", true), h.KeepHistory);
+}
+
 // The whole table, section by section in file order.
 template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     using namespace settings_sections;
@@ -207,4 +252,5 @@ template <class State, class Keys> void SettingsTable(State& s, Keys& keys) {
     AboutKeys(s.about, keys);
     WindowKeys(s.window, keys);
     FilesKeys(s.files, keys);
+    HistoryKeys(s.history, keys);
 }

@@ -55,6 +55,10 @@ std::optional<Txt> ErrorEntry(ErrorId id) {
         return Txt::MsgMisplacedDegree;
     case ErrorId::VectorMemoryFull:
         return Txt::MsgVectorMemoryFull;
+    case ErrorId::NoGuideViewer:
+        return Txt::MsgNoGuideViewer;
+    case ErrorId::NoAddressViewer:
+        return Txt::MsgNoAddressViewer;
     }
     return std::nullopt; // an id outside the enumeration
 }

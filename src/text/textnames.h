@@ -138,8 +138,8 @@ enum class Txt : int {
     NotASphere = 599,
     NotAPlane = 605,
     // Our own ends of the message of a plane that is none; '%s' the digit.
-    PlaneDirectionsParallel = 780, // after NotAPlane: b and c are parallel
-    PlanePointsCollinear = 781,    // after NotAPlane: the three points lie on one line
+    PlaneDirectionsParallel = 606, // after NotAPlane: b and c are parallel
+    PlanePointsCollinear = 607,    // after NotAPlane: the three points lie on one line
 
     // Matrix report.
     IsRotationMatrix = 89,
@@ -181,6 +181,15 @@ enum class Txt : int {
     // First-start language dialog (LanguageForm): its prompt, shown in
     // every language at once.
     LanguagePrompt = 324,
+
+    // The angle unit: the options dialog's radio group (title, items in
+    // unit order) and the main window's status label (its texts, its hint).
+    AngleUnitGroup = 780,
+    RadiansItem = 781,
+    DegreesItem = 782,
+    RadiansLabel = 783,
+    DegreesLabel = 784,
+    AngleUnitHint = 785,
 
     // Currency window (RatesForm): captions and the names of the currencies.
     RatesHeading = 41,
@@ -253,6 +262,23 @@ enum class Txt : int {
     PngFilesFilter = 856,
     SvgFilesFilter = 857,
 
+    // Printing (PagePrinter): the preview's menu item and window, the
+    // progress dialog of a long job.
+    PrintPreviewItem = 860,
+    PrintProgressLabel = 861,
+
+    // The history kept between runs: the options dialog's tab of its own,
+    // its check box and the note naming the file.
+    HistoryPage = 862,
+    KeepHistoryOption = 863,
+    HistoryNote = 864,
+
+    // The main window's Edit menu, and the entry that the number fields'
+    // context menus add (a vector, matrix or complex number copied whole).
+    EditMenu = 870,
+    UndoItem = 871,
+    CopyInFullItem = 872,
+
     // Error messages, by ErrorId (text/errortext.h); entries 800 to 849 are
     // kept for them. The German entries are the patterns of core/error.h,
     // core/parser.h and pages/vectorpage.h, each '%s' filled in the same order.
@@ -279,4 +305,6 @@ enum class Txt : int {
     MsgBadCode = 821,
     MsgMisplacedDegree = 822,
     MsgVectorMemoryFull = 830,
+    MsgNoGuideViewer = 831,
+    MsgNoAddressViewer = 832,
 };

@@ -170,6 +170,37 @@ TEST(AngleHint, Cases) {
     }
 }
 
+// In degrees: the value and, for a negative angle, its equivalent in 0 .. 360.
+TEST(DegreeHint, Cases) {
+    const SeparatorGuard point('.');
+    const struct {
+        Extended degrees;
+        const char* expected;
+    } kCases[] = {
+        {60, "60\u00B0"},
+        {22.5L, "22.5\u00B0"},
+        {0, "0\u00B0"},
+        {-0.0L, "0\u00B0"},
+        {360, "360\u00B0"},
+        {54.735610317245345685L, "54.7356103172453\u00B0"},
+        {-90, "-90\u00B0 -> 270\u00B0"},
+        {-0.5L, "-0.5\u00B0 -> 359.5\u00B0"},
+        {-360, "-360\u00B0 -> 0\u00B0"},
+        {-450, "-450\u00B0 -> 270\u00B0"},
+        // Within rounding of the angle, its equivalent is the full turn.
+        {-1e-20L, "-1E-20\u00B0 -> 360\u00B0"},
+        {-LDBL_MAX, "-1.18973149535723E4932\u00B0 -> 120\u00B0"},
+        {INFINITY, "INF"},
+        {NAN, "NAN"},
+    };
+    for (const auto& c : kCases) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(DegreeHint(c.degrees), c.expected) << static_cast<double>(c.degrees);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0)
+            << static_cast<double>(c.degrees);
+    }
+}
+
 TEST(ObjectTexts, Cases) {
     const SeparatorGuard point('.');
     const TVektor a{1, 2.5L, -3};

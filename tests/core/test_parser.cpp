@@ -117,6 +117,7 @@ TEST_F(Parser, EveryFunctionNameHasItsLetter) {
     for (const FormulaFunction& f : kFormulaFunctions) {
         const std::string name = f.name;
         const std::string letter(1, f.code);
+        EXPECT_NE(f.operation, nullptr) << name;
         EXPECT_EQ(TranslateFormula(name + "(x)"), "x" + letter) << name;
         EXPECT_EQ(TranslateFormula(name + "(2*x)"), "x#2#*" + letter) << name;
     }

@@ -141,6 +141,37 @@ TEST(ViewPaint, AxesGiveWayToWhatLiesOnThem) {
     EXPECT_EQ(out.primitives[3].role, ViewRole::Result);
 }
 
+// A mirror image's line is cut into pieces: each dashed piece starts its
+// pattern where the piece before it left off, so that a line seen short
+// (pieces shorter than one dash) still shows dashes. Another item, or a
+// piece that does not join, starts anew; solid pieces carry no offset.
+TEST(ViewPaint, DashesRunOnAlongALine) {
+    auto segment = [](double x0, double x1, int item, unsigned char flags) {
+        ViewPiece p;
+        p.kind = ViewPaintKind::Segment;
+        p.role = ViewRole::Object1;
+        p.flags = flags;
+        p.count = 2;
+        p.item = item;
+        p.v[0] = {x0, 0, 0};
+        p.v[1] = {x1, 0, 0};
+        return p;
+    };
+    ViewGeometry g;
+    for (int i = 0; i < 4; ++i)
+        g.pieces.push_back(segment(-1 + 0.25 * i, -0.75 + 0.25 * i, 3, kViewDashed));
+    g.pieces.push_back(segment(0, 0.25, 4, kViewDashed));   // another item, joined
+    g.pieces.push_back(segment(0.5, 0.75, 4, kViewDashed)); // not joined
+    g.pieces.push_back(segment(0.75, 1, 4, 0));             // solid
+    ViewPaintList out;
+    PaintView(g, {0, 0, 1}, 300, 300, out); // all at depth 0: made order kept
+    ASSERT_EQ(out.primitives.size(), 7u);
+    const double piece = 0.25 * 0.9 * 300 / (2 * std::sqrt(3.0));
+    const double want[7] = {0, piece, 2 * piece, 3 * piece, 0, 0, 0};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(out.primitives[static_cast<size_t>(i)].dash, want[i], 1e-9) << i;
+}
+
 TEST(ViewPaint, ReusesItsBuffers) {
     ViewGeometry g;
     for (int i = 0; i < 50; ++i)

@@ -34,7 +34,7 @@ public:
         dialogs.emplace_back(dialog);
         dialog->show();
     }
-    void OpenAddress(const QString&) override {}
+    bool OpenAddress(const QString&) override { return true; }
     QDateTime Now() override { return QDateTime(); }
 
     std::vector<std::string> messages;

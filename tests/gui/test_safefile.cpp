@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "gui/printedtext.h"
 #include "gui/safefile.h"
 #include "gui/textoutput.h"
 #include "support/errorof.h"
@@ -38,7 +39,10 @@ void PrintPdf(const std::string& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString name = QString::fromStdString(path);
     printer.setOutputFileName(name);
-    PrintTextLines(printer, kLines);
+    PrintedText text;
+    text.page = QStringLiteral("Vektorrechnung");
+    text.lines = kLines;
+    PrintText(printer, text, nullptr);
     // The printer keeps the user's file name, however the job ended.
     EXPECT_EQ(printer.outputFileName(), name);
 }

@@ -7,10 +7,12 @@
 #include <random>
 #include <string>
 
+#include "core/error.h"
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
 #include "support/complexexpect.h"
+#include "support/errorof.h"
 
 namespace {
 
@@ -44,17 +46,12 @@ TEST_F(ComplexFieldsTest, ReadComplexInput) {
     } kCases[] = {
         {CZero, 0, "3", {3, 0, 3, 0}},
         {ComplexFromCartesian(3, 0), 1, "4", threeFour},
-        // Not (yet) a number: the part stays, the number is synchronised.
-        {threeFour, 0, "-", threeFour},
-        {threeFour, 1, "", threeFour},
-        {threeFour, 0, "2*3", threeFour}, // no formula
-        {threeFour, 1, "4,5", threeFour}, // not this separator
-        {unitSeven, 0, "-", ComplexFromCartesian(unitSeven.Re, unitSeven.Im)},
+        {threeFour, 0, "2*3", ComplexFromCartesian(6, 4)}, // a formula, as in every field
         {CZero, 2, "2", {2, 0, 2, 0}},
         // Polar input: the typed argument stays unreduced.
         {COne, 3, "7", unitSeven},
         {ComplexFromPolar(2, 0), 3, "1.57079632679489661926", {0, 2, 2, kHalfPi}},
-        {ComplexFromPolar(2, 0), 3, "-1.57079632679489661926", {0, -2, 2, -kHalfPi}},
+        {ComplexFromPolar(2, 0), 3, "-pi/2", {0, -2, 2, -kHalfPi}},
         {COne, 1, " -2.5E1 ", ComplexFromCartesian(1, -25)},
         // No field of that number: old as it is, unsynchronised.
         {{1, 2, 3, 4}, 4, "9", {1, 2, 3, 4}},
@@ -64,9 +61,23 @@ TEST_F(ComplexFieldsTest, ReadComplexInput) {
         ExpectSame(ReadComplexInput(c.text, c.which, c.old), c.want,
                    std::string(c.text) + " into " + std::to_string(c.which));
 
+    // A text that cannot be read (not yet, or not at all) throws its error.
+    const struct {
+        const char* text;
+        const char* message;
+    } kUnread[] = {
+        {"-", "'-' ist keine gültige Formel: ein Operand fehlt"},
+        {"", "Die Formel ist leer"},
+        {"4,5", "'4,5' ist kein gültiger Gleitkommawert"},
+        {"1/0", kMsgDivByZero},
+    };
+    for (const auto& c : kUnread)
+        EXPECT_EQ(ErrorOf([&] { ReadComplexInput(c.text, 1, unitSeven); }), c.message) << c.text;
+
     OverrideDecimalSeparator(',');
     ExpectSame(ReadComplexInput("4,5", 1, threeFour), ComplexFromCartesian(3, 4.5L), "4,5");
-    ExpectSame(ReadComplexInput("4.5", 1, threeFour), threeFour, "4.5 with ','");
+    EXPECT_EQ(ErrorOf([&] { ReadComplexInput("4.5", 1, threeFour); }),
+              "'4.5' ist kein gültiger Gleitkommawert");
 }
 
 TEST_F(ComplexFieldsTest, WriteComplexInputLeavesTheTypedField) {
@@ -92,6 +103,19 @@ TEST_F(ComplexFieldsTest, WriteComplexInputLeavesTheTypedField) {
     EXPECT_EQ(*w.texts[3], "-2.36");
     EXPECT_EQ(w.hints[0], "-1");
     EXPECT_EQ(w.hints[3], "-3Pi/4 -> 5Pi/4");
+}
+
+// In degrees phi is typed and shown in degrees, kept in radians.
+TEST_F(ComplexFieldsTest, PhiInDegrees) {
+    const TComplex c = ReadComplexInput("-90", 3, ComplexFromPolar(2, 0), AngleUnit::Degrees);
+    ExpectSame(c, {0, -2, 2, -kHalfPi}, "-90 degrees");
+    EXPECT_EQ(ReadComplexInput("90", 1, COne, AngleUnit::Degrees).Im, 90); // not an angle
+    const ComplexFieldWrite w = WriteComplexInput(c, 2, 5, AngleUnit::Degrees);
+    EXPECT_EQ(*w.texts[3], "-90");
+    EXPECT_EQ(w.hints[3], "-90\u00B0 -> 270\u00B0");
+    EXPECT_EQ(w.hints[1], "-2");
+    EXPECT_EQ(*WriteComplexInput(ComplexFromCartesian(1, 1), 0, 18, AngleUnit::Degrees).texts[3],
+              "45");
 }
 
 // The rule for a number read from the settings file: kept when its parts

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/fieldinput.h"
 #include "core/separator.h"
 #include "support/complexexpect.h"
 #include "support/errorof.h"
@@ -171,24 +172,35 @@ TEST_F(ComplexPageTest, ArcCosIsThePrincipalValue) {
     }
 }
 
+// The exponent is a formula like every other field; one that cannot be
+// evaluated gives its message, and Z3 and the status text stay.
 TEST_F(ComplexPageTest, PowerExponent) {
     const struct {
         const char* text;
         Extended p;
-        const char* status;
+        const char* status; // nullptr: the message instead
+        const char* message;
     } kCases[] = {
-        {"abc", 1, "Power(Z1,1)=Z3"},
-        {"", 1, "Power(Z1,1)=Z3"},
-        {"1/3", 1, "Power(Z1,1)=Z3"}, // no formula
-        {"2,5", 1, "Power(Z1,1)=Z3"},
-        {"-2", -2, "Power(Z1,-2)=Z3"},
-        {"0.333333333333", 0.333333333333L, "Power(Z1,0.33333)=Z3"},
+        {"1/2", 0.5L, "Power(Z1,0.5)=Z3", ""},
+        {"1/3", 1.0L / 3, "Power(Z1,0.33333)=Z3", ""},
+        {"-2", -2, "Power(Z1,-2)=Z3", ""},
+        {"2^3", 8, "Power(Z1,8)=Z3", ""},
+        {"abc", 0, nullptr, "'abc' ist keine gültige Formel"},
+        {"2,5", 0, nullptr, "'2,5' ist kein gültiger Gleitkommawert"},
+        {"1/0", 0, nullptr, kMsgDivByZero},
     };
     const TComplex z1 = S(-8, 0);
     for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
         s.Cz[0] = z1;
+        s.Cz[2] = S(7, 8);
+        if (c.status == nullptr) {
+            EXPECT_EQ(ErrorOf([&] { C_Operation(s, Op::Power, c.text, 5); }), c.message);
+            ExpectSame(s.Cz[2], S(7, 8), c.text);
+            continue;
+        }
         const ComplexPageWrite w = C_Operation(s, Op::Power, c.text, 5);
-        EXPECT_EQ(w.status.value_or("none"), c.status) << c.text;
+        EXPECT_EQ(w.status.value_or("none"), c.status);
         ExpectSame(s.Cz[2], CPowReal(z1, c.p), c.text);
     }
 }
@@ -242,11 +254,19 @@ TEST_F(ComplexPageTest, Typing) {
     EXPECT_EQ(Texts(*w, 0), "3;-;5;0.9273");
     EXPECT_EQ(w->status.value_or("none"), "");
     EXPECT_FALSE(w->numbers[1] || w->numbers[2]);
-    // "-": the part stays 4 until a number can be read.
+    // "-": the part stays 4 until a number can be read; the field is marked
+    // with the reason meanwhile, the other three show the number in force.
     w = C_FieldChanged(s, 0, 1, "-", 5);
     EXPECT_EQ(Texts(*w, 0), "3;-;5;0.9273");
+    EXPECT_EQ(w->numbers[0]->marks[1], "'-' ist keine gültige Formel: ein Operand fehlt");
+    EXPECT_EQ(s.Cz[0].Im, 4);
     w = C_FieldChanged(s, 0, 1, "-4", 5);
     EXPECT_EQ(Texts(*w, 0), "3;-;5;-0.9273");
+    EXPECT_EQ(w->numbers[0]->marks[1], "");
+    // A formula, as in every field.
+    w = C_FieldChanged(s, 0, 1, "-2*2", 5);
+    EXPECT_EQ(s.Cz[0].Im, -4);
+    EXPECT_EQ(w->numbers[0]->marks[1], "");
     // Polar input into Z3 keeps the typed argument.
     w = C_FieldChanged(s, 2, 2, "2", 5);
     EXPECT_EQ(Texts(*w, 2), "2;0;-;0");
@@ -257,11 +277,63 @@ TEST_F(ComplexPageTest, Typing) {
     s.ComplexEditEvents = false;
     EXPECT_FALSE(C_FieldChanged(s, 0, 0, "9", 5));
     EXPECT_EQ(s.Cz[0].Re, 3);
-    // An overflow of the modulus: nothing stored.
+    // An overflow of the modulus: nothing stored, no error box; the field is
+    // marked with the message and the others show the number in force.
     s.ComplexEditEvents = true;
     C_FieldChanged(s, 1, 0, "1e4932", 5);
-    EXPECT_THROW(C_FieldChanged(s, 1, 1, "1e4932", 5), QuadrelError);
-    EXPECT_EQ(s.Cz[1].Im, 0);
+    C_FieldChanged(s, 1, 1, "1e493", 5);
+    w = C_FieldChanged(s, 1, 1, "1e4932", 5);
+    EXPECT_EQ(w->numbers[1]->marks[1], kMsgOverflow);
+    EXPECT_EQ(Texts(*w, 1), "1E4932;-;1E4932;1E-4439");
+    EXPECT_EQ(s.Cz[1].Im, 1e493L);
+    // The typed texts, one per number: the last field typed into.
+    EXPECT_EQ(s.typed[0].part, 1);
+    EXPECT_EQ(s.typed[0].text, "-2*2");
+    EXPECT_EQ(s.typed[1].text, "1e4932");
+    EXPECT_EQ(s.typed[2].part, 3);
+}
+
+// A number's typed text lives as long as its field shows it: a button that
+// writes the number drops it. At start-up it is read again as typing does.
+TEST_F(ComplexPageTest, TypedTexts) {
+    C_FieldChanged(s, 0, 0, "pi", 5);
+    C_FieldChanged(s, 1, 3, "pi/2", 5);
+    C_FieldChanged(s, 2, 0, "2", 5);
+    C_Operation(s, Op::Plus, "1", 5);
+    EXPECT_EQ(s.typed[0].part, 0);
+    EXPECT_EQ(s.typed[2].part, -1);
+    C_Copy(s, 0, 1, 5);
+    EXPECT_EQ(s.typed[1].part, -1);
+    C_Conjugate(s, 0, 5);
+    EXPECT_EQ(s.typed[0].part, -1);
+
+    // Start-up: Z1's text gives the exact value, Z2's cannot be read (shown
+    // marked, the number as stored), Z3 has none.
+    ComplexPageState start;
+    start.Cz[0] = S(3.14159265358979L, 1);
+    start.typed[0] = {0, "pi"};
+    start.Cz[1] = S(5, 0);
+    start.typed[1] = {1, "2*"};
+    const ComplexPageWrite w = C_Startup(start, 5);
+    EXPECT_TRUE(start.ComplexEditEvents);
+    ExpectSame(start.Cz[0], S(kPi, 1), "from the text");
+    EXPECT_EQ(Texts(w, 0), "pi;1;3.2969;0.30817");
+    EXPECT_EQ(w.numbers[0]->marks[0], "");
+    ExpectSame(start.Cz[1], S(5, 0), "as stored");
+    EXPECT_EQ(Texts(w, 1), "5;2*;5;0");
+    EXPECT_EQ(w.numbers[1]->marks[1], "'2*' ist keine gültige Formel: ein Operand fehlt");
+    EXPECT_EQ(Texts(w, 2), "0;0;0;0");
+}
+
+// Enter ends the entry: the typed field shows the number as it was read,
+// an unreadable text the part in force.
+TEST_F(ComplexPageTest, EnterShowsTheNumberInAllFourFields) {
+    C_FieldChanged(s, 1, 0, "3.50", 5);
+    C_FieldChanged(s, 1, 1, "-", 5);
+    const ComplexPageWrite w = C_FieldEntered(s, 1, 5);
+    EXPECT_EQ(Texts(w, 1), "3.5;0;3.5;0");
+    EXPECT_EQ(Texts(w, 0), "none");
+    EXPECT_FALSE(w.status);
 }
 
 TEST_F(ComplexPageTest, CopyResetConjugate) {
@@ -321,6 +393,36 @@ TEST_F(ComplexPageTest, Startup) {
     EXPECT_EQ(Texts(w, 0), "1;0;1;0");
     EXPECT_EQ(Texts(w, 1), "0.7539;0.65699;1;7");
     EXPECT_EQ(Texts(w, 2), "0;2;2;1.5708");
+}
+
+// In degrees every write shows phi in degrees; a stored argument too large
+// for degrees is mended from Re and Im at the start; a change of the unit
+// writes all twelve fields anew.
+TEST_F(ComplexPageTest, Degrees) {
+    s.Cz[0] = S(0, 1);
+    ComplexPageWrite w = C_Copy(s, 0, 1, 5, AngleUnit::Degrees);
+    EXPECT_EQ(Texts(w, 1), "0;1;1;90");
+    w = *C_FieldChanged(s, 1, 3, "180", 5, AngleUnit::Degrees);
+    EXPECT_EQ(Texts(w, 1), "-1;-5.0166E-20;1;-");
+    EXPECT_EQ(s.Cz[1].phi, kPi);
+    C_FieldChanged(s, 0, 0, "cos(60)", 5, AngleUnit::Degrees);
+    EXPECT_EQ(s.Cz[0].Re, 0.5L);
+
+    // Back to radians: the phi typed in degrees keeps its angle and is shown
+    // anew; Re's formula is read again as it reads now.
+    w = C_AngleUnitChange(s, AngleUnit::Degrees, AngleUnit::Radians, 5);
+    EXPECT_EQ(Texts(w, 1), "-1;-5.0166E-20;1;3.1416");
+    EXPECT_EQ(s.typed[1].part, -1);
+    EXPECT_EQ(Texts(w, 0), "-;1;1.381;2.3318");
+    EXPECT_EQ(s.Cz[0].Re, FormulaValue("cos(60)"));
+    EXPECT_EQ(s.typed[0].text, "cos(60)");
+
+    const TComplex huge = ComplexFromPolar(1, 0x1p16380L); // its parts agree
+    s.Cz[2] = huge;
+    C_Startup(s, 5);
+    EXPECT_EQ(s.Cz[2].phi, huge.phi);
+    C_Startup(s, 5, AngleUnit::Degrees);
+    ExpectSame(s.Cz[2], ComplexFromCartesian(huge.Re, huge.Im), "mended");
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/degreetrig.h"
 #include "core/error.h"
+#include "core/realfuncs.h"
 #include "core/vektor.h"
 #include "support/errorof.h"
 #include "support/separatorguard.h"
@@ -23,15 +25,15 @@ struct Page {
 
     void Type(int position, const std::string& text) {
         t[position] = text;
-        K_FieldChanged(s, position);
+        K_FieldChanged(s, position, text);
     }
     void TypeSystem(CoordSystem system, const std::array<std::string, 3>& texts) {
         for (int i = 0; i < 3; ++i)
             Type(3 * static_cast<int>(system) + i, texts[i]);
     }
     // What the widget does with the result: the texts go into the fields.
-    CoordWrite Convert(CoordSystem from, int precision = 5) {
-        CoordWrite w = K_Convert(s, from, t, precision);
+    CoordWrite Convert(CoordSystem from, int precision = 5, AngleUnit unit = AngleUnit::Radians) {
+        CoordWrite w = K_Convert(s, from, t, precision, unit);
         t = w.texts;
         return w;
     }
@@ -139,6 +141,26 @@ TEST(CoordPageTest, SecondPressUsesTheStoredValues) {
     EXPECT_EQ(page.s.KKug.value.x, kug.x);
 }
 
+// A typed text is kept for the next start until a conversion writes the
+// field; the start shows the kept texts (and reads those that can be read).
+TEST(CoordPageTest, TypedTextsLastUntilAConversion) {
+    const SeparatorGuard separator('.');
+    Page page;
+    page.Type(0, "pi");
+    EXPECT_EQ(page.s.KKar.typed[0], "pi");
+    page.Convert(CoordSystem::kCartesian);
+    for (const TVektorInput* system : {&page.s.KKar, &page.s.KKug, &page.s.KZyl})
+        EXPECT_EQ(system->typed, (std::array<TypedText, 3>{}));
+
+    CoordPageState start;
+    start.KKug.typed[1] = "pi/4";
+    start.KZyl.typed[0] = "2*";
+    EXPECT_EQ(K_ShowStored(start, 5),
+              (CoordFieldTexts{"0", "0", "0", "0", "pi/4", "0", "2*", "0", "0"}));
+    EXPECT_TRUE(start.KKug.changedY);
+    EXPECT_FALSE(start.KZyl.changedX || start.KKar.changedX);
+}
+
 // Spherical to cylindrical and back go through cartesian coordinates.
 TEST(CoordPageTest, SphericalAndCylindricalMeetThroughCartesian) {
     const SeparatorGuard separator('.');
@@ -165,16 +187,17 @@ TEST(CoordPageTest, SphericalAndCylindricalMeetThroughCartesian) {
 TEST(CoordPageTest, FieldFlagsFollowTheTabOrder) {
     for (int position = 0; position < kKFieldCount; ++position) {
         CoordPageState s;
-        K_FieldChanged(s, position);
+        K_FieldChanged(s, position, "t");
         const TVektorInput* systems[3] = {&s.KKar, &s.KKug, &s.KZyl};
         for (int p = 0; p < kKFieldCount; ++p) {
             TVektorInput input = *systems[p / 3];
             EXPECT_EQ(ChangedFlag(input, p % 3), p == position) << position << " " << p;
+            EXPECT_EQ(input.typed[p % 3].has_value(), p == position) << position << " " << p;
         }
     }
     CoordPageState s;
-    K_FieldChanged(s, -1);
-    K_FieldChanged(s, kKFieldCount);
+    K_FieldChanged(s, -1, "t");
+    K_FieldChanged(s, kKFieldCount, "t");
     EXPECT_FALSE(AnyFlag(s));
 }
 
@@ -197,7 +220,7 @@ TEST(CoordPageTest, BadFormulaConvertsNothing) {
         page.Convert(CoordSystem::kCartesian);
         const CoordPageState before = page.s;
         page.Type(c.badPosition, "2*(");
-        EXPECT_THROW(page.Convert(c.from), QuadrelError);
+        EXPECT_EQ(FieldOf([&] { page.Convert(c.from); }), c.badPosition);
         EXPECT_EQ(page.s.KKug.value.y, before.KKug.value.y);
         EXPECT_EQ(page.s.KZyl.value.x, before.KZyl.value.x);
         EXPECT_EQ(page.s.KKar.value.x, before.KKar.value.x);
@@ -283,6 +306,79 @@ TEST(CoordPageTest, BadFormulaKeepsTheConvention) {
     EXPECT_EQ(page.s.KKugelZ_ItemIndex, kThetaFromZ);
     EXPECT_EQ(page.s.KKug.value.y, 0.5L);
     EXPECT_EQ(K_Pictures(page.s).sphereZShown, true);
+}
+
+// In degrees theta and both phi are typed and shown in degrees, their hints
+// with the degree sign; the values stay in radians.
+TEST(CoordPageTest, AnglesInDegrees) {
+    const SeparatorGuard separator('.');
+    const ConvertCase kCases[] = {
+        {"cartesian 1 1 1",
+         kThetaFromZ,
+         CoordSystem::kCartesian,
+         {"1", "1", "1"},
+         {"1", "1", "1", "1.7321", "54.736", "45", "1.4142", "45", "1"},
+         {"1", "1", "1", "1.73205080756888", "54.7356103172453\u00B0", "45\u00B0",
+          "1.4142135623731", "45\u00B0", "1"}},
+        {"cartesian 0 -2 0",
+         kThetaFromZ,
+         CoordSystem::kCartesian,
+         {"0", "-2", "0"},
+         {"0", "-2", "0", "2", "90", "-90", "2", "-90", "0"},
+         {"0", "-2", "0", "2", "90\u00B0", "-90\u00B0 -> 270\u00B0", "2", "-90\u00B0 -> 270\u00B0",
+          "0"}},
+        {"spherical 2 60 45",
+         kThetaFromZ,
+         CoordSystem::kSpherical,
+         {"2", "60", "45"},
+         {"1.2247", "1.2247", "1", "2", "60", "45", "1.7321", "45", "1"},
+         {"1.22474487139159", "1.22474487139159", "1", "2", "60\u00B0", "45\u00B0",
+          "1.73205080756888", "45\u00B0", "1"}},
+    };
+    for (const ConvertCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Page page(c.convention);
+        page.TypeSystem(c.from, c.input);
+        const CoordWrite w = page.Convert(c.from, 5, AngleUnit::Degrees);
+        EXPECT_EQ(w.texts, c.texts);
+        EXPECT_EQ(w.hints, c.hints);
+    }
+    Page page;
+    page.TypeSystem(CoordSystem::kSpherical, {"2", "60", "45"});
+    page.Convert(CoordSystem::kSpherical, 5, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.KKug.value.y, DegreesToRadians(60));
+}
+
+// A change of the unit reads a pending angle in the unit it was typed in
+// and shows the angles in the new one; other fields keep text and flag.
+TEST(CoordPageTest, AngleUnitChange) {
+    const SeparatorGuard separator('.');
+    Page page;
+    page.TypeSystem(CoordSystem::kCartesian, {"1", "1", "1"});
+    page.Convert(CoordSystem::kCartesian);
+    page.Type(4, "pi/3");
+    page.Type(0, "2*sin(30)");
+    const CoordUnitWrite w =
+        K_AngleUnitTexts(page.s, page.t, AngleUnit::Radians, AngleUnit::Degrees, 5);
+    EXPECT_EQ(page.s.KKug.value.y, kPi / 3);
+    EXPECT_FALSE(page.s.KKug.changedY);
+    for (int p = 0; p < kKFieldCount; ++p)
+        EXPECT_EQ(w.texts[p].has_value(), p == 4 || p == 5 || p == 7) << p;
+    EXPECT_EQ(*w.texts[4], "60");
+    EXPECT_EQ(*w.hints[4], "60\u00B0");
+    EXPECT_EQ(*w.texts[7], "45");
+    K_AngleUnitChanged(page.s, page.t);
+    EXPECT_TRUE(page.s.KKar.changedX);
+    EXPECT_EQ(page.Convert(CoordSystem::kCartesian, 5, AngleUnit::Degrees).texts[4], "54.736");
+    EXPECT_EQ(page.s.KKar.value.x, 1);
+
+    // A pending angle that cannot be read stops the change.
+    page.Type(5, "1/0");
+    EXPECT_EQ(ErrorOf([&] {
+                  K_AngleUnitTexts(page.s, page.t, AngleUnit::Degrees, AngleUnit::Radians, 5);
+              }),
+              kMsgDivByZero);
+    EXPECT_TRUE(page.s.KKug.changedZ);
 }
 
 TEST(CoordPageTest, PicturesFollowTheConvention) {

@@ -59,15 +59,15 @@ TEST_F(PleReportTest, FailedCalculationLeavesThePageAsItWas) {
     t[1].a = {"0", "0", "0"};
     for (int object = 0; object < 2; ++object)
         for (int field = 0; field < 3; ++field)
-            PleFieldChanged(s, object, field);
+            PleFieldChanged(s, object, field, t[object].a[field]);
     PLECalculate(s, t, true, 5);
     const ReportLines before = s.report;
     ASSERT_FALSE(before.lines.empty());
 
     t[0].a[0] = "1e4932"; // P2 mirrored at P1 lies beyond the largest number
     t[1].a[0] = "3";
-    PleFieldChanged(s, 0, 0);
-    PleFieldChanged(s, 1, 0);
+    PleFieldChanged(s, 0, 0, t[0].a[0]);
+    PleFieldChanged(s, 1, 0, t[1].a[0]);
     EXPECT_THROW(PLECalculate(s, t, true, 5), QuadrelError);
     EXPECT_EQ(s.report.lines, before.lines);
     EXPECT_EQ(s.report.clears, before.clears);

@@ -345,6 +345,40 @@ TEST_F(PleInput, ReadErrorsKeepValueAndFlag) {
     }
 }
 
+// An error names its field by object and field number, in every form.
+TEST_F(PleInput, ReadErrorsNameTheirField) {
+    struct Case {
+        int kind;
+        int object;
+        int field; // the bad text's field (kPleFieldCount order)
+    };
+    const Case cases[] = {
+        {0, 0, 2}, {1, 1, 4}, {2, 1, 3}, {4, 0, 8}, {3, 1, 7}, {6, 0, 12}, {7, 1, 13}, {7, 0, 1},
+    };
+    for (const Case& c : cases) {
+        GeometryPageState s;
+        PleEditTexts t;
+        for (PleObjectTexts& o : t) {
+            o.a = o.b = o.c = {"1", "2", "3"};
+            o.k = {"1", "0", "0", "1"};
+            o.r = "1";
+        }
+        for (int object = 0; object < 2; ++object)
+            for (int field = 0; field < kPleFieldCount; ++field)
+                PleFieldChanged(s, object, field, "t");
+        PleObjectTexts& bad = t[c.object];
+        if (c.field < kPleCoefficientField)
+            VectorGroup(bad, c.field / 3)[c.field % 3] = "1+";
+        else if (c.field < kPleRadiusField)
+            bad.k[c.field - kPleCoefficientField] = "1+";
+        else
+            bad.r = "1+";
+        EXPECT_EQ(FieldOf([&] { ReadPLEValues(s, t, c.kind, c.kind, true); }),
+                  PleFieldNumber(c.object, c.field))
+            << "kind " << c.kind << " field " << c.field;
+    }
+}
+
 // ---- ShowPLEValues ----
 
 ::testing::AssertionResult WritesAre(const PleObjectWrites& got, const PleObjectWrites& want) {
@@ -545,7 +579,7 @@ TEST_F(PlePage, FieldChangedFlagsExactlyThatField) {
     for (int object = 0; object < 2; ++object)
         for (int field = 0; field < kPleFieldCount; ++field) {
             GeometryPageState s;
-            PleFieldChanged(s, object, field);
+            PleFieldChanged(s, object, field, "t");
             for (int o = 0; o < 2; ++o) {
                 const std::array<bool*, kPleFieldCount> flags = FieldFlags(s, o);
                 for (int f = 0; f < kPleFieldCount; ++f)
@@ -555,15 +589,82 @@ TEST_F(PlePage, FieldChangedFlagsExactlyThatField) {
         }
 }
 
+// The edits keep their texts for the next start. At the start the kept
+// texts are shown and flagged when they read; every other flag is cleared,
+// so that the values from the file are in use as read.
+TEST_F(PlePage, TypedTextsAtTheStart) {
+    GeometryPageState s;
+    PleFieldChanged(s, 1, 4, "pi");
+    PleFieldChanged(s, 0, kPleRadiusField, "36*pi");
+    EXPECT_EQ(s.objects[1].b.typed[1], "pi");
+    EXPECT_EQ(s.objects[0].r.typed, "36*pi");
+
+    GeometryPageState start;
+    start.objects[0].a.typed[2] = "1/3";
+    start.objects[1].k[3].typed = "2*"; // no longer reads
+    start.objects[1].a.changedX = true;
+    const PleEditWrites w = PleStartTypedTexts(start);
+    EXPECT_EQ(w[0].a[2], "1/3");
+    EXPECT_EQ(w[1].k[3], "2*");
+    EXPECT_EQ(w[1].a[0], std::nullopt);
+    for (int o = 0; o < 2; ++o) {
+        const std::array<bool*, kPleFieldCount> flags = FieldFlags(start, o);
+        for (int f = 0; f < kPleFieldCount; ++f)
+            EXPECT_EQ(*flags[f], o == 0 && f == 2) << o << "/" << f;
+    }
+}
+
+// At close an edit flagged without a typed text (revealed by a type change)
+// keeps what it shows, which the next reading would have taken.
+TEST_F(PlePage, PendingTextsAreKeptAtClose) {
+    GeometryPageState s{};
+    s.objects[0].b.changedY = true;
+    s.objects[0].b.typed[0] = "pi";
+    s.objects[1].r.changed = true;
+    s.objects[1].r.typed = "2";
+    PleEditTexts t;
+    t[0].b = {"7", "1.5", "9"};
+    t[1].r = "3";
+    PleKeepPendingTexts(s, t);
+    EXPECT_EQ(s.objects[0].b.typed[0], "pi"); // not flagged: as it was
+    EXPECT_EQ(s.objects[0].b.typed[1], "1.5");
+    EXPECT_EQ(s.objects[0].b.typed[2], std::nullopt);
+    EXPECT_EQ(s.objects[1].r.typed, "2"); // flagged with its own: as it was
+}
+
 TEST_F(PlePage, FieldChangedIgnoresUnknownFields) {
     const int bad[][2] = {{-1, 0}, {2, 0}, {0, -1}, {0, kPleFieldCount}, {1, 99}};
     for (const auto& b : bad) {
         GeometryPageState s;
-        PleFieldChanged(s, b[0], b[1]);
+        PleFieldChanged(s, b[0], b[1], "t");
         for (int o = 0; o < 2; ++o)
             for (bool* flag : FieldFlags(s, o))
                 EXPECT_FALSE(*flag) << b[0] << " " << b[1];
     }
+}
+
+// A change of the angle unit flags exactly the edits whose formula uses it;
+// the next reading takes them in the new unit.
+TEST_F(PlePage, AngleUnitChangeFlagsFormulasThatUseIt) {
+    GeometryPageState s;
+    PleEditTexts t{};
+    for (PleObjectTexts& o : t) {
+        o.a = o.b = o.c = {"0", "0", "0"};
+        o.k = {"0", "0", "0", "0"};
+        o.r = "1";
+    }
+    t[0].a[1] = "2*sin(30)";
+    t[1].k[3] = "45\u00B0";
+    t[1].r = "sinh(1)";
+    PleAngleUnitChanged(s, t);
+    for (int o = 0; o < 2; ++o) {
+        const std::array<bool*, kPleFieldCount> flags = FieldFlags(s, o);
+        for (int f = 0; f < kPleFieldCount; ++f)
+            EXPECT_EQ(*flags[f], (o == 0 && f == 1) || (o == 1 && f == kPleCoefficientField + 3))
+                << o << "/" << f;
+    }
+    ReadPLEValues(s, t, 0, 6, true, AngleUnit::Degrees);
+    EXPECT_EQ(s.objects[0].a.value.y, 1);
 }
 
 // VectorGroup and ValuesOf reach the slots of the object they are given.

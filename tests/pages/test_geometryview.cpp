@@ -50,7 +50,7 @@ void Put(GeometryPageState& s, int i, int code, TVektor a, TVektor b = {}, TVekt
 
 // Edit `field` (kPleFieldCount numbering) of object i holds `text` and is flagged.
 void Edit(GeometryPageState& s, PleEditTexts& t, int i, int field, const std::string& text) {
-    PleFieldChanged(s, i, field);
+    PleFieldChanged(s, i, field, text);
     PleObjectTexts& o = t[i];
     if (field < kPleCoefficientField)
         VectorGroup(o, field / 3)[field % 3] = text;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/degreetrig.h"
 #include "core/error.h"
 #include "core/fpcheck.h"
+#include "core/realfuncs.h"
 #include "pages/matrix.h"
 #include "support/errorof.h"
 #include "support/germantexttest.h"
@@ -37,22 +39,22 @@ struct Page {
         s.m_Status = k;
         s.options = {false, true};
         for (int p = 0; p < kMFieldCount; ++p)
-            M_FieldChanged(s, p);
+            M_FieldChanged(s, p, MatrixFieldText(t, p));
     }
     // Typing into fields sets their flags.
     void SetMatrix(int matrix, const MatrixFieldGroup& texts) {
         t.m[matrix] = texts;
         for (int p = 0; p < 9; ++p)
-            M_FieldChanged(s, 9 * matrix + p);
+            M_FieldChanged(s, 9 * matrix + p, MatrixFieldText(t, 9 * matrix + p));
     }
     void SetD(const std::string& text) {
         t.d = text;
-        M_FieldChanged(s, kMdPosition);
+        M_FieldChanged(s, kMdPosition, text);
     }
 
     // What the widget does with a calculation's result: texts go into the fields.
-    MatrixCalcResult Calc(int precision = 5) {
-        MatrixCalcResult r = M_Calc(s, t, precision);
+    MatrixCalcResult Calc(int precision = 5, AngleUnit unit = AngleUnit::Radians) {
+        MatrixCalcResult r = M_Calc(s, t, precision, unit);
         if (r.C) t.m[kMatrixC] = *r.C;
         if (r.x) t.x = *r.x;
         if (r.b) t.b = *r.b;
@@ -78,16 +80,18 @@ TEST_F(MatrixPageTest, LayoutOfEachOperation) {
         int xLeft;
         bool bFields, copy, bEnabled, xEnabled, alpha;
     } cases[] = {
-        {0, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {1, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {2, true, 136, true, true, false, -1, false, -1, false, true, true, true, false},
-        {3, true, 344, false, true, true, 136, false, -1, false, true, true, true, false},
-        {4, true, 136, false, true, true, 344, false, -1, false, true, true, true, false},
-        {5, true, 136, false, true, false, -1, false, -1, false, true, true, true, false},
-        {6, true, 136, false, false, false, -1, true, 344, true, false, false, true, false},
-        {7, true, 136, false, false, false, -1, true, 344, true, false, true, false, false},
-        {9, false, -1, false, true, true, 248, true, 136, false, false, true, true, true},
-        {11, true, 136, false, false, true, 344, false, -1, false, false, true, true, false},
+        {0, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {1, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {2, true, kMLeftA, true, true, false, -1, false, -1, false, true, true, true, false},
+        {3, true, kMBLeft, false, true, true, kMLeftA, false, -1, false, true, true, true, false},
+        {4, true, kMLeftA, false, true, true, kMBLeft, false, -1, false, true, true, true, false},
+        {5, true, kMLeftA, false, true, false, -1, false, -1, false, true, true, true, false},
+        {6, true, kMLeftA, false, false, false, -1, true, kMBLeft, true, false, false, true, false},
+        {7, true, kMLeftA, false, false, false, -1, true, kMBLeft, true, false, true, false, false},
+        {9, false, -1, false, true, true, kMLeftA + 2 * kMColumnStep, true, kMLeftA, false, false,
+         true, true, true},
+        {11, true, kMLeftA, false, false, true, kMBLeft, false, -1, false, false, true, true,
+         false},
     };
     for (const Case& c : cases) {
         const MatrixLayout l = MatrixLayoutFor(c.k);
@@ -133,7 +137,7 @@ TEST_F(MatrixPageTest, TabOrderRunsDownTheColumns) {
                  {9, 1, 0, 0}, {14, 1, 2, 1}, {18, 2, 0, 0}, {23, 2, 2, 1}, {26, 2, 2, 2}};
     for (const Case& c : cases) {
         MatrixPageState s;
-        M_FieldChanged(s, c.position);
+        M_FieldChanged(s, c.position, "t");
         const TMatrixInput* ms[3] = {&s.A, &s.B, &s.C};
         for (int m = 0; m < 3; ++m)
             for (int i = 0; i < 3; ++i)
@@ -143,7 +147,7 @@ TEST_F(MatrixPageTest, TabOrderRunsDownTheColumns) {
     }
     MatrixPageState s;
     for (int p : {kMxPosition + 1, kMbPosition + 2, kMdPosition, -1, kMFieldCount})
-        M_FieldChanged(s, p);
+        M_FieldChanged(s, p, "t");
     EXPECT_TRUE(s.x.changedY);
     EXPECT_FALSE(s.x.changedX || s.x.changedZ);
     EXPECT_TRUE(s.b.changedZ);
@@ -318,6 +322,36 @@ TEST_F(MatrixPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_EQ(p.s.report.lines, before);
 }
 
+// The error names the field that failed by its tab order, for the
+// calculation's reading and for the copy's plain numbers.
+TEST_F(MatrixPageTest, AnErrorNamesItsField) {
+    Page p;
+    p.t.m[kMatrixB][3 * 1 + 2] = "1+"; // (2,3) of B: down the columns, 9 + 3 * 2 + 1
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), 16);
+    p.t.m[kMatrixB][5] = "0";
+    p.SetD("sqrt(");
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), kMdPosition);
+    MatrixFieldGroup c = kZeros;
+    c[3 * 2 + 0] = "1/2"; // (3,1) of C is no plain number
+    p.s.C.changed[2][0] = true;
+    EXPECT_EQ(FieldOf([&] { M_CopyCA(p.s, c, 5); }), 18 + 2);
+    p.SetD("1");
+    p.s.m_Status = kMDivide;
+    p.SetD("0");
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), -1); // the division is no field's
+}
+
+TEST_F(MatrixPageTest, CopyInFullTakesTheStoredResult) {
+    Page p(kMInverse);
+    p.SetMatrix(kMatrixA, {"3", "0", "0", "0", "1", "0", "0", "0", "-4"});
+    p.Calc();
+    EXPECT_EQ(p.t.m[kMatrixC][0], "0.33333");
+    EXPECT_EQ(M_CopyText(p.s, p.t, 18 + 4, 5),
+              "(0.333333333333333333; 0; 0)\n(0; 1; 0)\n(0; 0; -0.25)");
+    EXPECT_EQ(M_CopyText(p.s, p.t, kMxPosition + 2, 5), "(0; 0; 0)");
+    EXPECT_EQ(M_CopyText(p.s, p.t, kMdPosition, 5), "1");
+}
+
 TEST_F(MatrixPageTest, DivisionByZeroIsRefusedAndChangesNothing) {
     Page p(kMDivide);
     p.s.options = {false, true};
@@ -424,25 +458,63 @@ TEST_F(MatrixPageTest, InformationWithABadField) {
     }
 }
 
-TEST_F(MatrixPageTest, StoredValuesAreShownAndFlagged) {
-    MatrixPageState s;
+// At start the fields show the values from the file, which stay in use as
+// read (not their rounded texts), or the typed texts kept with them, which
+// the next reading takes.
+TEST_F(MatrixPageTest, StoredValuesAreShownAndTypedTextsRead) {
+    MatrixPageState s{};
     s.A.value = UnitMatrix;
     s.B.value.m[0][1] = 1 / 3.0L;
+    s.B.value.m[1][1] = 7;
+    s.B.typed[1][1].emplace("2*"); // no longer reads: shown, 7 stays in use
     s.x.value = {1, 2, 3};
-    s.d.value = 2.5L;
+    s.x.typed[2].emplace("pi");
+    s.d.value = 1.5708L;
+    s.d.typed.emplace("pi/2");
     const MatrixFieldTexts t = M_ShowStored(s, 5);
     EXPECT_EQ(t.m[kMatrixA], kUnit);
     EXPECT_EQ(t.m[kMatrixB][1], "0.33333");
+    EXPECT_EQ(t.m[kMatrixB][4], "2*");
     EXPECT_EQ(t.m[kMatrixC], kZeros);
-    EXPECT_EQ(t.x, (Texts3{"1", "2", "3"}));
+    EXPECT_EQ(t.x, (Texts3{"1", "2", "pi"}));
     EXPECT_EQ(t.b, (Texts3{"0", "0", "0"}));
-    EXPECT_EQ(t.d, "2.5");
-    EXPECT_TRUE(s.A.changed[0][0] && s.B.changed[2][2] && s.x.changedZ && s.b.changedX &&
-                s.d.changed);
-    EXPECT_FALSE(s.C.changed[0][0]);
-    // Read back, a value is what is shown.
+    EXPECT_EQ(t.d, "pi/2");
+    EXPECT_FALSE(s.A.changed[0][0] || s.B.changed[0][1] || s.B.changed[1][1] || s.x.changedX ||
+                 s.b.changedX);
+    EXPECT_TRUE(s.x.changedZ && s.d.changed);
     M_ReadInputs(s, t);
-    EXPECT_EQ(s.B.value.m[0][1], 0.33333L);
+    EXPECT_EQ(s.B.value.m[0][1], 1 / 3.0L);
+    EXPECT_EQ(s.B.value.m[1][1], 7);
+    EXPECT_EQ(s.x.value.z, kPi);
+    EXPECT_EQ(s.d.value, kPi / 2);
+}
+
+// In degrees the rotation's angle d is typed in degrees and reported with
+// the degree sign; as a number (scale, divide, determinant) it is read as it
+// shows, so choosing the rotation or leaving it flags d in degrees only.
+TEST_F(MatrixPageTest, RotationInDegrees) {
+    Page page(kMRotation);
+    page.t.x = {"0", "0", "1"};
+    page.SetD("90");
+    const MatrixCalcResult r = page.Calc(5, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.d.value, DegreesToRadians(90));
+    EXPECT_EQ(r.C->at(3), "-1");
+    // The picture's columns: blanks as wide as "90°" above and below it.
+    EXPECT_EQ(page.s.report.lines[1].substr(0, 24), "x=|0|; alpha=90\u00B0  --> |");
+    EXPECT_EQ(page.s.report.lines[0].find('/', 4), 22u);
+
+    EXPECT_EQ(M_AngleUnitText(page.s, page.t, AngleUnit::Degrees, AngleUnit::Radians, 5), "1.5708");
+    M_Select(page.s, kMScale, AngleUnit::Radians);
+    EXPECT_FALSE(page.s.d.changed);
+    M_Select(page.s, kMRotation, AngleUnit::Degrees);
+    EXPECT_TRUE(page.s.d.changed);
+    page.s.d.changed = false;
+    M_Select(page.s, kMRotation, AngleUnit::Degrees);
+    EXPECT_FALSE(page.s.d.changed);
+    M_Select(page.s, kMScale, AngleUnit::Degrees);
+    EXPECT_TRUE(page.s.d.changed);
+    M_ReadInputs(page.s, page.t, AngleUnit::Degrees);
+    EXPECT_EQ(page.s.d.value, 90);
 }
 
 } // namespace

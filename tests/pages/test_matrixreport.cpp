@@ -176,8 +176,8 @@ TEST_F(MatrixReport, WarningWhenTheDeterminantIsUncertain) {
     const char* const others[] = {
         "Warning: det A is uncertain because of rounding, the result may be wrong.",
         "Advertencia: det A es incierto por el redondeo, el resultado puede ser erróneo.",
-        "Attenzione: det A è incerto a causa dell’arrotondamento, il risultato può essere "
-        "errato.",
+        ("Attenzione: det A è incerto a causa dell’arrotondamento, il risultato può essere "
+         "errato."),
         "Aviso: det A é incerto devido ao arredondamento, o resultado pode estar errado."};
     for (int lang = 1; lang <= 4; ++lang) {
         SetTextLanguage(lang * 1000);

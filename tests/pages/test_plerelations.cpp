@@ -563,9 +563,15 @@ std::vector<std::string> Report(const Entered& e1, const Entered& e2, DecisionLo
     GeometryPageState s;
     s.objects[0].typeCode = e1.code;
     s.objects[1].typeCode = e2.code;
+    const PleObjectTexts* texts[2] = {&e1.texts, &e2.texts};
     for (int object = 0; object < 2; ++object)
-        for (int field = 0; field < kPleFieldCount; ++field)
-            PleFieldChanged(s, object, field);
+        for (int field = 0; field < kPleFieldCount; ++field) {
+            const PleObjectTexts& t = *texts[object];
+            PleFieldChanged(s, object, field,
+                            field < kPleCoefficientField ? VectorGroup(t, field / 3)[field % 3]
+                            : field < kPleRadiusField    ? t.k[field - kPleCoefficientField]
+                                                         : t.r);
+        }
     ReadPLEValues(s, {e1.texts, e2.texts}, e1.code, e2.code, true);
     std::vector<std::string> lines;
     ReportObjectPair(s.options, 5, ValuesOf(s.objects[0]), e1.code, ValuesOf(s.objects[1]), e2.code,

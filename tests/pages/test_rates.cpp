@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "support/errorof.h"
 #include "support/separatorguard.h"
 #include "text/alltext.h"
 
@@ -131,6 +132,18 @@ TEST(Rates, WindowConversionErrors) {
         EXPECT_EQ(message(WLinksRechts, c.t), c.leftToRight) << c.t.links;
         EXPECT_EQ(message(WRechtsLinks, c.t), c.rightToLeft) << c.t.rechts;
     }
+}
+
+// The error of a field names it; the overflow of a result names none.
+TEST(Rates, WindowConversionErrorsNameTheirField) {
+    SeparatorGuard guard('.');
+    const RatesFieldTexts badFactor{"1", "1", "abc", "DEM", "EUR"};
+    EXPECT_EQ(FieldOf([&] { WLinksRechts(badFactor); }), kRatesFaktorField);
+    const RatesFieldTexts badAmounts{"2*3", "1e400", "1", "DEM", "EUR"};
+    EXPECT_EQ(FieldOf([&] { WLinksRechts(badAmounts); }), kRatesLinksField);
+    EXPECT_EQ(FieldOf([&] { WRechtsLinks(badAmounts); }), kRatesRechtsField);
+    const RatesFieldTexts tinyFactor{"1", "1", "1e-320", "none", "EUR"};
+    EXPECT_EQ(FieldOf([&] { WRechtsLinks(tinyFactor); }), -1);
 }
 
 TEST(Rates, FactorVisibilityAndNames) {

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/fieldinput.h"
+#include "core/realfuncs.h"
 #include "core/separator.h"
+#include "support/errorof.h"
 #include "text/alltext.h"
 #include "text/errortext.h"
 
@@ -33,12 +36,21 @@ struct Page {
         t.c = c;
         t.cc = cc;
         for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 12})
-            V_FieldChanged(s, p);
+            Edit(p);
+    }
+
+    // The change event of the field at `position`, with its text.
+    void Edit(int position) {
+        const std::array<std::string, 3>* groups[4] = {&t.a, &t.b, &t.c, &t.d};
+        const std::string& text = position < 12    ? (*groups[position / 3])[position % 3]
+                                  : position == 12 ? t.cc
+                                                   : t.dd;
+        V_FieldChanged(s, position, text);
     }
 
     // What the widget does with a calculation's result: texts go into the fields.
-    VectorCalcResult Calc(int precision = 5) {
-        VectorCalcResult r = V_Calc(s, t, precision);
+    VectorCalcResult Calc(int precision = 5, AngleUnit unit = AngleUnit::Radians) {
+        VectorCalcResult r = V_Calc(s, t, precision, unit);
         if (r.d) t.d = *r.d;
         if (r.dd) t.dd = *r.dd;
         if (r.a) t.a = *r.a;
@@ -162,6 +174,31 @@ TEST_F(VectorPageTest, AngleInRadiansAndDegreesUseThePrecision) {
     EXPECT_EQ(*r.angle, "= 90\u00B0");
 }
 
+// In degrees the formulas take degrees and d shows the angle in degrees,
+// kept in radians; the label is the same in both units.
+TEST_F(VectorPageTest, AngleInDegrees) {
+    Page p({"2*sin(30)", "0", "0"}, {"1", "1", "0"});
+    V_Select(p.s, kVAngle);
+    const VectorCalcResult r = p.Calc(5, AngleUnit::Degrees);
+    EXPECT_EQ(p.s.Va.value.x, 1);
+    EXPECT_EQ(*r.dd, "45");
+    EXPECT_EQ(*r.angle, "= 45\u00B0");
+    EXPECT_EQ(p.s.Vdd.value, kPi / 4);
+
+    // Back to radians: d shows the same angle; a's formula is read anew.
+    EXPECT_EQ(V_AngleUnitText(p.s, AngleUnit::Radians, 5), "0.7854");
+    V_AngleUnitChanged(p.s, p.t);
+    EXPECT_TRUE(p.s.Va.changedX);
+    EXPECT_FALSE(p.s.Va.changedY);
+    EXPECT_TRUE(p.s.Vdd.changed);
+    p.Calc(5, AngleUnit::Radians);
+    EXPECT_EQ(p.s.Va.value.x, 2 * FormulaValue("sin(30)"));
+
+    // Another operation's d is no angle: nothing to show anew.
+    V_Select(p.s, kVDot);
+    EXPECT_EQ(V_AngleUnitText(p.s, AngleUnit::Degrees, 5), std::nullopt);
+}
+
 struct LayoutCase {
     int k;
     int aLeft;
@@ -246,21 +283,43 @@ TEST_F(VectorPageTest, StartupShowsTheStoredOperation) {
 
 TEST_F(VectorPageTest, FieldPositionsSetTheirFlags) {
     VectorPageState s;
-    V_FieldChanged(s, 1);
-    V_FieldChanged(s, 5);
-    V_FieldChanged(s, 6);
-    V_FieldChanged(s, 11);
-    V_FieldChanged(s, 12);
-    V_FieldChanged(s, -1);
-    V_FieldChanged(s, 14);
+    V_FieldChanged(s, 1, "t");
+    V_FieldChanged(s, 5, "t");
+    V_FieldChanged(s, 6, "t");
+    V_FieldChanged(s, 11, "t");
+    V_FieldChanged(s, 12, "t");
+    V_FieldChanged(s, -1, "t");
+    V_FieldChanged(s, 14, "t");
     EXPECT_TRUE(!s.Va.changedX && s.Va.changedY && !s.Va.changedZ);
     EXPECT_TRUE(!s.Vb.changedX && !s.Vb.changedY && s.Vb.changedZ);
     EXPECT_TRUE(s.Vc.changedX && !s.Vc.changedY && !s.Vc.changedZ);
     EXPECT_TRUE(!s.Vd.changedX && !s.Vd.changedY && s.Vd.changedZ);
     EXPECT_TRUE(s.Vcc.changed);
     EXPECT_FALSE(s.Vdd.changed);
-    V_FieldChanged(s, 13);
+    V_FieldChanged(s, 13, "t");
     EXPECT_TRUE(s.Vdd.changed);
+    // The inputs keep their texts for the next start; the result d does not.
+    EXPECT_EQ(s.Va.typed[1], "t");
+    EXPECT_EQ(s.Va.typed[0], std::nullopt);
+    EXPECT_EQ(s.Vcc.typed, "t");
+    EXPECT_EQ(s.Vd.typed[2], std::nullopt);
+}
+
+// At start-up a kept text is shown and read by the next calculation; a
+// field without one shows its value, which stays in use as read.
+TEST_F(VectorPageTest, StartShowsTheTypedTexts) {
+    VectorPageState s;
+    s.Va.value = {1.0L / 3, 2, 3};
+    s.Va.typed[1] = "sqrt(4)";
+    s.Va.typed[2] = "3*"; // no longer reads: shown, 3 stays in use
+    s.Vcc.typed = "π";
+    const VectorFieldTexts t = V_ShowStored(s, 5);
+    EXPECT_EQ(t.a, (Texts3{"0.33333", "sqrt(4)", "3*"}));
+    EXPECT_TRUE(!s.Va.changedX && s.Va.changedY && !s.Va.changedZ);
+    EXPECT_EQ(t.cc, "π");
+    EXPECT_FALSE(s.Vcc.changed);
+    V_Select(s, kVLength);
+    EXPECT_EQ(*V_Calc(s, t, 18).dd, "3.62092683040007191"); // |(1/3, 2, 3)|
 }
 
 TEST_F(VectorPageTest, CopyTakesTheShownResult) {
@@ -269,7 +328,7 @@ TEST_F(VectorPageTest, CopyTakesTheShownResult) {
     p.Calc();
     // The user overwrites dy by hand; Copy takes what is shown.
     p.t.d[1] = "7";
-    V_FieldChanged(p.s, 10);
+    p.Edit(10);
     const auto a = V_Copy(p.s, p.t.d, 5);
     ASSERT_TRUE(a);
     EXPECT_EQ(*a, (Texts3{"2", "7", "4"}));
@@ -282,7 +341,7 @@ TEST_F(VectorPageTest, CopyWithANumberOperationChangesNothing) {
         Page p({"1", "2", "3"}, {"1", "1", "1"});
         V_Select(p.s, k);
         const TVektor before = p.s.Va.value;
-        V_FieldChanged(p.s, 9);
+        p.Edit(9);
         EXPECT_FALSE(V_Copy(p.s, {"not", "a", "number"}, 5));
         EXPECT_EQ(p.s.Va.value.x, before.x);
         EXPECT_TRUE(p.s.Va.changedX);
@@ -312,7 +371,7 @@ TEST_F(VectorPageTest, AutoCopyTakesTheRoundedText) {
     EXPECT_TRUE(p.s.Va.changedX);
     // The next calculation reads a from the shown text, not 1/3.
     p.t.cc = "3";
-    V_FieldChanged(p.s, 12);
+    p.Edit(12);
     EXPECT_EQ((*p.Calc().d)[0], "0.99999");
 }
 
@@ -331,7 +390,7 @@ TEST_F(VectorPageTest, ClearZeroesFieldsButNotTheMemory) {
     V_Select(p.s, 6);
     V_MS(p.s, p.t, 5);
     p.Calc();
-    V_FieldChanged(p.s, 0);
+    p.Edit(0);
     V_Clear(p.s);
     for (const TVektorInput* v : {&p.s.Va, &p.s.Vb, &p.s.Vc, &p.s.Vd}) {
         EXPECT_EQ(v->value.x, 0);
@@ -358,7 +417,7 @@ TEST_F(VectorPageTest, MemoryStoreAddAndClear) {
 
     p.t.a = {"3", "2", "1"};
     for (int f = 0; f < 3; ++f)
-        V_FieldChanged(p.s, f);
+        p.Edit(f);
     r = V_MPlus(p.s, p.t, 5);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"1;2;3", "3;2;1"}));
     EXPECT_EQ(r.stats.count, "2");
@@ -389,7 +448,7 @@ TEST_F(VectorPageTest, MemoryStatisticsOfThreeVectors) {
     for (const Texts3& a : next) {
         p.t.a = a;
         for (int f = 0; f < 3; ++f)
-            V_FieldChanged(p.s, f);
+            p.Edit(f);
         r = V_MPlus(p.s, p.t, 5);
     }
     EXPECT_EQ(r.stats.count, "3");
@@ -410,6 +469,62 @@ TEST_F(VectorPageTest, MSWritesFiveDigitsMPlusTheUserPrecision) {
     EXPECT_EQ(r.stats.mean[0], "0.3333333333");
 }
 
+// A memory kept from the last run: the same values give the same sum, mean
+// and deviation at any precision as the memory built by MS and M+ had.
+TEST_F(VectorPageTest, RestoredMemoryHasTheStatisticsOfBefore) {
+    Page p({"1/3", "2/7", "-1E-3"});
+    V_MS(p.s, p.t, 18);
+    const Texts3 next[] = {{"sqrt(2)", "pi", "1E30"}, {"-1/9", "0", "5"}};
+    for (const Texts3& a : next) {
+        p.t.a = a;
+        for (int f = 0; f < 3; ++f)
+            p.Edit(f);
+        V_MPlus(p.s, p.t, 18);
+    }
+    VectorPageState restored;
+    const VectorMemoryResult r = V_RestoreMemory(restored, p.s.memory, p.s.MemLines, 18);
+    const VectorStatTexts before = VectorStatistics(p.s, 18);
+    EXPECT_EQ(r.stats.count, "3");
+    EXPECT_EQ(r.stats.sum, before.sum);
+    EXPECT_EQ(r.stats.mean, before.mean);
+    EXPECT_EQ(r.stats.dev, before.dev);
+    EXPECT_EQ(r.lines, p.s.MemLines);
+    EXPECT_EQ(restored.MemSum.x, p.s.MemSum.x);
+    EXPECT_EQ(restored.MemSum.z, p.s.MemSum.z);
+    // The memory goes on from there as it would have.
+    p.t.a = {"1", "1", "1"};
+    for (int f = 0; f < 3; ++f)
+        p.Edit(f);
+    Page q({"1", "1", "1"});
+    q.s.memory = restored.memory;
+    q.s.MemSum = restored.MemSum;
+    q.s.MemLines = restored.MemLines;
+    EXPECT_EQ(V_MPlus(q.s, q.t, 18).stats.dev, V_MPlus(p.s, p.t, 18).stats.dev);
+}
+
+// What no memory could have been is refused, and nothing changes.
+TEST_F(VectorPageTest, RestoringAForeignMemoryChangesNothing) {
+    Page p({"1", "2", "3"});
+    V_MS(p.s, p.t, 5);
+    const std::vector<TVektor> huge = {{1e4932L, 0, 0}, {1e4932L, 0, 0}};
+    const std::vector<TVektor> tooMany(1002, TVektor{1, 1, 1});
+    const struct {
+        const char* what;
+        std::vector<TVektor> values;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a sum that overflows", huge, {"a", "b"}},
+        {"more than the memory holds", tooMany, std::vector<std::string>(1002, "1;1;1")},
+        {"fewer lines than values", huge, {"a"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(V_RestoreMemory(p.s, c.values, c.lines, 5), QuadrelError) << c.what;
+        EXPECT_EQ(p.s.memory.size(), 1u) << c.what;
+        EXPECT_EQ(p.s.MemLines, std::vector<std::string>{"1;2;3"}) << c.what;
+        EXPECT_EQ(p.s.MemSum.x, 1) << c.what;
+    }
+}
+
 TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
     Page p({"1", "1", "1"});
     V_MS(p.s, p.t, 5);
@@ -419,7 +534,7 @@ TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
     EXPECT_EQ(VectorStatistics(p.s, 5).count, "1001");
 
     p.t.a = {"5", "5", "5"};
-    V_FieldChanged(p.s, 0);
+    p.Edit(0);
     AllTextInit();
     try {
         V_MPlus(p.s, p.t, 5);
@@ -443,8 +558,8 @@ TEST_F(VectorPageTest, FullMemoryRefusesAndChangesNothing) {
 TEST_F(VectorPageTest, BadFieldAbandonsTheCalculation) {
     Page p({"4", "oops", "6"}, {"1", "1", "1"});
     V_Select(p.s, kVPlus);
-    EXPECT_THROW(p.Calc(), QuadrelError);
-    EXPECT_EQ(p.s.Va.value.x, 4); // read before the failing field
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), 1); // the error names ay_Edit
+    EXPECT_EQ(p.s.Va.value.x, 4);             // read before the failing field
     EXPECT_FALSE(p.s.Va.changedX);
     EXPECT_TRUE(p.s.Va.changedY);
     EXPECT_TRUE(p.s.Va.changedZ);
@@ -456,6 +571,29 @@ TEST_F(VectorPageTest, BadFieldAbandonsTheCalculation) {
     EXPECT_THROW(V_MPlus(p.s, p.t, 5), QuadrelError);
     EXPECT_TRUE(p.s.memory.empty());
     EXPECT_TRUE(p.s.MemLines.empty());
+
+    // The number c and the copy's d fields by their positions.
+    p.t.a[1] = "5";
+    p.t.cc = "2+";
+    EXPECT_EQ(FieldOf([&] { p.Calc(); }), kVccPosition);
+    V_FieldChanged(p.s, 11, "3*");
+    EXPECT_EQ(FieldOf([&] { V_Copy(p.s, {"1", "2", "3*"}, 5); }), 11);
+}
+
+// A result is copied in full from the stored value, not the shown text; a
+// field the user changed since, by its text.
+TEST_F(VectorPageTest, CopyInFullTakesTheStoredResult) {
+    Page p({"1", "1", "0"});
+    V_Select(p.s, kVLength);
+    p.Calc();
+    EXPECT_EQ(p.t.dd, "1.4142");
+    EXPECT_EQ(V_CopyText(p.s, p.t, kVddPosition, 5), "1.41421356237309505");
+    V_Select(p.s, kVUnit);
+    p.Calc();
+    EXPECT_EQ(V_CopyText(p.s, p.t, 10, 5), "(0.707106781186547524; 0.707106781186547524; 0)");
+    p.t.d[1] = "1/2";
+    EXPECT_EQ(V_CopyText(p.s, p.t, kVdPosition, 5), "(0.707106781186547524; 0.5; 0)");
+    EXPECT_EQ(V_CopyText(p.s, p.t, 0, 5), "(1; 1; 0)");
 }
 
 TEST_F(VectorPageTest, OverflowIsAnErrorAndWritesNothing) {
@@ -488,7 +626,7 @@ TEST_F(VectorPageTest, DivisionByZeroIsRefusedAndWritesNothing) {
     p.s.V_XACopy = true;
     const VectorCalcResult first = p.Calc();
     p.t.cc = "1-1";
-    V_FieldChanged(p.s, 12);
+    p.Edit(12);
     const VectorPageState before = p.s;
     try {
         p.Calc();

@@ -3,7 +3,8 @@
 # Beside NAME.script, optional files:
 #   NAME.args            more driver arguments (one line, appended to the defaults)
 #   NAME.env             environment of the driver, one NAME=VALUE a line
-#   NAME.restart.script  a second run on the same settings file (WORKDIR/Quadrel.ini);
+#   NAME.restart.script  a second run on the same settings file (WORKDIR/Quadrel.ini)
+#                        and data folder (WORKDIR/data, where the history is kept);
 #                        its output follows that of the first run
 #   NAME.ini             copied to WORKDIR/Quadrel.ini and used as the settings file
 #   NAME.error           the run must fail with exit code 2 and this text on stderr
@@ -45,6 +46,9 @@ if(EXISTS ${base}.setup.cmake)
 endif()
 if(EXISTS ${base}.ini OR EXISTS ${base}.restart.script)
     list(APPEND args --ini ${WORKDIR}/Quadrel.ini)
+endif()
+if(EXISTS ${base}.restart.script OR IS_DIRECTORY ${WORKDIR}/data)
+    list(APPEND args --data ${WORKDIR}/data)
 endif()
 if(EXISTS ${base}.restart.script)
     list(APPEND scripts ${base}.restart.script)
@@ -106,6 +110,32 @@ if(EXISTS ${base}.check.cmake)
         if(NOT rc EQUAL 0)
             string(STRIP "${problem}${errors}" output)
             message(FATAL_ERROR "picture check of ${file} failed (rc ${rc}): ${output}")
+        endif()
+    endfunction()
+    # The PDF's document title (an ASCII text): Qt writes it as UTF-16 with
+    # a byte order mark.
+    function(expect_pdf_title file title)
+        file(READ ${WORKDIR}/${file} pdf HEX)
+        string(HEX "/Title (" want)
+        string(APPEND want "feff")
+        string(LENGTH "${title}" n)
+        math(EXPR last "${n} - 1")
+        foreach(i RANGE ${last})
+            string(SUBSTRING "${title}" ${i} 1 c)
+            string(HEX "${c}" h)
+            string(APPEND want "00${h}")
+        endforeach()
+        string(HEX ")" close)
+        string(APPEND want "${close}")
+        string(FIND "${pdf}" "${want}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${file} is not titled '${title}'")
+        endif()
+    endfunction()
+    function(expect_pdf_pages file pages) # the PDF has this many pages
+        file(STRINGS ${WORKDIR}/${file} counts REGEX "^/Count [0-9]+$")
+        if(NOT counts STREQUAL "/Count ${pages}")
+            message(FATAL_ERROR "${file} has '${counts}', expected ${pages} pages")
         endif()
     endfunction()
     function(expect_absent file)

@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "shell/filereplace.h"
@@ -217,6 +218,47 @@ TEST_F(FileReplace, FullTmpfsKeepsTheOldFile) {
     fs::remove(disk / "filler");
     EXPECT_EQ(ReplaceError(path, std::string(8192, 'n')), "");
     EXPECT_EQ(ReadBytes(disk / "old.txt"), std::string(8192, 'n'));
+}
+
+// A run killed while it wrote left its temporary file; the next start
+// removes exactly those of processes that are gone.
+TEST_F(FileReplace, RemovesTheStaleTemporariesOfGoneProcesses) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+    const std::string live = std::to_string(::getpid());
+    WriteBytes(dir_ / "Quadrel.ini", "[Main]\r\n");
+    WriteBytes(dir_ / "victim", "kept");
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".Quadrel.ini." + gone + ".0.tmp", true},    {".Quadrel.ini." + gone + ".99.tmp", true},
+        {".Quadrel.ini." + live + ".0.tmp", false},   // a writer at work
+        {".Quadrel.ini.0" + gone + ".0.tmp", false},  // not a name the writer makes
+        {".Quadrel.ini." + gone + ".100.tmp", false}, // nor this
+        {".Quadrel.ini." + gone + ".0.tmp~", false},  {".Other.ini." + gone + ".0.tmp", false},
+        {"Quadrel.ini." + gone + ".0.tmp", false},
+    };
+    for (const auto& c : cases)
+        WriteBytes(dir_ / c.name, "partial");
+    // Names of the pattern that are no regular file stay, and a link's target too.
+    const std::string link = ".Quadrel.ini." + gone + ".1.tmp";
+    fs::create_symlink("victim", dir_ / link);
+    const std::string folder = ".Quadrel.ini." + gone + ".2.tmp";
+    fs::create_directory(dir_ / folder);
+
+    RemoveStaleTemporaries(At("Quadrel.ini"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / link));
+    EXPECT_EQ(ReadBytes(dir_ / "victim"), "kept");
+    EXPECT_TRUE(fs::is_directory(dir_ / folder));
+    EXPECT_EQ(ReadBytes(dir_ / "Quadrel.ini"), "[Main]\r\n");
 }
 
 } // namespace

@@ -176,6 +176,20 @@ TEST_F(OptionsTest, NumberFieldReadsIntegersOnly) {
         EXPECT_EQ(NumberFromText(text), number) << "'" << text << "'";
 }
 
+// The radio items in unit order; the status label names the unit, a click
+// gives the other one.
+TEST_F(OptionsTest, AngleUnitItemsAndLabel) {
+    EXPECT_EQ(AngleUnitOfItem(1), AngleUnit::Degrees);
+    for (const int item : {0, -1, 2})
+        EXPECT_EQ(AngleUnitOfItem(item), AngleUnit::Radians) << item;
+    EXPECT_EQ(ItemOfAngleUnit(AngleUnit::Degrees), 1);
+    EXPECT_EQ(LangText(AngleUnitLabelEntry(AngleUnit::Radians)), "RAD");
+    EXPECT_EQ(LangText(AngleUnitLabelEntry(AngleUnit::Degrees)), "DEG");
+    EXPECT_EQ(OtherAngleUnit(AngleUnit::Radians), AngleUnit::Degrees);
+    EXPECT_EQ(OtherAngleUnit(AngleUnit::Degrees), AngleUnit::Radians);
+    EXPECT_EQ(LangText(kAngleUnitNames[1]), "Grad");
+}
+
 TEST_F(OptionsTest, CommitStoresValuesAsTyped) {
     AppState state;
     OptionsValues v = OptionsFromState(state);
@@ -187,7 +201,10 @@ TEST_F(OptionsTest, CommitStoresValuesAsTyped) {
     v.CalcDigits = -4;
     v.ple = PleReportOptions{true, false, false, true, false, true, false};
     v.matrix = MatrixReportOptions{true, false};
+    v.angleUnit = AngleUnit::Degrees;
     CommitOptions(v, state);
+    EXPECT_EQ(state.format.angleUnit, AngleUnit::Degrees);
+    EXPECT_EQ(OptionsFromState(state).angleUnit, AngleUnit::Degrees);
 
     EXPECT_EQ(state.format.FloatFormat, kNumberFormat);
     EXPECT_EQ(state.format.CalcPrecision, 25);

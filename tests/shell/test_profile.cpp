@@ -110,6 +110,30 @@ TEST(Profile, SetReplacesInPlaceAppendsToSectionAndAddsSectionsAtTheEnd) {
     EXPECT_EQ(doc.Get("main", "LANGINDEX").value_or(""), "1000");
 }
 
+// Every line of the key goes (a duplicate would be read after the next
+// load); the other lines and later keys stay and are still found.
+TEST(Profile, RemoveTakesEveryLineOfTheKey) {
+    ProfileDocument doc = ProfileDocument::Parse("[Main]\r\n"
+                                                 "a.Text=1\r\n"
+                                                 "; a comment\r\n"
+                                                 "A.TEXT=2\r\n"
+                                                 "b=3\r\n"
+                                                 "[Main]\r\n"
+                                                 "a.Text=4\r\n");
+    doc.Remove("main", "a.text");
+    doc.Remove("Main", "missing");
+    doc.Remove("Nowhere", "b");
+    EXPECT_EQ(doc.Get("Main", "a.Text"), std::nullopt);
+    EXPECT_EQ(doc.Get("Main", "b").value_or(""), "3");
+    doc.Set("Main", "c", "5");
+    EXPECT_EQ(doc.Serialize(), "[Main]\r\n"
+                               "; a comment\r\n"
+                               "b=3\r\n"
+                               "c=5\r\n"
+                               "[Main]\r\n"
+                               "a.Text=4\r\n");
+}
+
 TEST(Profile, GarbageNeverBreaksParsing) {
     std::string garbage;
     unsigned state = 12345;

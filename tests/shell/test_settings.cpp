@@ -91,7 +91,7 @@ protected:
 AppState SampleState() {
     AppState s;
     s.main = {true, 123456789012LL, 3};
-    s.format = {2, 12, 4};
+    s.format = {2, 12, 4, AngleUnit::Degrees};
     s.vector.V_XACopy = true;
     s.vector.V_Status = 7;
     s.vector.Va.value = {1.5L, -2.25L, 3.125e-7L};
@@ -162,8 +162,15 @@ private:
     std::string Text(const SettingsKey&, bool v) { return v ? "1" : "0"; }
     std::string Text(const SettingsKey&, int v) { return std::to_string(v); }
     std::string Text(const SettingsKey&, long long v) { return std::to_string(v); }
+    std::string Text(const SettingsKey&, AngleUnit v) {
+        return std::to_string(static_cast<int>(v));
+    }
     std::string Text(const SettingsKey&, Extended v) { return Exact(v); }
     std::string Text(const SettingsKey&, const std::string& v) { return v; }
+    std::string Text(const SettingsKey&, const TypedText& v) { return v ? "'" + *v + "'" : "-"; }
+    std::string Text(const SettingsKey&, const TypedPart<const ComplexTypedText>& p) {
+        return p.typed.part == p.part ? "'" + p.typed.text + "'" : "-";
+    }
     std::string Text(const SettingsKey&, const LanguageSlot<const AppState>& s) {
         return std::to_string(s.state.LangOffset());
     }
@@ -218,6 +225,52 @@ TEST_F(Settings, EveryKeySurvivesARoundTrip) {
     }
 }
 
+// Typed texts, in keys of our own beside the values: any UTF-8 text comes
+// back as it was typed; a text no longer held removes its key; a value that
+// does not decode reads as none.
+TEST_F(Settings, TypedTextsSurviveARestart) {
+    AppState state;
+    state.vector.Va.typed[1] = " 1 ";
+    state.coord.KKug.typed[2] = "pi/4";
+    state.geometry.objects[1].r.typed = "36*pi";
+    state.matrix.B.typed[2][0] = "100%";
+    state.matrix.d.typed = "π/2";
+    state.complex.typed[1] = {3, "30°"};
+    state.complex.powerText = "1/2";
+    InitWrite(ini_, state);
+    const std::string file = ReadBytes(ini_);
+    for (const char* line :
+         {"\r\nVa.y.Text=%201%20\r\n", "\r\nKKug.z.Text=pi/4\r\n", "\r\nPKugR2.Text=36*pi\r\n",
+          "\r\nMB[3,1].Text=100%25\r\n", "\r\nMdd.Text=%CF%80/2\r\n",
+          "\r\nCz2.phi.Text=30%C2%B0\r\n", "\r\nCPower.Text=1/2\r\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+    EXPECT_EQ(file.find("Vcc.Text"), std::string::npos); // none held, none written
+
+    AppState back;
+    InitRead(ini_, back);
+    EXPECT_EQ(back.vector.Va.typed[1], " 1 ");
+    EXPECT_EQ(back.vector.Va.typed[0], std::nullopt);
+    EXPECT_EQ(back.coord.KKug.typed[2], "pi/4");
+    EXPECT_EQ(back.geometry.objects[1].r.typed, "36*pi");
+    EXPECT_EQ(back.matrix.B.typed[2][0], "100%");
+    EXPECT_EQ(back.matrix.d.typed, "π/2");
+    EXPECT_EQ(back.complex.typed[1].part, 3);
+    EXPECT_EQ(back.complex.typed[1].text, "30°");
+    EXPECT_EQ(back.complex.typed[0].part, -1);
+    EXPECT_EQ(back.complex.powerText, "1/2");
+
+    back.matrix.d.typed.reset();
+    back.complex.typed[1] = {0, "1"};
+    InitWrite(ini_, back);
+    const std::string again = ReadBytes(ini_);
+    EXPECT_EQ(again.find("Mdd.Text"), std::string::npos);
+    EXPECT_EQ(again.find("Cz2.phi.Text"), std::string::npos);
+    EXPECT_NE(again.find("\r\nCz2.Re.Text=1\r\n"), std::string::npos);
+
+    const AppState broken = ReadFile("[Vektorrechnung]\r\nVcc.Text=50%\r\n");
+    EXPECT_EQ(broken.vector.Vcc.typed, std::nullopt);
+}
+
 TEST(AppStateTest, TheLanguageSetterTakesTheTablesOffsetsAndSwitchesTheTexts) {
     AllTextInit();
     AppState state;
@@ -254,6 +307,7 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
     const auto first = [](const AppState& s) { return s.main.FirstStart ? 1 : 0; };
     const auto clear = [](const AppState& s) { return s.geometry.options.PLE_Clear ? 1 : 0; };
     const auto format = [](const AppState& s) { return s.format.FloatFormat; };
+    const auto unit = [](const AppState& s) { return static_cast<int>(s.format.angleUnit); };
     const Case cases[] = {
         {"[PLE]\nTabsheetIndex=7\n", tab, 2}, // the coordinate page
         {"[PLE]\nTabsheetIndex=-1\n", tab, 2},
@@ -265,6 +319,9 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Format]\nFloatFormat=4294967296\n", format, 2},
         {"[Format]\nFloatFormat=3\n", format, 3},
         {"[Format]\nFloatFormat=\n", format, 0},
+        {"[Format]\nAngleUnit=1\n", unit, 1},
+        {"[Format]\nAngleUnit=2\n", unit, 0},
+        {"[Format]\nAngleUnit=-1\n", unit, 0},
         {"[Main]\nCounter=0x1F\n", counter, 31},
         {"[Main]\nCounter=0X7fffffffffffffff\n", counter, 9223372036854775807LL},
         {"[Main]\nCounter=-12\n", counter, -12},
@@ -410,7 +467,7 @@ TEST_F(Settings, FreshFileBytes) {
                        "PLE_L1ImageIndex=0\nPLE_L2ImageIndex=0\nPLE_Kug1Index=0\nPLE_Kug2Index=0\n"
                        "PLE_inputout=1\nPLE_Clear=1\nPLE_Trennstrich=1\nPLE_mirror=1\n"
                        "PLE_DistanceOut=1\nPLE_AddInfo=1\nPLE_Intersection=1\nTabsheetIndex=0\n"
-                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\n"
+                       "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\nAngleUnit=0\n"
                        "[PLE-Value]\n";
     for (const char* axis : {"x", "y", "z"})
         for (const char* v : {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"})
@@ -434,7 +491,8 @@ TEST_F(Settings, FreshFileBytes) {
             want += std::string(z) + "." + part + "=0\n";
     want += "[About]\nMailAddress=\n"
             "[Window]\nWindowWidth=0\nWindowHeight=0\n"
-            "[Files]\nLastFolder=\n";
+            "[Files]\nLastFolder=\n"
+            "[History]\nKeepHistory=1\n";
     EXPECT_EQ(ReadBytes(ini_), WindowsText(want));
 }
 
@@ -636,8 +694,11 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size and the save dialog's last folder.
-    EXPECT_EQ(seen.size(), 121u);
+    // the window's size, the save dialog's last folder, the angle unit and
+    // whether the history is kept; and 85 typed texts: vector page 10,
+    // coordinate page 9, geometry page 28, matrix page 25, complex page 12
+    // and the exponent.
+    EXPECT_EQ(seen.size(), 208u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

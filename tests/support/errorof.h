@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/error.h"
@@ -14,4 +15,15 @@ inline std::string ErrorOf(const std::function<void()>& f) {
         return e.what();
     }
     return "";
+}
+
+// The field that the QuadrelError f throws names (QuadrelError::Field); -1
+// when it names none, -2 when f throws none.
+inline int FieldOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const QuadrelError& e) {
+        return e.Field().value_or(-1);
+    }
+    return -2;
 }

@@ -58,6 +58,9 @@ const EntryCase kEntries[] = {
     {4, 323, "Português"},
     {0, 31, "Complex"},
     {2, 31, "Complejos"},
+    {0, 780, "Winkelmaß"},
+    {3, 780, "Unità angolare"},
+    {4, 782, "Graus"},
 };
 
 TEST_F(AllTextTest, ExactEntriesInEveryLanguage) {
@@ -113,6 +116,8 @@ const struct {
     {368, "2"},    // Volumen V1
     {370, "2"},    // Volumen V2
     {740, "1"},    // Addition
+    {783, "1234"}, // RAD, DEG: the calculators' angle unit symbols
+    {784, "1234"},
 };
 
 bool SameAsGermanByNature(int entry, int lang) {

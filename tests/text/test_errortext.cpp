@@ -52,6 +52,8 @@ const PatternCase kCorePatterns[] = {
     {ErrorId::StackFull, kMsgStackFull},
     {ErrorId::BadCode, kMsgBadCode},
     {ErrorId::MisplacedDegree, kMsgMisplacedDegree},
+    {ErrorId::NoGuideViewer, kMsgNoGuideViewer},
+    {ErrorId::NoAddressViewer, kMsgNoAddressViewer},
 };
 
 TEST_F(ErrorTextTest, EveryIdHasItsOwnEntryInAllLanguages) {

@@ -16,10 +16,13 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "gui/fieldlook.h"
+#include "gui/fieldmark.h"
 #include "gui/mnemonics.h"
 #include "gui/picture.h"
 #include "gui/radiogroup.h"
 #include "scripterror.h"
+#include "windowprops.h"
 
 namespace {
 
@@ -46,6 +49,13 @@ QStringList ListItems(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items;
+}
+
+bool ReadOnly(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->isReadOnly();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
+    return false;
 }
 
 [[noreturn]] void Lacks(QObject* o, const QString& property) {
@@ -107,6 +117,7 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property.isEmpty() || property == QLatin1String("text")) return Text(o);
     if (property == QLatin1String("index")) return {QString::number(Index(o))};
     if (property == QLatin1String("items")) return Items(o);
+    if (std::optional<QStringList> window = WindowProperty(o, property)) return *window;
 
     QAction* action = qobject_cast<QAction*>(o);
     if (auto* menu = qobject_cast<QMenu*>(o)) action = menu->menuAction();
@@ -129,13 +140,35 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     // What a screen reader is told beyond the name, one line each.
     if (property == QLatin1String("description")) return Lines(w->accessibleDescription());
     if (property == QLatin1String("visible")) return {Bool(!w->isHidden())};
-    if (property == QLatin1String("enabled")) return {Bool(w->isEnabled())};
+    // An edit that shows a result only is read-only: an edit enabled for the
+    // user is one that takes input.
+    if (property == QLatin1String("enabled"))
+        return {Bool(w->isEnabled() && !(qobject_cast<QLineEdit*>(w) && ReadOnly(w)))};
+    if (property == QLatin1String("readonly")) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w) &&
+            !qobject_cast<QTextEdit*>(w))
+            Lacks(o, property);
+        return {Bool(ReadOnly(w))};
+    }
     // The control that has its window's keyboard focus (also while the
     // window itself is not the active one).
     if (property == QLatin1String("focused")) return {Bool(w->window()->focusWidget() == w)};
     if (property == QLatin1String("checked")) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return {Bool(b->isChecked())};
         Lacks(o, property);
+    }
+    // An edit marked as not holding the value in use (gui/fieldmark.h).
+    if (property == QLatin1String("marked")) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return {Bool(IsFieldMarked(e))};
+        Lacks(o, property);
+    }
+    // A result greyed as no longer belonging to the inputs (gui/fieldlook.h).
+    if (property == QLatin1String("stale")) return {Bool(IsShownStale(w))};
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The selected text, and what the tooltip shows (the whole text of a
+        // field too narrow for it above its hint).
+        if (property == QLatin1String("selected")) return Lines(e->selectedText());
+        if (property == QLatin1String("tooltip")) return Lines(FieldToolTip(e));
     }
     if (property == QLatin1String("left")) return {QString::number(w->x())};
     if (property == QLatin1String("top")) return {QString::number(w->y())};

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-script: runs the real main window from a script (docs/architecture.md,
-// The driver).
+// The driver). Beyond the options there: --data FOLDER is the user's data
+// folder (XDG_DATA_HOME, where the reports and the vector memory are kept
+// between runs); without it every run has a fresh one.
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
@@ -19,7 +22,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "quadrel-script: " << problem << '\n'
-              << "usage: quadrel-script [--ini FILE] [--decimal-separator C] "
+              << "usage: quadrel-script [--ini FILE] [--data FOLDER] [--decimal-separator C] "
                  "[--now YYYY-MM-DDTHH:MM] [--dark] [SCRIPT]\n";
     return 2;
 }
@@ -27,7 +30,7 @@ int Usage(const std::string& problem) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::string ini, separator, now, scriptPath;
+    std::string ini, data, separator, now, scriptPath;
     bool dark = false; // the Fusion style with a dark palette
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -38,6 +41,8 @@ int main(int argc, char* argv[]) {
         };
         if (arg == "--ini") {
             if (!value(ini) || ini.empty()) return Usage("--ini needs a file");
+        } else if (arg == "--data") {
+            if (!value(data) || data.empty()) return Usage("--data needs a folder");
         } else if (arg == "--decimal-separator") {
             if (!value(separator) || (separator != "." && separator != ","))
                 return Usage("--decimal-separator must be . or ,");
@@ -88,8 +93,20 @@ int main(int argc, char* argv[]) {
         ini = folder->filePath(QStringLiteral("Quadrel.ini")).toStdString();
     }
 
+    // The user's data folder (XDG_DATA_HOME), where the history is kept:
+    // --data, else a fresh one that lives as long as the run, so that no run
+    // sees what another kept.
+    std::optional<QTemporaryDir> dataFolder;
+    if (data.empty()) {
+        dataFolder.emplace();
+        if (!dataFolder->isValid()) return Usage("no temporary folder");
+        data = dataFolder->path().toStdString();
+    }
+    const QString absoluteData = QFileInfo(QString::fromStdString(data)).absoluteFilePath();
+
     ScriptUiServices ui(std::cout, clock);
-    CalcForm form(ui, ini);
+    ui.SetDataFolder(absoluteData);
+    CalcForm form(ui, ini, (absoluteData + QStringLiteral("/quadrel/history")).toStdString());
     form.show();
     ScriptRunner runner(form, ui, std::cout, std::cerr);
     const int code = runner.Run(scriptPath.empty() ? std::cin : file);

@@ -5,15 +5,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
@@ -113,6 +116,18 @@ bool PressCombination(QWidget* w, const std::string& key) {
     return true;
 }
 
+// The keys without a text that `key` names.
+int NamedKey(const std::string& key) {
+    static const struct {
+        const char* name;
+        Qt::Key code;
+    } kKeys[] = {{"Home", Qt::Key_Home}, {"End", Qt::Key_End},   {"Up", Qt::Key_Up},
+                 {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}};
+    for (const auto& k : kKeys)
+        if (key == k.name) return k.code;
+    return 0;
+}
+
 void SendKey(QWidget* w, const std::string& key) {
     int code = 0;
     QString text;
@@ -130,8 +145,8 @@ void SendKey(QWidget* w, const std::string& key) {
     } else if (key == "Tab") {
         code = Qt::Key_Tab;
         text = QStringLiteral("\t");
-    } else if (key == "Home") {
-        code = Qt::Key_Home;
+    } else if (const int named = NamedKey(key)) {
+        code = named;
     } else if (key.size() > 1 && PressCombination(w, key)) {
         return;
     } else {
@@ -146,6 +161,23 @@ void SendKey(QWidget* w, const std::string& key) {
     QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
     QApplication::sendEvent(w, &release);
 }
+
+// Notes whether a widget gets its focus-in event while it lives.
+class FocusInSeen : public QObject {
+public:
+    explicit FocusInSeen(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~FocusInSeen() override {
+        if (widget_) widget_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) seen = true;
+        return false;
+    }
+    bool seen = false;
+
+private:
+    QPointer<QWidget> widget_;
+};
 
 // "W H": a size in pixels.
 QSize ParseSize(const std::string& text) {
@@ -224,20 +256,32 @@ void ScriptRunner::CloseMainWindow() {
 //                          its minimum size holds)
 //   grab NAME FILE         writes a PNG picture of a control or window, as the
 //                          screen shows it at its scale, to FILE
+//   paste NAME [TEXT]      puts TEXT on the clipboard ("\n" in it a line
+//                          break; without TEXT the clipboard stays as it is)
+//                          and presses the paste key in the control, which
+//                          has the keyboard focus first
+//   print clipboard        the clipboard's text, one line each
 //   disk full / disk free  every file write fails as on a full disk, or no more
+//   answer cancel N        the next print or preview is cancelled in its
+//                          progress dialog after N pages
+//   opener missing / opener present
+//                          the desktop has no program that opens a page or an
+//                          address (OpenAddress fails; `open: ADDRESS` is
+//                          printed all the same), or has one again
 //   proposal               prints what the last file-save dialog proposed:
 //                          "save name: N", "save filter: F" and "save folder: D"
 //                          (D relative to the driver's working folder when
 //                          inside it, "." for that folder itself)
 const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& word) {
     static const Command kCommands[] = {
-        {"close", false, &ScriptRunner::Close},  {"answer", false, &ScriptRunner::Answer},
-        {"print", true, &ScriptRunner::Print},   {"set", true, &ScriptRunner::Set},
-        {"type", true, &ScriptRunner::Type},     {"click", true, &ScriptRunner::Click},
-        {"select", true, &ScriptRunner::Select}, {"focus", true, &ScriptRunner::Focus},
-        {"key", true, &ScriptRunner::Key},       {"drag", true, &ScriptRunner::Drag},
-        {"resize", true, &ScriptRunner::Resize}, {"grab", true, &ScriptRunner::Grab},
-        {"disk", false, &ScriptRunner::Disk},    {"proposal", false, &ScriptRunner::Proposal},
+        {"close", false, &ScriptRunner::Close},   {"answer", false, &ScriptRunner::Answer},
+        {"print", true, &ScriptRunner::Print},    {"set", true, &ScriptRunner::Set},
+        {"type", true, &ScriptRunner::Type},      {"click", true, &ScriptRunner::Click},
+        {"select", true, &ScriptRunner::Select},  {"focus", true, &ScriptRunner::Focus},
+        {"key", true, &ScriptRunner::Key},        {"drag", true, &ScriptRunner::Drag},
+        {"resize", true, &ScriptRunner::Resize},  {"grab", true, &ScriptRunner::Grab},
+        {"disk", false, &ScriptRunner::Disk},     {"proposal", false, &ScriptRunner::Proposal},
+        {"opener", false, &ScriptRunner::Opener}, {"paste", true, &ScriptRunner::Paste},
     };
     for (const Command& c : kCommands)
         if (word == c.word) return &c;
@@ -252,6 +296,9 @@ bool ScriptRunner::Execute(const std::string& line) {
     if (command->onControl) {
         c.name = NextWord(c.args, c.rest);
         if (c.name.empty()) throw ScriptError(word + " needs a control name");
+        // `print clipboard` names no control.
+        if (command->run == &ScriptRunner::Print && c.name == "clipboard" && c.rest.empty())
+            return PrintClipboard();
         c.control = Find(QString::fromStdString(c.name));
     }
     return (this->*command->run)(c);
@@ -266,6 +313,12 @@ bool ScriptRunner::Answer(const CommandLine& c) {
     std::string file;
     const std::string kind = NextWord(c.args, file);
     if (file.empty()) throw ScriptError("answer needs a file or cancel");
+    if (kind == "cancel") {
+        const int pages = ParseIndex(file);
+        if (pages < 1) throw ScriptError("answer cancel needs a number of pages from 1");
+        ui_.AnswerCancel(pages);
+        return true;
+    }
     const QString answer = file == "cancel" ? QString() : ui_.FileAnswer(file);
     if (kind == "save")
         ui_.AnswerSave(answer);
@@ -283,6 +336,16 @@ bool ScriptRunner::Disk(const CommandLine& c) {
         disk_.Free();
     else
         throw ScriptError("disk needs full or free");
+    return true;
+}
+
+bool ScriptRunner::Opener(const CommandLine& c) {
+    if (c.args == "missing")
+        ui_.SetOpener(false);
+    else if (c.args == "present")
+        ui_.SetOpener(true);
+    else
+        throw ScriptError("opener needs missing or present");
     return true;
 }
 
@@ -305,6 +368,29 @@ bool ScriptRunner::Print(const CommandLine& c) {
     return true;
 }
 
+bool ScriptRunner::PrintClipboard() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty())
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            out_ << line.toStdString() << '\n';
+    out_.flush();
+    return true;
+}
+
+bool ScriptRunner::Paste(const CommandLine& c) {
+    QLineEdit* edit = EditOf(c.control);
+    if (!edit) throw ScriptError(c.name + " is not an edit field");
+    CheckUsable(edit, c.name);
+    if (!c.rest.empty())
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(c.rest).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    edit->window()->activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keySequence(edit, QKeySequence(QKeySequence::Paste));
+    return true;
+}
+
 bool ScriptRunner::Set(const CommandLine& c) {
     QLineEdit* edit = EditOf(c.control);
     if (!edit) throw ScriptError(c.name + " is not an edit field");
@@ -316,6 +402,7 @@ bool ScriptRunner::Type(const CommandLine& c) {
     QLineEdit* edit = EditOf(c.control);
     if (!edit) throw ScriptError(c.name + " is not an edit field");
     CheckUsable(edit, c.name);
+    if (edit->isReadOnly()) throw ScriptError(c.name + " is read-only");
     edit->setText(QString());
     const QString text = QString::fromStdString(c.rest);
     for (int i = 0; i < text.size(); ++i) {
@@ -375,9 +462,11 @@ bool ScriptRunner::Select(const CommandLine& c) {
 bool ScriptRunner::Focus(const CommandLine& c) {
     QWidget* widget = WidgetOf(c.control, c.name);
     widget->window()->activateWindow();
+    // Whether the control was told; its enter event may send the focus on.
+    FocusInSeen seen(widget);
     widget->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    if (!widget->hasFocus()) {
+    if (!seen.seen && !widget->hasFocus()) {
         // An inactive window gets no focus events: deliver the enter event.
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(widget, &in);

@@ -51,6 +51,7 @@ private:
     bool Close(const CommandLine& c);
     bool Answer(const CommandLine& c);
     bool Disk(const CommandLine& c);
+    bool Opener(const CommandLine& c);
     bool Proposal(const CommandLine& c);
     bool Print(const CommandLine& c);
     bool Set(const CommandLine& c);
@@ -62,6 +63,8 @@ private:
     bool Drag(const CommandLine& c);
     bool Resize(const CommandLine& c);
     bool Grab(const CommandLine& c);
+    bool Paste(const CommandLine& c);
+    bool PrintClipboard();
 
     CalcForm& form_;
     ScriptUiServices& ui_;

@@ -13,8 +13,18 @@
 ScriptUiServices::ScriptUiServices(std::ostream& out, QDateTime now)
     : out_(out), now_(std::move(now)) {}
 
+// A path of the build folder (two levels above the driver, where the user
+// guide pages are) is printed relative to the driver's folder, as the
+// `open:` lines are, and one of the data folder from "$XDG_DATA_HOME", so
+// the output does not depend on where the folders lie.
 void ScriptUiServices::ShowMessage(QWidget*, const QString& title, const QString& text) {
-    out_ << "message: " << title.toStdString() << ": " << text.toStdString() << '\n';
+    QString shown = text;
+    const QString build =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../.."));
+    shown.replace(build + QLatin1Char('/'), QStringLiteral("../../"));
+    if (!dataFolder_.isEmpty())
+        shown.replace(dataFolder_ + QLatin1Char('/'), QStringLiteral("$XDG_DATA_HOME/"));
+    out_ << "message: " << title.toStdString() << ": " << shown.toStdString() << '\n';
     out_.flush();
 }
 
@@ -64,7 +74,7 @@ void ScriptUiServices::ShowModal(QDialog* dialog, std::function<void()> done) {
 // A local file is printed relative to the driver's own folder
 // ("file:../../share/quadrel/help/quadrel-de.html" in the build tree), so the
 // output does not depend on where the build folder lies.
-void ScriptUiServices::OpenAddress(const QString& address) {
+bool ScriptUiServices::OpenAddress(const QString& address) {
     QString shown = address;
     const QUrl url(address);
     if (url.isLocalFile())
@@ -72,6 +82,30 @@ void ScriptUiServices::OpenAddress(const QString& address) {
                 QDir(QCoreApplication::applicationDirPath()).relativeFilePath(url.toLocalFile());
     out_ << "open: " << shown.toStdString() << '\n';
     out_.flush();
+    return openerPresent_;
+}
+
+namespace {
+
+// Cancels after `pages` steps, as a user would press Cancel then.
+class CancelAfter : public JobProgress {
+public:
+    explicit CancelAfter(int pages) : pages_(pages) {}
+    bool Step(int) override { return ++steps_ < pages_; }
+
+private:
+    int pages_;
+    int steps_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<JobProgress> ScriptUiServices::StartProgress(QWidget* parent, const QString& label,
+                                                             int total) {
+    if (cancelAnswers_.empty()) return UiServices::StartProgress(parent, label, total);
+    const int pages = cancelAnswers_.front();
+    cancelAnswers_.pop_front();
+    return std::make_unique<CancelAfter>(pages);
 }
 
 QDateTime ScriptUiServices::Now() {

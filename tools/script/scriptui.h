@@ -26,7 +26,7 @@ public:
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     void AskPrinterSetup(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog* dialog, std::function<void()> done) override;
-    void OpenAddress(const QString& address) override;
+    bool OpenAddress(const QString& address) override;
     QDateTime Now() override;
 
     // `answer save` / `answer print`: a file name, or "" for cancel. Each
@@ -34,11 +34,22 @@ public:
     // is cancelled.
     void AnswerSave(const QString& file) { saveAnswers_.push_back(file); }
     void AnswerPrint(const QString& file) { printAnswers_.push_back(file); }
+    // `opener missing` / `opener present`: whether the desktop has a program
+    // that opens pages and addresses (an address is printed either way).
+    void SetOpener(bool present) { openerPresent_ = present; }
+    // `answer cancel N`: the next job with a progress dialog (a print or a
+    // preview) is cancelled there after N pages.
+    void AnswerCancel(int pages) { cancelAnswers_.push_back(pages); }
+    std::unique_ptr<JobProgress> StartProgress(QWidget* parent, const QString& label,
+                                               int total) override;
 
     // The file an answer names: as given, or inside the folder set by
     // ConfineFilesTo. There an absolute name or one with a ".." part is a
     // ScriptError, so that no script can write outside the folder.
     QString FileAnswer(const std::string& file) const;
+    // The run's data folder (XDG_DATA_HOME): a message names it as
+    // "$XDG_DATA_HOME", so that the output does not depend on where it lies.
+    void SetDataFolder(const QString& folder) { dataFolder_ = folder; }
     // For the fuzz target: file answers stay inside folder.
     void ConfineFilesTo(const QString& folder) { fileFolder_ = folder; }
 
@@ -59,5 +70,8 @@ private:
     std::optional<SaveProposal> lastProposal_;
     std::deque<QString> printAnswers_;
     QString fileFolder_; // empty: file answers as given
+    bool openerPresent_ = true;
+    QString dataFolder_;
+    std::deque<int> cancelAnswers_;
     std::vector<QPointer<QDialog>> modals_;
 };

@@ -1,0 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A whole history, which a run with the history turned off neither reads nor writes.
+file(WRITE ${WORKDIR}/data/quadrel/history
+     "Quadrel history 1\ngeometry 1\nG\nmatrix 0\nvectors 1\n+8000000000000000p-63 +0p0 +0p0\n1;0;0\nend\n")

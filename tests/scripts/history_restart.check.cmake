@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The first run's history, which the second did not replace.
+file(STRINGS ${WORKDIR}/data/quadrel/history lines)
+list(GET lines 0 magic)
+if(NOT magic STREQUAL "Quadrel history 1")
+    message(FATAL_ERROR "the history starts with '${magic}'")
+endif()
+file(STRINGS ${WORKDIR}/data/quadrel/history vectors REGEX "^vectors ")
+if(NOT vectors STREQUAL "vectors 3")
+    message(FATAL_ERROR "the history holds '${vectors}', expected vectors 3")
+endif()
+file(STRINGS ${WORKDIR}/Quadrel.ini keep REGEX "^KeepHistory=")
+if(NOT keep STREQUAL "KeepHistory=0")
+    message(FATAL_ERROR "the settings hold '${keep}', expected KeepHistory=0")
+endif()
