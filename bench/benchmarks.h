@@ -32,6 +32,10 @@ int RunExactBench();
 // against their decimal part.
 int RunClosedFormBench();
 
+// The geometry page's calculation (PLECalculate) for one pair of each kind,
+// with every field read and with nothing to read.
+int RunGeometryBench();
+
 // The geometry page's calculate button with the report kept (PLE_Clear off):
 // the time per calculation as the report grows over `calculations`
 // calculations. Needs a QApplication.

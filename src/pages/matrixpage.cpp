@@ -2,6 +2,7 @@
 #include "pages/matrixpage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/anglefield.h"
 #include "core/error.h"
@@ -13,6 +14,7 @@
 #include "pages/copytext.h"
 #include "pages/matrix.h"
 #include "pages/matrixdet.h"
+#include "pages/matrixexact.h"
 #include "pages/matrixreport.h"
 
 namespace {
@@ -38,6 +40,17 @@ MatrixFieldGroup MatrixFieldTextsOf(const TMatrix& m, int precision) {
         for (int j = 0; j < 3; ++j)
             t[3 * i + j] = NumText(m.m[i][j], precision);
     return t;
+}
+
+// The exact entries of a matrix field group.
+ExactMatrix ExactOf(const TMatrixInput& m) {
+    ExactReal e[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            e[i][j] = m.exact[i][j].value == m.value.m[i][j] ? m.exact[i][j]
+                                                             : ExactOfValue(m.value.m[i][j]);
+    const auto row = [&](int i) { return MakeExactVec3(e[i][0], e[i][1], e[i][2]); };
+    return {row(0), row(1), row(2)};
 }
 
 MatrixValues ValuesOf(const MatrixPageState& s) {
@@ -188,9 +201,11 @@ void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit)
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                input.value.m[i][j] = InField(MatrixFieldPosition(matrix, i, j), [&] {
-                    return FormulaValue(t.m[matrix][3 * i + j], unit);
+                ExactReal e = InField(MatrixFieldPosition(matrix, i, j), [&] {
+                    return ExactFieldValue(t.m[matrix][3 * i + j], unit);
                 });
+                input.value.m[i][j] = e.value;
+                input.exact[i][j] = std::move(e);
                 input.changed[i][j] = false;
             }
         }
@@ -208,10 +223,11 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     if (!MIsOperation(k)) return r;
 
     MatrixValues v = ValuesOf(s);
+    const ExactMatrix exactA = ExactOf(s.A);
     const FloatErrorScope floats;
     // A singular A is neither inverted nor solved with: its result fields
     // keep what they show, the report says why.
-    const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(v.A);
+    const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(exactA);
     switch (k) {
     case kMAdd:
         v.C = MatAdd(v.A, v.B);
@@ -232,25 +248,25 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.C = MatDivNum(v.A, v.d);
         break;
     case kMInverse:
-        if (!singular) v.C = MatInverse(v.A);
+        if (!singular) v.C = MatInverse(v.A, MatDetOf(exactA));
         break;
     case kMVecMul:
         v.b = MatVecMul(v.A, v.x);
         break;
     case kMSolve:
-        if (!singular) v.x = MatVecMul(MatInverse(v.A), v.b);
+        if (!singular) v.x = MatVecMul(MatInverse(v.A, MatDetOf(exactA)), v.b);
         break;
     case kMRotation:
         v.C = MatRotation(v.x, v.d);
         break;
     case kMDeterminant:
-        v.d = MatDet(v.A);
+        v.d = MatDetOf(exactA);
         break;
     }
     floats.Check(v);
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
-    const std::vector<std::string> lines = MatrixReportLines(k, v, precision, unit);
+    const std::vector<std::string> lines = MatrixReportLines(k, v, exactA, precision, unit);
 
     // Writing a result field raises its change event, which sets its flag.
     if (singular) {
@@ -288,13 +304,17 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (!s.C.changed[i][j]) continue;
-            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j), [&] {
-                return PlainNumber(cTexts[3 * i + j], DecimalSeparator());
-            });
+            const std::string& text = cTexts[3 * i + j];
+            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j),
+                                        [&] { return PlainNumber(text, DecimalSeparator()); });
+            s.C.exact[i][j] = ExactOfText(text, s.C.value.m[i][j]);
             s.C.changed[i][j] = false;
         }
     }
     s.A.value = s.C.value;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            s.A.exact[i][j] = s.C.exact[i][j];
     // The written texts set A's flags: A is what its fields show.
     SetMatrixFlags(s.A, true);
     return MatrixFieldTextsOf(s.A.value, precision);
@@ -306,7 +326,7 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
     const std::vector<std::string> lines =
-        MatrixInfoLines(MatrixOf(s, matrix).value, kMatrixNames[matrix], precision);
+        MatrixInfoLines(ExactOf(MatrixOf(s, matrix)), kMatrixNames[matrix], precision);
     // Only a complete report touches the memo: a failed one leaves it as it was.
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);

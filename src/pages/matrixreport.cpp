@@ -38,22 +38,22 @@ std::vector<std::string> SumLines(const char* head, const char* op, const Matrix
             "      \\" + a[2] + "/ \\" + b[2] + "/ \\" + c[2] + "/"};
 }
 
-bool IsSingular(const TMatrix& a) {
-    return CheckedResult([&] { return MatIsSingular(a); });
-}
-
 // After a result that went through det m: the warning when rounding may
-// have spoilt it.
-std::vector<std::string> WithDetWarning(std::vector<std::string> lines, const TMatrix& m,
+// have spoilt it. A determinant found to be exactly 0 is certain.
+std::vector<std::string> WithDetWarning(std::vector<std::string> lines, const ExactMatrix& m,
                                         const std::string& name) {
-    if (MatDetIsUncertain(m))
-        lines.push_back(FillMessage(LangText(Txt::DetUncertain).c_str(), {name}));
+    if (MatIsSingular(m)) return lines;
+    const bool uncertain = MatDetIsUncertain(m.Values());
+    // A determinant beyond the range is no warning but an error.
+    SettleValue(uncertain);
+    CheckFloatFlags();
+    if (uncertain) lines.push_back(FillMessage(LangText(Txt::DetUncertain).c_str(), {name}));
     return lines;
 }
 
 // The picture of an inverse or a solution with A singular: the message alone.
-std::vector<std::string> SingularLines(const TMatrix& a) {
-    return WithDetWarning({"", "A" + LangText(Txt::NotInvertible), ""}, a, "A");
+std::vector<std::string> SingularLines() {
+    return {"", "A" + LangText(Txt::NotInvertible), ""};
 }
 
 } // namespace
@@ -79,6 +79,11 @@ std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
 
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision,
                                            AngleUnit unit) {
+    return MatrixReportLines(k, s, ExactMatrix(s.A), precision, unit);
+}
+
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, const ExactMatrix& exactA,
+                                           int precision, AngleUnit unit) {
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);
@@ -106,13 +111,13 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "      \\" + a[2] + "//  " + P + "   \\" + c[2] + "/"};
     }
     case kMInverse: {
-        if (IsSingular(s.A)) return SingularLines(s.A);
+        if (MatIsSingular(exactA)) return SingularLines();
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
         return WithDetWarning({"  -1  /" + a[0] + "\\-1  /" + c[0] + "\\",
                                "(A) = |" + a[1] + "|  = |" + c[1] + "|",
                                "      \\" + a[2] + "/    \\" + c[2] + "/"},
-                              s.A, "A");
+                              exactA, "A");
     }
     case kMVecMul: {
         const auto a = MatrixTableRows(s.A, precision);
@@ -123,14 +128,14 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "      \\" + a[2] + "/ \\" + x[2] + "/   \\" + b[2] + "/"};
     }
     case kMSolve: {
-        if (IsSingular(s.A)) return SingularLines(s.A);
+        if (MatIsSingular(exactA)) return SingularLines();
         const auto a = MatrixTableRows(s.A, precision);
         const auto b = VectorColumn(s.b, precision);
         const auto x = VectorColumn(s.x, precision);
         return WithDetWarning({"       /" + a[0] + "\\    /" + b[0] + "\\       /" + x[0] + "\\",
                                "A*x=b: |" + a[1] + "|*x= |" + b[1] + "| --> x=|" + x[1] + "|",
                                "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"},
-                              s.A, "A");
+                              exactA, "A");
     }
     case kMRotation: {
         const auto x = VectorColumn(s.x, precision);
@@ -147,35 +152,35 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
         const auto a = MatrixTableRows(s.A, precision);
         return WithDetWarning(
             {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D, "        |" + a[2] + "|"},
-            s.A, "A");
+            exactA, "A");
     }
     default:
         return {};
     }
 }
 
-std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision) {
-    const Extended det = MatDet(m);
-    const TMatrix inverse = MatInverse(m);
+std::vector<std::string> MatrixInfoLines(const ExactMatrix& exact, const std::string& name,
+                                         int precision) {
+    const TMatrix m = exact.Values();
+    const Extended det = MatDetOf(exact);
+    const TMatrix inverse = MatInverse(m, det);
     const Extended trace = MatTrace(m);
-    const TCharPoly poly = MatCharPoly(m);
+    TCharPoly poly = MatCharPoly(m);
+    poly.c0 = det;
     SettleValue(det);
     SettleValue(inverse);
     SettleValue(trace);
     SettleValue(poly);
     CheckFloatFlags();
-    // Only a yes or no: a product of A^T*A that overflows is not 1, so the
-    // matrix is not orthogonal, and the flags it leaves are no error of the report.
-    const bool orthogonal = MatIsOrthogonal(OpaqueValue(m));
-    SettleValue(orthogonal);
-    ClearFloatFlags();
-    const bool symmetric = MatIsSymmetric(m);
+    // Decided on the exact entries: no product of A^T*A is rounded or overflows.
+    const bool orthogonal = MatIsOrthogonal(exact);
+    const bool symmetric = MatIsSymmetric(exact);
 
     const auto t = MatrixTableRows(m, precision);
     std::vector<std::string> lines = {"    /" + t[0] + "\\", name + " = |" + t[1] + "|",
                                       "    \\" + t[2] + "/"};
 
-    if (!MatIsSingular(m)) {
+    if (!MatIsSingular(exact)) {
         const auto inv = MatrixTableRows(inverse, precision);
         lines.push_back("  -1  /" + inv[0] + "\\");
         lines.push_back("(" + name + ") = |" + inv[1] + "|");
@@ -187,13 +192,13 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
     lines.push_back("Det " + name + " = " + NumText(det, precision));
     lines.push_back(LangText(Txt::Trace) + " " + name + " = " + NumText(trace, precision));
 
-    if (MatEqual(m, ZeroMatrix)) {
+    if (MatIsZero(exact)) {
         // No property worth naming.
-    } else if (MatEqual(m, UnitMatrix)) {
+    } else if (MatIsUnit(exact)) {
         lines.push_back(name + LangText(Txt::IsUnitMatrix));
     } else {
         if (orthogonal) {
-            if (det == 1)
+            if (MatDetIsOne(exact))
                 lines.push_back(name + LangText(Txt::IsRotationMatrix) + name + " = 1; " + name +
                                 LangText(Txt::IsOrthogonal) + ")");
             else
@@ -207,5 +212,5 @@ std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& na
                                  PolyTerm(poly.c1, " k", precision) +
                                  PolyTerm(poly.c0, "", precision);
     if (polyLine.size() > head.size()) lines.push_back(polyLine + "=0");
-    return WithDetWarning(std::move(lines), m, name);
+    return WithDetWarning(std::move(lines), exact, name);
 }

@@ -7,6 +7,7 @@
 
 #include "core/angleunit.h"
 #include "core/records.h"
+#include "pages/matrixexact.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
 // "/", "\" and "|" over three lines, meant for a fixed-pitch font. Number
@@ -42,11 +43,18 @@ struct MatrixValues {
 // "A" + message 92, "". The inverse, the solution and the determinant get a
 // fourth line, the warning Txt::DetUncertain, when det A may be spoilt by
 // rounding (MatDetIsUncertain). The rotation's angle is written in `unit`,
-// in degrees with the degree sign.
+// in degrees with the degree sign. A singular A is decided on exactA, A's
+// exact entries; without it on the rationals of values.A.
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values,
+                                           const ExactMatrix& exactA, int precision,
+                                           AngleUnit unit = AngleUnit::Radians);
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
                                            AngleUnit unit = AngleUnit::Radians);
 
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial, and
 // the warning Txt::DetUncertain last when det m may be spoilt by rounding.
-std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision);
+// The properties and det = 0 are decided on m's exact entries (a TMatrix
+// converts with the rationals of its values).
+std::vector<std::string> MatrixInfoLines(const ExactMatrix& m, const std::string& name,
+                                         int precision);
