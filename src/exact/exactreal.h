@@ -8,6 +8,7 @@
 #include "core/angleunit.h"
 #include "core/records.h"
 #include "exact/bounded.h"
+#include "exact/smallrational.h"
 #include "exact/vec3.h"
 
 // A number as the decisions see it: the extended value that the program
@@ -39,12 +40,18 @@ ExactVec3 ExactOfVektor(const TVektor& value);
 
 // The value the parser computed for a formula that denotes q.
 ExactReal ExactOfRational(Extended value, mpq_class q);
+ExactReal ExactOfRational(Extended value, SmallRational q);
 
 // A field's text: the parser's value (as FormulaValue: x = 1, in the angle
 // unit `unit`) and, where the formula denotes one, its rational
 // (RationalOfCode on the same code). Throws the parser's QuadrelError for a
 // text that is no formula.
 ExactReal ExactFieldValue(const std::string& text, AngleUnit unit = AngleUnit::Radians);
+// The same into r, or into coordinate i of v; for a text that is no
+// formula they are left as they were.
+void ExactFieldInto(const std::string& text, ExactReal& r, AngleUnit unit = AngleUnit::Radians);
+void ExactFieldInto(const std::string& text, ExactVec3& v, int i,
+                    AngleUnit unit = AngleUnit::Radians);
 ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
                            AngleUnit unit = AngleUnit::Radians);
 
@@ -55,7 +62,7 @@ ExactReal ExactOfText(const std::string& text, Extended value, AngleUnit unit = 
 
 ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z);
 ExactReal Coordinate(const ExactVec3& v, int i); // 0 x, 1 y, anything else z
-void SetCoordinate(ExactVec3& v, int i, ExactReal x);
+void SetCoordinate(ExactVec3& v, int i, ExactReal&& x);
 
 // Derived numbers: value from the values by the core's extended arithmetic
 // (VSub, VCross, ...), exact from the exact ones, rational where all
