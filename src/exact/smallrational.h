@@ -45,6 +45,21 @@ inline bool Sum(std::int64_t a, std::int64_t b, std::int64_t& s) {
     return !__builtin_add_overflow(a, b, &s) && s >= kMin;
 }
 
+// The integer of z where it is small; false otherwise.
+inline bool SmallInteger(mpz_srcptr z, std::int64_t& out) {
+    static_assert(GMP_LIMB_BITS == 64, "a small integer is one limb");
+    const std::size_t limbs = mpz_size(z);
+    if (limbs == 0) {
+        out = 0;
+        return true;
+    }
+    const mp_limb_t limb = mpz_getlimbn(z, 0);
+    if (limbs > 1 || limb > static_cast<mp_limb_t>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    out = mpz_sgn(z) < 0 ? -static_cast<std::int64_t>(limb) : static_cast<std::int64_t>(limb);
+    return true;
+}
+
 } // namespace smallrational
 
 inline SmallRational operator-(SmallRational a) {
@@ -116,12 +131,11 @@ inline std::optional<SmallRational> Power(SmallRational base, std::int64_t expon
 
 // q, where it is small.
 inline std::optional<SmallRational> SmallOf(const mpq_class& q) {
-    const mpz_srcptr num = q.get_num_mpz_t();
-    const mpz_srcptr den = q.get_den_mpz_t();
-    if (!mpz_fits_slong_p(num) || !mpz_fits_slong_p(den)) return std::nullopt;
-    const long n = mpz_get_si(num);
-    if (n < smallrational::kMin) return std::nullopt;
-    return SmallRational{n, mpz_get_si(den)};
+    SmallRational s;
+    if (!smallrational::SmallInteger(q.get_num_mpz_t(), s.num) ||
+        !smallrational::SmallInteger(q.get_den_mpz_t(), s.den))
+        return std::nullopt;
+    return s;
 }
 
 static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's long must hold a small rational");
@@ -142,4 +156,50 @@ inline Rounded RoundToExtended(SmallRational s) {
 inline Bounded FilterOf(SmallRational s) {
     const Rounded r = RoundToExtended(s);
     return BoundedRounded(r.value, r.exact);
+}
+
+// The exact stage before GMP's: a polynomial evaluated on small rationals,
+// exact while every step stays small (ok), which each step checks. A value
+// that is not ok proves nothing; mpq_class comes next.
+struct SmallExact {
+    SmallRational q;
+    bool ok = false;
+};
+
+namespace smallrational {
+
+inline SmallExact Checked(const std::optional<SmallRational>& q) {
+    return q ? SmallExact{*q, true} : SmallExact{};
+}
+
+} // namespace smallrational
+
+// q in the exact stage: not ok where it is not small.
+inline SmallExact SmallExactOf(const mpq_class& q) {
+    return smallrational::Checked(SmallOf(q));
+}
+
+inline SmallExact operator-(const SmallExact& a) {
+    return {-a.q, a.ok};
+}
+
+inline SmallExact operator+(const SmallExact& a, const SmallExact& b) {
+    if (!a.ok || !b.ok) return {};
+    return smallrational::Checked(Add(a.q, b.q));
+}
+
+inline SmallExact operator-(const SmallExact& a, const SmallExact& b) {
+    if (!a.ok || !b.ok) return {};
+    return smallrational::Checked(Subtract(a.q, b.q));
+}
+
+inline SmallExact operator*(const SmallExact& a, const SmallExact& b) {
+    if (!a.ok || !b.ok) return {};
+    return smallrational::Checked(Multiply(a.q, b.q));
+}
+
+// The exact sign when every step stayed small, else nothing.
+inline std::optional<int> CertainSign(const SmallExact& a) {
+    if (!a.ok) return std::nullopt;
+    return (a.q.num > 0) - (a.q.num < 0);
 }

@@ -43,8 +43,10 @@ long Magnitude(const mpq_class& q) {
 // The direction d for the constructions (PleBody::ConstructionLine).
 TVektor PreciseDirection(const ExactVec3& d) {
     const TVektor& v = d.value;
-    const Extended m = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
-    if (m >= std::numeric_limits<Extended>::min() || IsZeroVector(d)) return v;
+    constexpr Extended kMin = std::numeric_limits<Extended>::min();
+    if (std::fabs(v.x) >= kMin || std::fabs(v.y) >= kMin || std::fabs(v.z) >= kMin ||
+        IsZeroVector(d))
+        return v;
     // Scaled so that the largest component lies near 1.
     long top = std::numeric_limits<long>::min();
     for (int i = 0; i < 3; ++i)
@@ -103,16 +105,27 @@ PleBody::PleBody(const TEbene& e)
 PleBody::PleBody(const TKugel& k)
     : PleBody(PleObject::Sphere, SlotOf(k.m), nullptr, nullptr, ExactSlotFor(k.r, nullptr)) {}
 
+namespace {
+
+const TVektor& VectorOf(const ExactVectorSlot& s) {
+    return s ? s->value : ZeroVektor;
+}
+
+} // namespace
+
 PleBody::PleBody(PleObject kind, ExactVectorSlot a, ExactVectorSlot b, ExactVectorSlot c,
                  ExactNumberSlot r)
-    : exactA_(OrZero(std::move(a))), exactB_(OrZero(std::move(b))), exactC_(OrZero(std::move(c))),
-      exactR_(OrZero(std::move(r))) {
-    this->kind = kind;
-    this->a = exactA_->value;
-    this->b = exactB_->value;
-    this->c = exactC_->value;
-    this->r = exactR_->value;
-    constructionB_ =
-        kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : this->b;
-    constructionC_ = kind == PleObject::Plane ? PreciseDirection(*exactC_) : this->c;
+    : PleShape(kind, VectorOf(a), VectorOf(b), VectorOf(c), r ? r->value : 0),
+      exactA_(OrZero(std::move(a))), exactB_(OrZero(std::move(b))), exactC_(OrZero(std::move(c))),
+      exactR_(OrZero(std::move(r))) {}
+
+// Computed when asked for: most bodies are copied and checked, not constructed with.
+TGerade PleBody::ConstructionLine() const {
+    return {a,
+            kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : b};
+}
+
+TEbene PleBody::ConstructionPlane() const {
+    return {a, kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : b,
+            kind == PleObject::Plane ? PreciseDirection(*exactC_) : c};
 }

@@ -93,6 +93,8 @@ struct PleShape {
     Extended r = 0;
 
     PleShape() = default;
+    PleShape(PleObject k, const TVektor& a, const TVektor& b, const TVektor& c, Extended r)
+        : kind(k), a(a), b(b), c(c), r(r) {}
     // An object is one of the four records: each converts to it.
     PleShape(TVektor p) : a(p) {}
     PleShape(const TGerade& g) : kind(PleObject::Line), a(g.a), b(g.b) {}
@@ -129,11 +131,10 @@ public:
     // direction whose largest component is subnormal or 0 (while its exact
     // value is not) has lost its digits; it is then its exact value times a
     // power of two, rounded: the same line or plane, its direction precise.
-    TGerade ConstructionLine() const { return {a, constructionB_}; }
-    TEbene ConstructionPlane() const { return {a, constructionB_, constructionC_}; }
+    TGerade ConstructionLine() const;
+    TEbene ConstructionPlane() const;
 
 private:
     ExactVectorSlot exactA_, exactB_, exactC_;
     ExactNumberSlot exactR_;
-    TVektor constructionB_, constructionC_;
 };
