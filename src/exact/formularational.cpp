@@ -96,8 +96,10 @@ std::optional<SmallRational> SmallRationalOfNumber(const char* p, std::size_t n,
                 continue;
             }
             length += zeros + 1;
-            if (length > kMaxTen) return false;
-            digits = digits * kTens[zeros + 1] + (*c - '0');
+            // 19 digits and more may not fit; within 19, zeros + 1 <= 18.
+            if (length > kMaxTen + 1 || !smallrational::Product(digits, kTens[zeros + 1], digits) ||
+                !smallrational::Sum(digits, *c - '0', digits))
+                return false;
             zeros = 0;
         }
         return true;
