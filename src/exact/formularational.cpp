@@ -79,9 +79,42 @@ constexpr std::int64_t kTens[] = {1,
                                   1000000000000000000};
 constexpr long kMaxTen = 18;
 
+// The commonest numbers, [-]digits[<sep>digits] with at most 18 digits after
+// the leading zeros, read directly; nothing for any other text (which the
+// grammar of SplitNumberText then reads).
+std::optional<SmallRational> PlainSmallNumber(const char* p, std::size_t n, char sep) {
+    const char* s = p;
+    const char* const end = p + n;
+    const bool negative = s != end && *s == '-';
+    if (negative) ++s;
+    std::int64_t digits = 0;
+    long length = 0;   // of digits, without leading zeros
+    long fraction = 0; // digits after the separator
+    bool any = false;
+    bool inFraction = false;
+    for (; s != end; ++s) {
+        const char c = *s;
+        if (c == sep && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        any = true;
+        if (inFraction) ++fraction;
+        if (length == 0 && c == '0') continue;
+        if (++length > kMaxTen) return std::nullopt;
+        digits = digits * 10 + (c - '0');
+    }
+    if (!any || fraction > kMaxTen) return std::nullopt;
+    if (negative) digits = -digits;
+    if (fraction == 0) return SmallRational{digits, 1};
+    return smallrational::Reduced(digits, kTens[fraction]);
+}
+
 // The same as RationalOfNumber where the number is a small rational, read
 // without building its digits: nothing otherwise.
 std::optional<SmallRational> SmallRationalOfNumber(const char* p, std::size_t n, char sep) {
+    if (const std::optional<SmallRational> q = PlainSmallNumber(p, n, sep)) return q;
     NumberParts parts;
     if (!SplitNumberText(p, n, sep, parts)) return std::nullopt;
     // +-digits * 10^scale; the zeros after the last digit that is not 0 go

@@ -68,15 +68,20 @@ inline SmallRational operator-(SmallRational a) {
 
 inline std::optional<SmallRational> Add(SmallRational a, SmallRational b) {
     using namespace smallrational;
+    std::int64_t sum = 0;
+    if (a.den == 1 && b.den == 1) { // integers need no gcd
+        if (!Sum(a.num, b.num, sum)) return std::nullopt;
+        return SmallRational{sum, 1};
+    }
     // Over the least common denominator: a.den * (b.den / g).
     const std::int64_t g = std::gcd(a.den, b.den);
     const std::int64_t aFactor = b.den / g;
     const std::int64_t bFactor = a.den / g;
-    std::int64_t an = 0, bn = 0, num = 0, den = 0;
-    if (!Product(a.num, aFactor, an) || !Product(b.num, bFactor, bn) || !Sum(an, bn, num) ||
+    std::int64_t an = 0, bn = 0, den = 0;
+    if (!Product(a.num, aFactor, an) || !Product(b.num, bFactor, bn) || !Sum(an, bn, sum) ||
         !Product(a.den, aFactor, den))
         return std::nullopt;
-    return Reduced(num, den);
+    return Reduced(sum, den);
 }
 
 inline std::optional<SmallRational> Subtract(SmallRational a, SmallRational b) {
@@ -85,11 +90,15 @@ inline std::optional<SmallRational> Subtract(SmallRational a, SmallRational b) {
 
 inline std::optional<SmallRational> Multiply(SmallRational a, SmallRational b) {
     using namespace smallrational;
+    std::int64_t num = 0, den = 0;
+    if (a.den == 1 && b.den == 1) { // integers need no gcd
+        if (!Product(a.num, b.num, num)) return std::nullopt;
+        return SmallRational{num, 1};
+    }
     // Cancelled crosswise first, so that the result is in lowest terms (a
     // denominator is never 0, so neither is a gcd).
     const std::int64_t g1 = std::gcd(a.num, b.den);
     const std::int64_t g2 = std::gcd(b.num, a.den);
-    std::int64_t num = 0, den = 0;
     if (!Product(a.num / g1, b.num / g2, num) || !Product(a.den / g2, b.den / g1, den))
         return std::nullopt;
     return SmallRational{num, den};

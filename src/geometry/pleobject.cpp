@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "core/vektor.h" // VEqual
 #include "exact/rational.h"
 #include "exact/vectorpredicates.h"
 
@@ -73,8 +72,16 @@ ExactNumberSlot MakeExactSlot(ExactReal v) {
     return std::make_shared<const ExactReal>(std::move(v));
 }
 
+namespace {
+
+bool SameValue(const TVektor& a, const TVektor& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
+
 ExactVectorSlot ExactSlotFor(const TVektor& v, const ExactVectorSlot& slot) {
-    if (slot && VEqual(slot->value, v)) return slot;
+    if (slot && SameValue(slot->value, v)) return slot;
     return SlotOf(v);
 }
 
@@ -84,7 +91,7 @@ ExactNumberSlot ExactSlotFor(Extended v, const ExactNumberSlot& slot) {
 }
 
 void KeepSlotFor(const TVektor& v, ExactVectorSlot& slot) {
-    if (!slot || !VEqual(slot->value, v)) slot = SlotOf(v);
+    if (!slot || !SameValue(slot->value, v)) slot = SlotOf(v);
 }
 
 void KeepSlotFor(Extended v, ExactNumberSlot& slot) {
