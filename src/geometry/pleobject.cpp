@@ -11,25 +11,6 @@
 
 namespace {
 
-// The slots of 0 that every default object shares.
-const ExactVectorSlot& ZeroVector() {
-    static const ExactVectorSlot zero = MakeExactSlot(ExactOfVektor(ZeroVektor));
-    return zero;
-}
-
-const ExactNumberSlot& ZeroNumber() {
-    static const ExactNumberSlot zero = MakeExactSlot(ExactOfValue(0));
-    return zero;
-}
-
-ExactVectorSlot OrZero(ExactVectorSlot s) {
-    return s ? std::move(s) : ZeroVector();
-}
-
-ExactNumberSlot OrZero(ExactNumberSlot s) {
-    return s ? std::move(s) : ZeroNumber();
-}
-
 ExactVectorSlot SlotOf(const TVektor& v) {
     return MakeExactSlot(ExactOfVektor(v));
 }
@@ -98,8 +79,15 @@ void KeepSlotFor(Extended v, ExactNumberSlot& slot) {
     if (!slot || slot->value != v) slot = MakeExactSlot(ExactOfValue(v));
 }
 
-PleBody::PleBody()
-    : exactA_(ZeroVector()), exactB_(ZeroVector()), exactC_(ZeroVector()), exactR_(ZeroNumber()) {}
+const ExactVec3& PleBody::ZeroVector() {
+    static const ExactVec3 zero = ExactOfVektor(ZeroVektor);
+    return zero;
+}
+
+const ExactReal& PleBody::ZeroNumber() {
+    static const ExactReal zero = ExactOfValue(0);
+    return zero;
+}
 
 PleBody::PleBody(TVektor p) : PleBody(PleObject::Point, SlotOf(p), nullptr, nullptr, nullptr) {}
 
@@ -123,16 +111,18 @@ const TVektor& VectorOf(const ExactVectorSlot& s) {
 PleBody::PleBody(PleObject kind, ExactVectorSlot a, ExactVectorSlot b, ExactVectorSlot c,
                  ExactNumberSlot r)
     : PleShape(kind, VectorOf(a), VectorOf(b), VectorOf(c), r ? r->value : 0),
-      exactA_(OrZero(std::move(a))), exactB_(OrZero(std::move(b))), exactC_(OrZero(std::move(c))),
-      exactR_(OrZero(std::move(r))) {}
+      exactA_(std::move(a)), exactB_(std::move(b)), exactC_(std::move(c)), exactR_(std::move(r)) {}
 
 // Computed when asked for: most bodies are copied and checked, not constructed with.
 TGerade PleBody::ConstructionLine() const {
-    return {a,
-            kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : b};
+    return {a, kind == PleObject::Line || kind == PleObject::Plane
+                   ? PreciseDirection(Exact(exactB_))
+                   : b};
 }
 
 TEbene PleBody::ConstructionPlane() const {
-    return {a, kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : b,
-            kind == PleObject::Plane ? PreciseDirection(*exactC_) : c};
+    return {a,
+            kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(Exact(exactB_))
+                                                                : b,
+            kind == PleObject::Plane ? PreciseDirection(Exact(exactC_)) : c};
 }
