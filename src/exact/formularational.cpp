@@ -111,10 +111,10 @@ std::optional<SmallRational> PlainSmallNumber(const char* p, std::size_t n, char
     return smallrational::Reduced(digits, kTens[fraction]);
 }
 
-// The same as RationalOfNumber where the number is a small rational, read
-// without building its digits: nothing otherwise.
-std::optional<SmallRational> SmallRationalOfNumber(const char* p, std::size_t n, char sep) {
-    if (const std::optional<SmallRational> q = PlainSmallNumber(p, n, sep)) return q;
+// Any other number of the grammar, where it is a small rational (apart, so
+// that the plain numbers' path stays lean).
+__attribute__((noinline)) std::optional<SmallRational> ScaledSmallNumber(const char* p,
+                                                                         std::size_t n, char sep) {
     NumberParts parts;
     if (!SplitNumberText(p, n, sep, parts)) return std::nullopt;
     // +-digits * 10^scale; the zeros after the last digit that is not 0 go
@@ -147,6 +147,13 @@ std::optional<SmallRational> SmallRationalOfNumber(const char* p, std::size_t n,
     std::int64_t num = 0;
     if (!smallrational::Product(digits, kTens[scale], num)) return std::nullopt;
     return SmallRational{num, 1};
+}
+
+// The same as RationalOfNumber where the number is a small rational, read
+// without building its digits: nothing otherwise.
+std::optional<SmallRational> SmallRationalOfNumber(const char* p, std::size_t n, char sep) {
+    if (const std::optional<SmallRational> q = PlainSmallNumber(p, n, sep)) return q;
+    return ScaledSmallNumber(p, n, sep);
 }
 
 } // namespace

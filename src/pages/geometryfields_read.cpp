@@ -197,12 +197,13 @@ void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object
     case kPleSphereCode:
         ReadVektor(t.a, o.a, x.a, unit, first, 0);
         if (o.r.changed) {
-            ExactNumberSlot r =
-                std::make_shared<const ExactReal>(InField(first + kPleRadiusField, [&] {
-                    return ExactRadiusOfQuantity(ExactFieldValue(t.r, unit), t.kug, object);
-                }));
+            const std::shared_ptr<ExactReal> r = std::make_shared<ExactReal>();
+            InField(first + kPleRadiusField, [&] {
+                ExactFieldInto(t.r, *r, unit);
+                ToRadiusOfQuantity(*r, t.kug, object);
+            });
             o.r.value = r->value;
-            x.r = std::move(r);
+            x.r = r;
             o.r.changed = false;
         }
         break;

@@ -22,6 +22,9 @@ Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int objec
 // The same exactly: v itself for the radius, the rational of the radius
 // computed from a volume or surface.
 ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorText, int object);
+// The same in place (v keeps its storage for the radius); on an error v is
+// as it was.
+void ToRadiusOfQuantity(ExactReal& v, const std::string& selectorText, int object);
 
 // The quantity selector of object 0 or 1 gets the focus: remembers its text
 // and, when the radius slot is flagged, reads radiusText as a plain decimal
