@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "exact/smallrational.h"
+
 namespace {
 
 // The first coordinate of k that is exactly not 0, or -1.

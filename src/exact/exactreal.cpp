@@ -10,6 +10,7 @@
 #include "core/vektor.h"
 #include "exact/formularational.h"
 #include "exact/rational.h"
+#include "exact/smallrational.h"
 
 namespace {
 
@@ -83,12 +84,6 @@ void ReadField(const std::string& text, AngleUnit unit, Parts out) {
 }
 
 } // namespace
-
-ExactReal ExactOfRational(Extended value, SmallRational q) {
-    ExactReal r;
-    SetSmall(PartsOf(r), value, q);
-    return r;
-}
 
 ExactReal ExactFieldValue(const std::string& text, AngleUnit unit) {
     ExactReal r;

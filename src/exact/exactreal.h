@@ -8,7 +8,6 @@
 #include "core/angleunit.h"
 #include "core/records.h"
 #include "exact/bounded.h"
-#include "exact/smallrational.h"
 #include "exact/vec3.h"
 
 // A number as the decisions see it: the extended value that the program
@@ -40,7 +39,6 @@ ExactVec3 ExactOfVektor(const TVektor& value);
 
 // The value the parser computed for a formula that denotes q.
 ExactReal ExactOfRational(Extended value, mpq_class q);
-ExactReal ExactOfRational(Extended value, SmallRational q);
 
 // A field's text: the parser's value (as FormulaValue: x = 1, in the angle
 // unit `unit`) and, where the formula denotes one, its rational

@@ -2,6 +2,7 @@
 #include "exact/formularational.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,10 +28,6 @@ bool WithinBudget(const mpz_class& z) {
 bool WithinBudget(const mpq_class& q) {
     return WithinBudget(q.get_num()) && WithinBudget(q.get_den());
 }
-
-} // namespace
-
-namespace {
 
 // A number's text as ±digits * 10^scale, the digits without leading and
 // trailing zeros (none for 0).
@@ -58,26 +55,16 @@ std::optional<DecimalParts> DecimalPartsOf(const char* p, std::size_t n, char se
 }
 
 // 10^0 .. 10^18, the powers of ten below 2^63.
-constexpr std::int64_t kTens[] = {1,
-                                  10,
-                                  100,
-                                  1000,
-                                  10000,
-                                  100000,
-                                  1000000,
-                                  10000000,
-                                  100000000,
-                                  1000000000,
-                                  10000000000,
-                                  100000000000,
-                                  1000000000000,
-                                  10000000000000,
-                                  100000000000000,
-                                  1000000000000000,
-                                  10000000000000000,
-                                  100000000000000000,
-                                  1000000000000000000};
 constexpr long kMaxTen = 18;
+constexpr std::array<std::int64_t, kMaxTen + 1> kTens = [] {
+    std::array<std::int64_t, kMaxTen + 1> tens{};
+    std::int64_t ten = 1;
+    for (long k = 0; k <= kMaxTen; ++k) {
+        tens[k] = ten;
+        if (k < kMaxTen) ten *= 10;
+    }
+    return tens;
+}();
 
 // The commonest numbers, [-]digits[<sep>digits] with at most 18 digits after
 // the leading zeros, read directly; nothing for any other text (which the
@@ -111,61 +98,49 @@ std::optional<SmallRational> PlainSmallNumber(const char* p, std::size_t n, char
     return smallrational::Reduced(digits, kTens[fraction]);
 }
 
-// Any other number of the grammar, where it is a small rational (apart, so
-// that the plain numbers' path stays lean).
-__attribute__((noinline)) std::optional<SmallRational> ScaledSmallNumber(const char* p,
-                                                                         std::size_t n, char sep) {
-    NumberParts parts;
-    if (!SplitNumberText(p, n, sep, parts)) return std::nullopt;
-    // +-digits * 10^scale; the zeros after the last digit that is not 0 go
-    // into the scale.
-    std::int64_t digits = 0;
-    long length = 0; // of digits, without leading zeros
-    long zeros = 0;  // since the last digit that is not 0
-    const auto take = [&](const char* begin, const char* end) {
-        for (const char* c = begin; c != end; ++c) {
-            if (*c == '0') {
-                if (length > 0) ++zeros;
-                continue;
-            }
-            length += zeros + 1;
-            // 19 digits and more may not fit; within 19, zeros + 1 <= 18.
-            if (length > kMaxTen + 1 || !smallrational::Product(digits, kTens[zeros + 1], digits) ||
-                !smallrational::Sum(digits, *c - '0', digits))
-                return false;
-            zeros = 0;
-        }
-        return true;
-    };
-    if (!take(parts.intBegin, parts.intEnd) || !take(parts.fracBegin, parts.fracEnd))
+// A number of DecimalPartsOf where it is a small rational.
+std::optional<SmallRational> SmallRationalOfParts(const DecimalParts& d) {
+    if (d.digits.empty()) return SmallRational{};
+    if (d.digits.size() > kMaxTen + 1 || d.scale > kMaxTen || d.scale < -kMaxTen)
         return std::nullopt;
-    if (length == 0) return SmallRational{};
-    const long scale = parts.exponent - static_cast<long>(parts.fracEnd - parts.fracBegin) + zeros;
-    if (scale > kMaxTen || scale < -kMaxTen) return std::nullopt;
-    if (parts.negative) digits = -digits;
-    if (scale < 0) return smallrational::Reduced(digits, kTens[-scale]);
+    std::int64_t digits = 0;
+    for (const char c : d.digits)
+        if (!smallrational::Product(digits, 10, digits) ||
+            !smallrational::Sum(digits, c - '0', digits))
+            return std::nullopt;
+    if (d.negative) digits = -digits;
+    if (d.scale < 0) return smallrational::Reduced(digits, kTens[-d.scale]);
     std::int64_t num = 0;
-    if (!smallrational::Product(digits, kTens[scale], num)) return std::nullopt;
+    if (!smallrational::Product(digits, kTens[d.scale], num)) return std::nullopt;
     return SmallRational{num, 1};
 }
 
-// The same as RationalOfNumber where the number is a small rational, read
-// without building its digits: nothing otherwise.
+// Any other number of the grammar (an exponent, a sign +, spaces, 19
+// digits), apart so that the plain numbers' path stays lean.
+__attribute__((noinline)) std::optional<SmallRational> OtherSmallNumber(const char* p,
+                                                                        std::size_t n, char sep) {
+    const std::optional<DecimalParts> d = DecimalPartsOf(p, n, sep);
+    if (!d) return std::nullopt;
+    return SmallRationalOfParts(*d);
+}
+
+// The same as RationalOfNumber where the number is a small rational, a plain
+// one read directly: nothing otherwise.
 std::optional<SmallRational> SmallRationalOfNumber(const char* p, std::size_t n, char sep) {
     if (const std::optional<SmallRational> q = PlainSmallNumber(p, n, sep)) return q;
-    return ScaledSmallNumber(p, n, sep);
+    return OtherSmallNumber(p, n, sep);
 }
 
 } // namespace
 
 std::optional<mpq_class> RationalOfNumber(const char* p, std::size_t n, char sep) {
-    if (const std::optional<SmallRational> s = SmallRationalOfNumber(p, n, sep)) {
+    const std::optional<DecimalParts> d = DecimalPartsOf(p, n, sep);
+    if (!d) return std::nullopt;
+    if (const std::optional<SmallRational> s = SmallRationalOfParts(*d)) {
         mpq_class q;
         SetRational(q, *s);
         return q;
     }
-    const std::optional<DecimalParts> d = DecimalPartsOf(p, n, sep);
-    if (!d) return std::nullopt;
     const std::string& digits = d->digits;
     const long scale = d->scale;
     mpq_class q;
