@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/anglefield.h"
+#include "core/error.h"
+#include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "exact/closedformformula.h"
 #include "exact/closedformnumeric.h"
@@ -22,6 +24,18 @@ std::string DecimalOf(Extended x) {
     char text[64];
     std::snprintf(text, sizeof text, "%.21Lg", x);
     return text;
+}
+
+// Whether the text reads as exactly `value`, as the field reads it.
+bool TextReadsAs(const std::string& text, Extended value, AngleUnit unit, bool isAngle) {
+    try {
+        const Extended read = isAngle ? AngleFieldValue(text, unit) : FormulaValue(text, unit);
+        return read == value;
+    } catch (const QuadrelError&) {
+        // Its flags are no error of the calculation.
+        ClearFloatFlags();
+        return false;
+    }
 }
 
 void Record(const ExactMode& mode, const std::string& what, const ClosedForm& exact,
@@ -65,17 +79,27 @@ ClosedForm ExactOfText(const std::string& text, AngleUnit unit, bool isAngle,
 }
 
 ClosedForm FieldExact(const ExactCompanion& c, const std::string& text, bool wasFlagged,
-                      const TypedText& typed, AngleUnit unit, bool isAngle,
+                      const TypedText& typed, Extended value, AngleUnit unit, bool isAngle,
                       const ExactBudget* budget) {
     if (CompanionHolds(c, text)) return WithBudgetOf(c.value, budget);
     if (wasFlagged) return ExactOfText(text, unit, isAngle, budget);
     if (typed) return ExactOfText(*typed, unit, isAngle, budget);
+    if (TextReadsAs(text, value, unit, isAngle)) return ExactOfText(text, unit, isAngle, budget);
     return ClosedForm::Unknown().WithBudget(budget);
 }
 
 ClosedForm WithBudgetOf(ClosedForm x, const ExactBudget* budget) {
     x.WithBudget(budget);
     return x;
+}
+
+void Unbudget(ClosedForm& x) {
+    x.WithBudget(nullptr);
+}
+
+void Unbudget(Vec3<ClosedForm>& v) {
+    for (int i = 0; i < 3; ++i)
+        Unbudget(Component(v, i));
 }
 
 ClosedForm ExactDegreesToRadians(const ClosedForm& degrees) {

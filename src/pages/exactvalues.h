@@ -65,15 +65,21 @@ void TakeCompanion(const ExactCompanion& c, const std::string& text, Extended& v
 ClosedForm ExactOfText(const std::string& text, AngleUnit unit, bool isAngle,
                        const ExactBudget* budget);
 
-// The exact value of a field after its decimal reading: the companion while
-// it holds; else the text's when the field was read from it just now
-// (wasFlagged); else its typed text's, the source of its value; else unknown.
+// The exact value of a field after its decimal reading, whose value is now
+// `value`: the companion while it holds; else the text's when the field was
+// read from it just now (wasFlagged); else its typed text's, the source of
+// its value; else the text's when the text reads as exactly that value (a
+// field that shows its initial or stored value, "0"); else unknown.
 ClosedForm FieldExact(const ExactCompanion& c, const std::string& text, bool wasFlagged,
-                      const TypedText& typed, AngleUnit unit, bool isAngle,
+                      const TypedText& typed, Extended value, AngleUnit unit, bool isAngle,
                       const ExactBudget* budget);
 
 // x as the budget's: the values read for one calculation point to its budget.
 ClosedForm WithBudgetOf(ClosedForm x, const ExactBudget* budget);
+// The results of a calculation's exact part leave it without the budget,
+// which ends with it.
+void Unbudget(ClosedForm& x);
+void Unbudget(Vec3<ClosedForm>& v);
 
 // pi * x / 180 and 180 * x / pi.
 ClosedForm ExactDegreesToRadians(const ClosedForm& degrees);

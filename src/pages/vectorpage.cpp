@@ -84,14 +84,17 @@ VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& su
     StatValues v = StatisticsValues(memory, sum);
     TVektor shownSum = sum;
     VectorStatTexts t;
-    if (exact != nullptr && ExactMemoryHolds(memory, *exact))
+    VectorExactStatistics e;
+    if (exact != nullptr && ExactMemoryHolds(memory, *exact) &&
         RunExactPart(mode, [&](const ExactBudget& budget) {
-            const VectorExactStatistics e =
-                VectorExactStats(exact->memory, Budgeted(exact->memSum, &budget));
-            ShowExactVector(mode, "memory sum ", shownSum, exact->memSum, t.sumHints, precision);
-            ShowExactVector(mode, "memory mean ", v.mean, e.mean, t.meanHints, precision);
-            ShowExactVector(mode, "memory deviation ", v.dev, e.dev, t.devHints, precision);
-        });
+            e = VectorExactStats(exact->memory, Budgeted(exact->memSum, &budget));
+            Unbudget(e.mean);
+            Unbudget(e.dev);
+        })) {
+        ShowExactVector(mode, "memory sum ", shownSum, exact->memSum, t.sumHints, precision);
+        ShowExactVector(mode, "memory mean ", v.mean, e.mean, t.meanHints, precision);
+        ShowExactVector(mode, "memory deviation ", v.dev, e.dev, t.devHints, precision);
+    }
     t.count = std::to_string(memory.size());
     t.sum = VektorInputTexts(shownSum, precision);
     t.mean = VektorInputTexts(v.mean, precision);
@@ -110,8 +113,8 @@ ExactVector ExactFields(const TVektorInput& input, const std::array<ExactCompani
                         AngleUnit unit, const ExactBudget* budget) {
     ExactVector v;
     for (int i = 0; i < 3; ++i)
-        Component(v, i) =
-            FieldExact(companions[i], texts[i], flags[i], input.typed[i], unit, false, budget);
+        Component(v, i) = FieldExact(companions[i], texts[i], flags[i], input.typed[i],
+                                     Component(input.value, i), unit, false, budget);
     return v;
 }
 
@@ -137,7 +140,7 @@ VectorExactInputs ExactInputs(const VectorPageState& s, const VectorFieldTexts& 
     in.a = ExactFields(s.Va, s.exact.a, t.a, flags.a, unit, budget);
     in.b = ExactFields(s.Vb, none, t.b, flags.b, unit, budget);
     in.c = ExactFields(s.Vc, none, t.c, flags.c, unit, budget);
-    in.cc = FieldExact({}, t.cc, flags.cc, s.Vcc.typed, unit, false, budget);
+    in.cc = FieldExact({}, t.cc, flags.cc, s.Vcc.typed, s.Vcc.value, unit, false, budget);
     return in;
 }
 
@@ -300,6 +303,9 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
         const VectorDecisions decided{VLength(a) == 0, VLength(b) == 0};
         ClearFloatFlags();
         e = VectorExactCalc(k, ExactInputs(s, t, flags, unit, &budget), decided);
+        Unbudget(e.d);
+        Unbudget(e.dd);
+        Unbudget(e.degrees);
     });
     const bool shown = known && !e.disagrees;
     if (exact.on) r.note = known && e.disagrees ? LangText(Txt::ExactRoundingNote) : "";
@@ -360,6 +366,7 @@ std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
             TakeCompanion(s.exact.d[i], dTexts[i], Component(s.Vd.value, i));
         RunExactPart(exact, [&](const ExactBudget& budget) {
             copied = ExactFields(s.Vd, s.exact.d, dTexts, flags, unit, &budget);
+            Unbudget(copied);
         });
     }
     s.Va = s.Vd;
@@ -423,8 +430,7 @@ TVektor MemoryInput(VectorPageState& s, const VectorFieldTexts& t, AngleUnit uni
     TakeCompanions(s, t);
     RunExactPart(exact, [&](const ExactBudget& budget) {
         e = ExactFields(s.Va, s.exact.a, t.a, flags.a, unit, &budget);
-        for (int i = 0; i < 3; ++i)
-            Component(e, i).WithBudget(nullptr);
+        Unbudget(e);
     });
     return StoredVector(s.Va.value, e);
 }
