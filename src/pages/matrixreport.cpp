@@ -9,6 +9,8 @@
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
+#include "exact/closedformtext.h"
+#include "pages/exactvalues.h"
 #include "pages/matrix.h"
 #include "pages/matrixdet.h"
 #include "pages/matrixpage.h"
@@ -18,14 +20,6 @@ namespace {
 
 std::string Blanks(std::size_t n) {
     return std::string(n, ' ');
-}
-
-// A term of the characteristic polynomial: a sign only for positive values,
-// nothing at all for zero.
-std::string PolyTerm(Extended c, const char* power, int precision) {
-    if (c > 0) return "+" + NumText(c, precision) + power;
-    if (c < 0) return NumText(c, precision) + power;
-    return "";
 }
 
 std::vector<std::string> SumLines(const char* head, const char* op, const MatrixValues& s,
@@ -56,6 +50,83 @@ std::vector<std::string> SingularLines(const TMatrix& a) {
     return WithDetWarning({"", "A" + LangText(Txt::NotInvertible), ""}, a, "A");
 }
 
+void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+bool TextsAreExact(const ExactMatrix& m, int precision) {
+    for (const auto& row : m.m)
+        for (const ClosedForm& x : row)
+            if (!DecimalTextIsExact(x, precision)) return false;
+    return true;
+}
+
+// After the picture of a matrix whose decimals do not all say its exact
+// value: its rows in the formula language, "N = (r1)", then "    (r2)" and
+// "    (r3)" aligned below. Nothing when an element is unknown or a row's
+// text too long.
+std::vector<std::string> ExactMatrixLines(const std::string& name, const ExactMatrix& m,
+                                          int precision) {
+    if (!AllKnown(m) || TextsAreExact(m, precision)) return {};
+    std::vector<std::string> lines;
+    const std::string head = name + " = ";
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<std::string> row = ExactVectorText({m.m[i][0], m.m[i][1], m.m[i][2]});
+        if (!row) return {};
+        lines.push_back((i == 0 ? head : Blanks(head.size())) + *row);
+    }
+    return lines;
+}
+
+// "n = (x ; y ; z)" for a vector whose decimals do not all say it.
+std::vector<std::string> ExactVectorLines(const std::string& name, const ExactVector& v,
+                                          int precision) {
+    if (DecimalTextIsExact(v.x, precision) && DecimalTextIsExact(v.y, precision) &&
+        DecimalTextIsExact(v.z, precision))
+        return {};
+    const std::optional<std::string> text = ExactVectorText(v);
+    if (!text) return {};
+    return {name + " = " + *text};
+}
+
+// "n = text" for a number whose decimal does not say it.
+std::vector<std::string> ExactNumberLines(const std::string& name, const ClosedForm& x,
+                                          int precision) {
+    const std::string text = ExactTextBeside(x, precision);
+    if (text.empty()) return {};
+    return {name + " = " + text};
+}
+
+// The characteristic polynomial in the formula language, its terms as the
+// decimal line writes them (none for a zero coefficient): " (= -k^3 +
+// 3*k^2 - 3*k + 1)", where a coefficient's decimal does not say it.
+std::string ExactPolynomialAnnotation(const CharPoly3<ClosedForm>& p, int precision) {
+    const ClosedForm* c[3] = {&p.c2, &p.c1, &p.c0};
+    bool exactTexts = true;
+    for (const ClosedForm* x : c)
+        exactTexts = exactTexts && DecimalTextIsExact(*x, precision);
+    if (exactTexts) return "";
+    const char* powers[3] = {"*k^2", "*k", ""};
+    std::string text = "-k^3";
+    for (int i = 0; i < 3; ++i) {
+        if (c[i]->IsZero()) continue;
+        std::optional<std::string> t = ExactText(*c[i]);
+        if (!t) return "";
+        // A sum in parentheses; a single negative term as a difference.
+        if (c[i]->Terms().size() > 1 && t->front() != '(') t = "(" + *t + ")";
+        const bool negative = t->front() == '-';
+        const std::string magnitude = negative ? t->substr(1) : *t;
+        text += negative ? " - " : " + ";
+        // "k", not "1*k".
+        if (magnitude == "1" && powers[i][0] != '\0')
+            text += powers[i] + 1;
+        else
+            text += magnitude + powers[i];
+    }
+    if (text.size() > kMaxExactTextLength) return "";
+    return " (= " + text + ")";
+}
+
 } // namespace
 
 std::array<std::string, 3> MatrixTableRows(const TMatrix& m, int precision) {
@@ -77,8 +148,12 @@ std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
     return col;
 }
 
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision,
-                                           AngleUnit unit) {
+namespace {
+
+// The lines of operation k: its decisions taken on `decided`, its numbers
+// drawn from `s`.
+std::vector<std::string> ReportLinesOf(int k, const MatrixValues& decided, const MatrixValues& s,
+                                       int precision, AngleUnit unit) {
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);
@@ -106,13 +181,13 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "      \\" + a[2] + "//  " + P + "   \\" + c[2] + "/"};
     }
     case kMInverse: {
-        if (IsSingular(s.A)) return SingularLines(s.A);
+        if (IsSingular(decided.A)) return SingularLines(decided.A);
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
         return WithDetWarning({"  -1  /" + a[0] + "\\-1  /" + c[0] + "\\",
                                "(A) = |" + a[1] + "|  = |" + c[1] + "|",
                                "      \\" + a[2] + "/    \\" + c[2] + "/"},
-                              s.A, "A");
+                              decided.A, "A");
     }
     case kMVecMul: {
         const auto a = MatrixTableRows(s.A, precision);
@@ -123,14 +198,14 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
                 "      \\" + a[2] + "/ \\" + x[2] + "/   \\" + b[2] + "/"};
     }
     case kMSolve: {
-        if (IsSingular(s.A)) return SingularLines(s.A);
+        if (IsSingular(decided.A)) return SingularLines(decided.A);
         const auto a = MatrixTableRows(s.A, precision);
         const auto b = VectorColumn(s.b, precision);
         const auto x = VectorColumn(s.x, precision);
         return WithDetWarning({"       /" + a[0] + "\\    /" + b[0] + "\\       /" + x[0] + "\\",
                                "A*x=b: |" + a[1] + "|*x= |" + b[1] + "| --> x=|" + x[1] + "|",
                                "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"},
-                              s.A, "A");
+                              decided.A, "A");
     }
     case kMRotation: {
         const auto x = VectorColumn(s.x, precision);
@@ -147,65 +222,243 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int pre
         const auto a = MatrixTableRows(s.A, precision);
         return WithDetWarning(
             {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D, "        |" + a[2] + "|"},
-            s.A, "A");
+            decided.A, "A");
     }
     default:
         return {};
     }
 }
 
-std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision) {
-    const Extended det = MatDet(m);
-    const TMatrix inverse = MatInverse(m);
-    const Extended trace = MatTrace(m);
-    const TCharPoly poly = MatCharPoly(m);
-    SettleValue(det);
-    SettleValue(inverse);
-    SettleValue(trace);
-    SettleValue(poly);
+} // namespace
+
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
+                                           AngleUnit unit) {
+    return ReportLinesOf(k, values, values, precision, unit);
+}
+
+std::vector<std::string> MatrixExactLines(int k, const MatrixExactValues& e, int precision,
+                                          AngleUnit unit) {
+    std::vector<std::string> lines;
+    switch (k) {
+    case kMAdd:
+    case kMSub:
+    case kMMul:
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactMatrixLines("B", e.B, precision));
+        AppendLines(lines, ExactMatrixLines("C", e.C, precision));
+        break;
+    case kMScale:
+        AppendLines(lines, ExactNumberLines("d", e.d, precision));
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactMatrixLines("C", e.C, precision));
+        break;
+    case kMDivide:
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactNumberLines("d", e.d, precision));
+        AppendLines(lines, ExactMatrixLines("C", e.C, precision));
+        break;
+    case kMInverse:
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactMatrixLines("C", e.C, precision));
+        break;
+    case kMVecMul:
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactVectorLines("x", e.x, precision));
+        AppendLines(lines, ExactVectorLines("b", e.b, precision));
+        break;
+    case kMSolve:
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactVectorLines("b", e.b, precision));
+        AppendLines(lines, ExactVectorLines("x", e.x, precision));
+        break;
+    case kMRotation:
+        AppendLines(lines, ExactVectorLines("x", e.x, precision));
+        // The angle as the picture writes it: in degrees in degrees.
+        AppendLines(lines,
+                    ExactNumberLines("alpha",
+                                     unit == AngleUnit::Degrees ? ExactRadiansToDegrees(e.d) : e.d,
+                                     precision));
+        AppendLines(lines, ExactMatrixLines("C", e.C, precision));
+        break;
+    case kMDeterminant:
+        AppendLines(lines, ExactMatrixLines("A", e.A, precision));
+        AppendLines(lines, ExactNumberLines("det(A)", e.d, precision));
+        break;
+    default:
+        break;
+    }
+    return lines;
+}
+
+std::vector<std::string> MatrixReportLinesExact(int k, const MatrixValues& decided,
+                                                const MatrixValues& shown,
+                                                const MatrixExactValues& exact, int precision,
+                                                AngleUnit unit) {
+    std::vector<std::string> lines = ReportLinesOf(k, decided, shown, precision, unit);
+    // A singular A has no picture to follow.
+    if ((k == kMInverse || k == kMSolve) && IsSingular(decided.A)) return lines;
+    const std::vector<std::string> more = MatrixExactLines(k, exact, precision, unit);
+    // After the picture's three lines, before a warning.
+    const auto at =
+        lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, lines.size()));
+    lines.insert(at, more.begin(), more.end());
+    return lines;
+}
+
+namespace {
+
+int SignOfValue(Extended x) {
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+
+// The report's numbers of a matrix: the decimal ones, or those of its exact
+// values rounded.
+struct InfoNumbers {
+    TMatrix m, inverse;
+    Extended det = 0, trace = 0;
+    TCharPoly poly;
+};
+
+// A term of the polynomial by its decided sign: "+" only before positive
+// values, nothing at all for zero.
+std::string SignedTerm(int sign, Extended c, const char* power, int precision) {
+    if (sign > 0) return "+" + NumText(c, precision) + power;
+    if (sign < 0) return NumText(c, precision) + power;
+    return "";
+}
+
+// The lines of the report from its numbers and decisions; with exact
+// values, each number followed by its exact value where its decimal does
+// not say it (the matrices in lines of their own after their pictures).
+std::vector<std::string> InfoLinesOf(const InfoNumbers& n, const MatrixInfoDecisions& d,
+                                     const std::string& name, int precision,
+                                     const MatrixExactInfo* exact) {
+    const auto t = MatrixTableRows(n.m, precision);
+    std::vector<std::string> lines = {"    /" + t[0] + "\\", name + " = |" + t[1] + "|",
+                                      "    \\" + t[2] + "/"};
+    if (exact) AppendLines(lines, ExactMatrixLines(name, exact->m, precision));
+
+    if (!d.singular) {
+        const auto inv = MatrixTableRows(n.inverse, precision);
+        lines.push_back("  -1  /" + inv[0] + "\\");
+        lines.push_back("(" + name + ") = |" + inv[1] + "|");
+        lines.push_back("      \\" + inv[2] + "/");
+        if (exact) AppendLines(lines, ExactMatrixLines(name + "^-1", exact->inverse, precision));
+    } else {
+        lines.push_back(name + LangText(Txt::NotInvertible));
+    }
+
+    lines.push_back("Det " + name + " = " + NumText(n.det, precision) +
+                    (exact ? ExactAnnotation(exact->det, precision) : ""));
+    lines.push_back(LangText(Txt::Trace) + " " + name + " = " + NumText(n.trace, precision) +
+                    (exact ? ExactAnnotation(exact->trace, precision) : ""));
+
+    if (d.zero) {
+        // No property worth naming.
+    } else if (d.unit) {
+        lines.push_back(name + LangText(Txt::IsUnitMatrix));
+    } else {
+        if (d.orthogonal) {
+            if (d.detIsOne)
+                lines.push_back(name + LangText(Txt::IsRotationMatrix) + name + " = 1; " + name +
+                                LangText(Txt::IsOrthogonal) + ")");
+            else
+                lines.push_back(name + LangText(Txt::IsOrthogonal));
+        }
+        if (d.symmetric) lines.push_back(name + LangText(Txt::IsSymmetric));
+    }
+
+    const std::string head = LangText(Txt::CharPolynomial) + ": -k*k*k";
+    const std::string polyLine = head + SignedTerm(d.polySigns[0], n.poly.c2, " k*k", precision) +
+                                 SignedTerm(d.polySigns[1], n.poly.c1, " k", precision) +
+                                 SignedTerm(d.polySigns[2], n.poly.c0, "", precision);
+    if (polyLine.size() > head.size())
+        lines.push_back(polyLine + "=0" +
+                        (exact ? ExactPolynomialAnnotation(exact->poly, precision) : ""));
+    return lines;
+}
+
+// The decimal report's numbers and decisions. Checks the float flags of the
+// numbers; the orthogonality leaves none.
+InfoNumbers DecimalInfo(const TMatrix& m, MatrixInfoDecisions& d) {
+    InfoNumbers n;
+    n.m = m;
+    n.det = MatDet(m);
+    n.inverse = MatInverse(m);
+    n.trace = MatTrace(m);
+    n.poly = MatCharPoly(m);
+    SettleValue(n.det);
+    SettleValue(n.inverse);
+    SettleValue(n.trace);
+    SettleValue(n.poly);
     CheckFloatFlags();
     // Only a yes or no: a product of A^T*A that overflows is not 1, so the
     // matrix is not orthogonal, and the flags it leaves are no error of the report.
     const bool orthogonal = MatIsOrthogonal(OpaqueValue(m));
     SettleValue(orthogonal);
     ClearFloatFlags();
-    const bool symmetric = MatIsSymmetric(m);
+    d.orthogonal = orthogonal;
+    d.symmetric = MatIsSymmetric(m);
+    d.singular = MatIsSingular(m);
+    d.zero = MatEqual(m, ZeroMatrix);
+    d.unit = MatEqual(m, UnitMatrix);
+    d.detIsOne = n.det == 1;
+    d.polySigns[0] = SignOfValue(n.poly.c2);
+    d.polySigns[1] = SignOfValue(n.poly.c1);
+    d.polySigns[2] = SignOfValue(n.poly.c0);
+    return n;
+}
 
-    const auto t = MatrixTableRows(m, precision);
-    std::vector<std::string> lines = {"    /" + t[0] + "\\", name + " = |" + t[1] + "|",
-                                      "    \\" + t[2] + "/"};
+// x replaced by the nearest of its exact value, checked against it.
+void ShowNearest(const ExactMode& mode, const std::string& what, Extended& x,
+                 const ClosedForm& exact) {
+    const std::optional<Extended> nearest = NearestOf(exact);
+    if (!nearest) return;
+    CheckExact(mode, what, exact, x);
+    x = *nearest;
+}
 
-    if (!MatIsSingular(m)) {
-        const auto inv = MatrixTableRows(inverse, precision);
-        lines.push_back("  -1  /" + inv[0] + "\\");
-        lines.push_back("(" + name + ") = |" + inv[1] + "|");
-        lines.push_back("      \\" + inv[2] + "/");
-    } else {
-        lines.push_back(name + LangText(Txt::NotInvertible));
+void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
+                 const ExactMatrix& exact) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            ShowNearest(mode,
+                        what + "(" + std::to_string(i + 1) + "," + std::to_string(j + 1) + ")",
+                        m.m[i][j], exact.m[i][j]);
+}
+
+} // namespace
+
+std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision) {
+    MatrixInfoDecisions d;
+    const InfoNumbers n = DecimalInfo(m, d);
+    return WithDetWarning(InfoLinesOf(n, d, name, precision, nullptr), m, name);
+}
+
+std::vector<std::string> MatrixInfoLinesExact(const TMatrix& m, const std::string& name,
+                                              int precision,
+                                              const std::optional<MatrixExactInfo>& exact,
+                                              const ExactMode& mode) {
+    MatrixInfoDecisions d;
+    InfoNumbers n = DecimalInfo(m, d);
+    if (!exact) return WithDetWarning(InfoLinesOf(n, d, name, precision, nullptr), m, name);
+    if (!(exact->decisions == d)) {
+        std::vector<std::string> lines =
+            WithDetWarning(InfoLinesOf(n, d, name, precision, nullptr), m, name);
+        lines.push_back(LangText(Txt::ExactRoundingNote));
+        return lines;
     }
-
-    lines.push_back("Det " + name + " = " + NumText(det, precision));
-    lines.push_back(LangText(Txt::Trace) + " " + name + " = " + NumText(trace, precision));
-
-    if (MatEqual(m, ZeroMatrix)) {
-        // No property worth naming.
-    } else if (MatEqual(m, UnitMatrix)) {
-        lines.push_back(name + LangText(Txt::IsUnitMatrix));
-    } else {
-        if (orthogonal) {
-            if (det == 1)
-                lines.push_back(name + LangText(Txt::IsRotationMatrix) + name + " = 1; " + name +
-                                LangText(Txt::IsOrthogonal) + ")");
-            else
-                lines.push_back(name + LangText(Txt::IsOrthogonal));
-        }
-        if (symmetric) lines.push_back(name + LangText(Txt::IsSymmetric));
-    }
-
-    const std::string head = LangText(Txt::CharPolynomial) + ": -k*k*k";
-    const std::string polyLine = head + PolyTerm(poly.c2, " k*k", precision) +
-                                 PolyTerm(poly.c1, " k", precision) +
-                                 PolyTerm(poly.c0, "", precision);
-    if (polyLine.size() > head.size()) lines.push_back(polyLine + "=0");
-    return WithDetWarning(std::move(lines), m, name);
+    // A matrix whose determinant may be spoilt by rounding is no case for
+    // the check: its decimals are known to be unreliable.
+    ExactMode shown = mode;
+    if (MatDetIsUncertain(m)) shown.check = nullptr;
+    const std::string what = "matrix info " + name;
+    ShowNearest(shown, what, n.m, exact->m);
+    if (!d.singular) ShowNearest(shown, what + "^-1", n.inverse, exact->inverse);
+    ShowNearest(shown, "det " + name, n.det, exact->det);
+    ShowNearest(shown, "trace " + name, n.trace, exact->trace);
+    ShowNearest(shown, "c2 of " + name, n.poly.c2, exact->poly.c2);
+    ShowNearest(shown, "c1 of " + name, n.poly.c1, exact->poly.c1);
+    ShowNearest(shown, "c0 of " + name, n.poly.c0, exact->poly.c0);
+    return WithDetWarning(InfoLinesOf(n, d, name, precision, &*exact), m, name);
 }

@@ -10,6 +10,7 @@
 #include "core/decimaldigits.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "pages/matrixpage.h"
 #include "pages/vectorpage.h"
 #include "text/alltext.h"
 #include "text/languages.h"
@@ -148,6 +149,7 @@ void SwitchExactValues(AppState& state, bool on) {
     if (state.format.ExactValues == on) return;
     state.format.ExactValues = on;
     V_ForgetExact(state.vector);
+    M_ForgetExact(state.matrix);
 }
 
 ExactMode ExactModeOf(AppState& state) {
