@@ -10,6 +10,8 @@
 #include "core/decimaldigits.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "pages/complexpage.h"
+#include "pages/coordpage.h"
 #include "pages/matrixpage.h"
 #include "pages/vectorpage.h"
 #include "text/alltext.h"
@@ -150,6 +152,8 @@ void SwitchExactValues(AppState& state, bool on) {
     state.format.ExactValues = on;
     V_ForgetExact(state.vector);
     M_ForgetExact(state.matrix);
+    K_ForgetExact(state.coord);
+    C_ForgetExact(state.complex);
 }
 
 ExactMode ExactModeOf(AppState& state) {
