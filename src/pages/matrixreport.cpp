@@ -110,18 +110,21 @@ std::string ExactPolynomialAnnotation(const CharPoly3<ClosedForm>& p, int precis
     std::string text = "-k^3";
     for (int i = 0; i < 3; ++i) {
         if (c[i]->IsZero()) continue;
-        std::optional<std::string> t = ExactText(*c[i]);
-        if (!t) return "";
-        // A sum in parentheses; a single negative term as a difference.
-        if (c[i]->Terms().size() > 1 && t->front() != '(') t = "(" + *t + ")";
-        const bool negative = t->front() == '-';
-        const std::string magnitude = negative ? t->substr(1) : *t;
+        // A coefficient of negative terms only as a difference, a sum in
+        // parentheses.
+        bool negative = true;
+        for (const ClosedFormTerm& term : c[i]->Terms())
+            negative = negative && sgn(term.coefficient) < 0;
+        std::optional<std::string> magnitude = ExactText(negative ? -*c[i] : *c[i]);
+        if (!magnitude) return "";
+        if (c[i]->Terms().size() > 1 && magnitude->front() != '(')
+            magnitude = "(" + *magnitude + ")";
         text += negative ? " - " : " + ";
         // "k", not "1*k".
-        if (magnitude == "1" && powers[i][0] != '\0')
+        if (*magnitude == "1" && powers[i][0] != '\0')
             text += powers[i] + 1;
         else
-            text += magnitude + powers[i];
+            text += *magnitude + powers[i];
     }
     if (text.size() > kMaxExactTextLength) return "";
     return " (= " + text + ")";
