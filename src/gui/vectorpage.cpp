@@ -480,10 +480,11 @@ void VectorPage::V_Calc_ButtonClick() {
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
         if (r.dd) WriteFieldText(edits_[kVddPosition], Q(*r.dd));
-        if (r.dHints)
+        // The exact values where the decimals do not say them; none while off.
+        if (r.d)
             for (int i = 0; i < 3; ++i)
-                edits_[9 + i]->setToolTip(Q((*r.dHints)[i]));
-        if (r.ddHint) edits_[kVddPosition]->setToolTip(Q(*r.ddHint));
+                edits_[9 + i]->setToolTip(r.dHints ? Q((*r.dHints)[i]) : QString());
+        if (r.dd) edits_[kVddPosition]->setToolTip(r.ddHint ? Q(*r.ddHint) : QString());
         ShowExactNote(r.note);
         if (r.angle) VAngle_Label->setText(Q(*r.angle));
         if (r.a)
