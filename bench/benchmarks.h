@@ -32,6 +32,10 @@ int RunExactBench();
 // against their decimal part.
 int RunClosedFormBench();
 
+// The pages' calculations (the page logic of their buttons) with the exact
+// values off and on.
+int RunExactPagesBench();
+
 // The geometry page's calculate button with the report kept (PLE_Clear off):
 // the time per calculation as the report grows over `calculations`
 // calculations. Needs a QApplication.
