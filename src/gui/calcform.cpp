@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -250,15 +249,14 @@ void CalcForm::BuildMenu() {
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this, [this] {
         if (startupDone_) PageInFront(false);
         // The note of the exact values speaks of the page it came from.
-        if (ExactNote_Label) ExactNote_Label->clear();
+        if (ExactNote_Label) ExactNote_Label->SetNote(QString());
     });
 }
 
 void CalcForm::BuildStatusBar() {
     QStatusBar* bar = Named(statusBar(), "StatusBar");
     // The note of the exact values at the left, the indicators at the right.
-    ExactNote_Label = Named(new QLabel(bar), "ExactNote_Label");
-    bar->addWidget(ExactNote_Label, 1);
+    ExactNote_Label = AddStatusNote(bar, "ExactNote_Label");
     for (CalcPage* page : pages_)
         page->SetNoteListener([this](const std::string& note) { ShowExactNote(note); });
     AngleUnit_Label = AddStatusIndicator(bar, "AngleUnit_Label");
@@ -328,6 +326,8 @@ void CalcForm::MainTextInit() {
     ForEachPage(&CalcPage::TextInit);
     ShowAngleUnit();
     ShowExactState();
+    // A note speaks the language it was given in.
+    ExactNote_Label->SetNote(QString());
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -528,11 +528,11 @@ void CalcForm::ShowExactState() {
     font.setStrikeOut(!on);
     Exact_Label->setFont(font);
     // A note belongs to the values it was given with.
-    if (!on) ExactNote_Label->clear();
+    if (!on) ExactNote_Label->SetNote(QString());
 }
 
 void CalcForm::ShowExactNote(const std::string& note) {
-    ExactNote_Label->setText(Q(note));
+    ExactNote_Label->SetNote(Q(note));
 }
 
 void CalcForm::StartExactCheck() {

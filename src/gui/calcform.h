@@ -20,7 +20,7 @@
 class CalcPage;
 class GeometryPage;
 class QAction;
-class QLabel;
+class StatusNote;
 class QMenuBar;
 class QMenu;
 class QTabWidget;
@@ -145,7 +145,7 @@ private:
     QAction* UserGuide_Action; // F1, in no menu
 
     // Status bar indicators.
-    QToolButton* AngleUnit_Label;      // RAD or DEG; a click switches
-    QToolButton* Exact_Label;          // EXAKT, struck out while off; a click switches
-    QLabel* ExactNote_Label = nullptr; // the note of the exact values (pages/exactvalues.h)
+    QToolButton* AngleUnit_Label;          // RAD or DEG; a click switches
+    QToolButton* Exact_Label;              // EXAKT, struck out while off; a click switches
+    StatusNote* ExactNote_Label = nullptr; // the note of the exact values (pages/exactvalues.h)
 };
