@@ -131,13 +131,11 @@ TComplex ShownNumber(const TComplex& c, const ComplexExactParts& e, const ExactM
     const char* const names[kCPartCount] = {" Re", " Im", " r", " phi"};
     for (int part = 0; part < kCPartCount; ++part) {
         const ClosedForm& x = ExactPart(e, part);
-        const std::optional<Extended> nearest = NearestOf(x);
-        if (!nearest) continue;
+        Extended& value = ComplexPart(shown, part);
         if (part == 3)
-            CheckExactAngle(mode, what + names[part], x, ComplexPart(c, part));
+            ShowNearestAngle(mode, what + names[part], value, x);
         else
-            CheckExact(mode, what + names[part], x, ComplexPart(c, part));
-        ComplexPart(shown, part) = *nearest;
+            ShowNearest(mode, what + names[part], value, x);
     }
     return shown;
 }

@@ -141,14 +141,9 @@ CoordWrite ShowExact(CoordPageState& s, TVektor (&values)[3], const ExactVector 
     for (int p = 0; p < kKFieldCount; ++p) {
         Extended& v = Component(values[p / 3], p % 3);
         const ClosedForm& x = Component(e[p / 3], p % 3);
-        const std::optional<Extended> nearest = NearestOf(x);
-        if (!nearest) continue;
         const std::string what = "coordinate field " + std::to_string(p);
-        if (kIsAngle[p])
-            CheckExactAngle(mode, what, x, v);
-        else
-            CheckExact(mode, what, x, v);
-        v = *nearest;
+        if (!(kIsAngle[p] ? ShowNearestAngle(mode, what, v, x) : ShowNearest(mode, what, v, x)))
+            continue;
         const std::optional<std::string> text =
             kIsAngle[p] ? ExactAngleText(x, unit, precision) : ExactFieldText(x, precision);
         w.texts[p] = text.value_or(FieldText(v, p, precision, unit));
@@ -156,6 +151,26 @@ CoordWrite ShowExact(CoordPageState& s, TVektor (&values)[3], const ExactVector 
     }
     for (int p = 0; p < kKFieldCount; ++p)
         s.exact[p] = CompanionOf(Component(e[p / 3], p % 3), w.texts[p]);
+    return w;
+}
+
+// The end of a conversion: the three systems stored and shown, with their
+// exact values where known and deciding alike, else the decimals (and the
+// note where the exact values decide otherwise).
+CoordWrite Shown(CoordPageState& s, TVektor (&values)[3], const ExactVector (&e)[3], bool known,
+                 bool agree, int precision, AngleUnit unit, const ExactMode& exact) {
+    CoordWrite w;
+    if (known && agree) {
+        w = ShowExact(s, values, e, precision, unit, exact);
+    } else {
+        w = TextsOf(values, precision, unit);
+        if (exact.on) s.exact = {};
+    }
+    if (exact.on) w.note = known && !agree ? LangText(Txt::ExactRoundingNote) : "";
+    s.KKar.value = values[0];
+    s.KKug.value = values[1];
+    s.KZyl.value = values[2];
+    ShownAsValues(s);
     return w;
 }
 
@@ -221,20 +236,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
         agree = SameDecisions(kar, e[0], from != CoordSystem::kSpherical);
         Unbudget(e);
     });
-    CoordWrite w;
-    if (known && agree) {
-        w = ShowExact(s, values, e, precision, unit, exact);
-    } else {
-        w = TextsOf(values, precision, unit);
-        if (exact.on) s.exact = {};
-    }
-    if (exact.on) w.note = known && !agree ? LangText(Txt::ExactRoundingNote) : "";
-
-    s.KKar.value = values[0];
-    s.KKug.value = values[1];
-    s.KZyl.value = values[2];
-    ShownAsValues(s);
-    return w;
+    return Shown(s, values, e, known, agree, precision, unit, exact);
 }
 
 CoordPictures K_Pictures(const CoordPageState& s) {
@@ -268,21 +270,8 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
         agree = SameDecisions(cart, point, true);
         Unbudget(e);
     });
-    CoordWrite w;
-    if (known && agree) {
-        w = ShowExact(s, values, e, precision, unit, exact);
-    } else {
-        w = TextsOf(values, precision, unit);
-        if (exact.on) s.exact = {};
-    }
-    if (exact.on) w.note = known && !agree ? LangText(Txt::ExactRoundingNote) : "";
-
     s.KKugelZ_ItemIndex = item;
-    s.KKar.value = values[0];
-    s.KKug.value = values[1];
-    s.KZyl.value = values[2];
-    ShownAsValues(s);
-    return w;
+    return Shown(s, values, e, known, agree, precision, unit, exact);
 }
 
 CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, AngleUnit from,

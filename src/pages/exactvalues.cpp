@@ -164,6 +164,30 @@ void CheckExactAngle(const ExactMode& mode, const std::string& what, const Close
         Record(mode, what, exact, decimal);
 }
 
+namespace {
+
+bool ShowNearestBy(void (*check)(const ExactMode&, const std::string&, const ClosedForm&, Extended),
+                   const ExactMode& mode, const std::string& what, Extended& value,
+                   const ClosedForm& x) {
+    const std::optional<Extended> nearest = NearestOf(x);
+    if (!nearest) return false;
+    check(mode, what, x, value);
+    value = *nearest;
+    return true;
+}
+
+} // namespace
+
+bool ShowNearest(const ExactMode& mode, const std::string& what, Extended& value,
+                 const ClosedForm& x) {
+    return ShowNearestBy(CheckExact, mode, what, value, x);
+}
+
+bool ShowNearestAngle(const ExactMode& mode, const std::string& what, Extended& value,
+                      const ClosedForm& x) {
+    return ShowNearestBy(CheckExactAngle, mode, what, value, x);
+}
+
 bool RunExactPart(const ExactMode& mode, const std::function<void(const ExactBudget&)>& part) {
     if (!mode.on) return false;
     try {

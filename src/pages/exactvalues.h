@@ -112,6 +112,14 @@ void CheckExact(const ExactMode& mode, const std::string& what, const ClosedForm
 void CheckExactAngle(const ExactMode& mode, const std::string& what, const ClosedForm& exact,
                      Extended decimal);
 
+// Where x is known: the decimal result `value` checked against it, then
+// replaced by its nearest (what is shown and kept). Whether it was.
+bool ShowNearest(const ExactMode& mode, const std::string& what, Extended& value,
+                 const ClosedForm& x);
+// The same for an angle (CheckExactAngle).
+bool ShowNearestAngle(const ExactMode& mode, const std::string& what, Extended& value,
+                      const ClosedForm& x);
+
 // Runs the exact part of a calculation with a budget of mode.limit: false,
 // and nothing to show, when the values are off or the budget ran out.
 bool RunExactPart(const ExactMode& mode, const std::function<void(const ExactBudget&)>& part);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/matrixexact.h"
 
+#include <string>
+
 #include "core/angleunit.h"
 #include "exact/closedformtrig.h"
 #include "pages/matrixpage.h"
@@ -151,4 +153,19 @@ std::optional<MatrixExactInfo> MatrixExactInfoOf(const ExactMatrix& m) {
         d.polySigns[i] = *sign;
     }
     return info;
+}
+
+void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
+                 const ExactMatrix& exact) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            ShowNearest(mode,
+                        what + "(" + std::to_string(i + 1) + "," + std::to_string(j + 1) + ")",
+                        m.m[i][j], exact.m[i][j]);
+}
+
+void ShowNearest(const ExactMode& mode, const std::string& what, TVektor& v,
+                 const ExactVector& exact) {
+    for (int i = 0; i < 3; ++i)
+        ShowNearest(mode, what + "xyz"[i], Component(v, i), Component(exact, i));
 }

@@ -8,8 +8,10 @@
 
 #include <optional>
 
+#include "core/records.h"
 #include "exact/closedform.h"
 #include "exact/mat3.h"
+#include "pages/exactvalues.h"
 #include "pages/vectorexact.h"
 
 using ExactMatrix = Mat3<ClosedForm>;
@@ -66,6 +68,13 @@ struct MatrixExactInfo {
 // The report over the exact m: nothing where an element is unknown or a
 // sign undecided (the report then shows the decimals).
 std::optional<MatrixExactInfo> MatrixExactInfoOf(const ExactMatrix& m);
+
+// ShowNearest (pages/exactvalues.h) for every element, `what` followed by
+// "(i,j)" (a vector's by its coordinate's letter).
+void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
+                 const ExactMatrix& exact);
+void ShowNearest(const ExactMode& mode, const std::string& what, TVektor& v,
+                 const ExactVector& exact);
 
 // Whether every element is known.
 bool AllKnown(const ExactMatrix& m);

@@ -171,31 +171,6 @@ void Unbudget(MatrixExactValues& e) {
     Unbudget(e.d);
 }
 
-// The values as the report draws them: each the nearest of its exact value
-// where known, checked against the decimal one.
-void ShowNearest(const ExactMode& mode, const std::string& what, Extended& x,
-                 const ClosedForm& exact) {
-    const std::optional<Extended> nearest = NearestOf(exact);
-    if (!nearest) return;
-    CheckExact(mode, what, exact, x);
-    x = *nearest;
-}
-
-void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
-                 const ExactMatrix& exact) {
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            ShowNearest(mode,
-                        what + "(" + std::to_string(i + 1) + "," + std::to_string(j + 1) + ")",
-                        m.m[i][j], exact.m[i][j]);
-}
-
-void ShowNearest(const ExactMode& mode, const std::string& what, TVektor& v,
-                 const ExactVector& exact) {
-    for (int i = 0; i < 3; ++i)
-        ShowNearest(mode, what + "xyz"[i], Component(v, i), Component(exact, i));
-}
-
 MatrixValues ShownValues(int k, const MatrixValues& v, const MatrixExactValues& e,
                          const ExactMode& mode) {
     MatrixValues shown = v;

@@ -412,24 +412,6 @@ InfoNumbers DecimalInfo(const TMatrix& m, MatrixInfoDecisions& d) {
     return n;
 }
 
-// x replaced by the nearest of its exact value, checked against it.
-void ShowNearest(const ExactMode& mode, const std::string& what, Extended& x,
-                 const ClosedForm& exact) {
-    const std::optional<Extended> nearest = NearestOf(exact);
-    if (!nearest) return;
-    CheckExact(mode, what, exact, x);
-    x = *nearest;
-}
-
-void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
-                 const ExactMatrix& exact) {
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            ShowNearest(mode,
-                        what + "(" + std::to_string(i + 1) + "," + std::to_string(j + 1) + ")",
-                        m.m[i][j], exact.m[i][j]);
-}
-
 } // namespace
 
 std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision) {

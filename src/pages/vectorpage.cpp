@@ -69,14 +69,9 @@ ExactVector Budgeted(ExactVector v, const ExactBudget* budget) {
 // nearest where known (checked against the decimal ones), with the hints.
 void ShowExactVector(const ExactMode& mode, const char* what, TVektor& v, const ExactVector& e,
                      std::array<std::string, 3>& hints, int precision) {
-    for (int i = 0; i < 3; ++i) {
-        const ClosedForm& x = Component(e, i);
-        const std::optional<Extended> nearest = NearestOf(x);
-        if (!nearest) continue;
-        CheckExact(mode, std::string(what) + "xyz"[i], x, Component(v, i));
-        Component(v, i) = *nearest;
-        hints[i] = ExactTextBeside(x, precision);
-    }
+    for (int i = 0; i < 3; ++i)
+        if (ShowNearest(mode, std::string(what) + "xyz"[i], Component(v, i), Component(e, i)))
+            hints[i] = ExactTextBeside(Component(e, i), precision);
 }
 
 VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& sum, int precision,
@@ -313,18 +308,10 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
     std::string ddHint;
     if (shown) {
         ShowExactVector(exact, "vector d.", d, e.d, dHints, precision);
-        if (const std::optional<Extended> nearest = NearestOf(e.dd)) {
-            if (k == kVAngle)
-                CheckExactAngle(exact, "vector angle", e.dd, dd);
-            else
-                CheckExact(exact, "vector d", e.dd, dd);
-            dd = *nearest;
+        if (k == kVAngle ? ShowNearestAngle(exact, "vector angle", dd, e.dd)
+                         : ShowNearest(exact, "vector d", dd, e.dd))
             ddHint = ExactTextBeside(e.dd, precision);
-        }
-        if (const std::optional<Extended> nearest = NearestOf(e.degrees)) {
-            CheckExact(exact, "vector angle in degrees", e.degrees, degrees);
-            degrees = *nearest;
-        }
+        ShowNearest(exact, "vector angle in degrees", degrees, e.degrees);
     }
 
     // Writing a result field raises its change event, which sets its flag.
