@@ -8,7 +8,7 @@
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "exact/closedformformula.h"
-#include "pages/complexexact.h"
+#include "pages/complexclosedform.h"
 #include "pages/exactvalues.h"
 #include "text/alltext.h"
 #include "text/errortext.h"
@@ -211,7 +211,7 @@ ComplexFieldWrite ReadTyped(ComplexPageState& s, int n, int precision, AngleUnit
         ComplexExactParts e;
         bool agree = true;
         const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
-            const ClosedForm value = ExactOfText(typed.text, unit, typed.part == 3, &budget);
+            const ClosedForm value = ClosedFormOfField(typed.text, unit, typed.part == 3, &budget);
             e = ExactTyped(PartsOf(s, n, precision, unit, &budget), typed.part, value);
             // From the cartesian parts, 0 takes the convention's argument.
             if (typed.part < 2 && e.re.Known() && e.im.Known())

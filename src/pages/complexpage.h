@@ -103,7 +103,7 @@ void C_PowerChanged(ComplexPageState& s, const std::string& text);
 // negative (typed so) takes part as the number its cartesian parts show.
 //
 // With the exact values on (pages/exactvalues.h) the operation runs a second
-// time over the numbers' exact parts (pages/complexexact.h); where they are
+// time over the numbers' exact parts (pages/complexclosedform.h); where they are
 // known and decide as the decimal run did, the parts are shown and kept as
 // their nearest Extended, the hints say the exact values; where they decide
 // otherwise, `note` says so. The same holds for every function below that

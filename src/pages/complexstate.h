@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/complex.h"
-#include "pages/complexexact.h"
+#include "pages/complexclosedform.h"
 
 // The text the user typed into one field of a number, while that field
 // shows it: typing into another field of the number rewrites this one, and

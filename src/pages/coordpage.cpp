@@ -8,7 +8,7 @@
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/vektor.h"
-#include "pages/coordexact.h"
+#include "pages/coordclosedform.h"
 #include "pages/copytext.h"
 #include "pages/exactvalues.h"
 #include "text/alltext.h"
@@ -114,10 +114,10 @@ ClosedForm FieldExactAt(CoordPageState& s, const CoordFieldTexts& t,
                       Component(system.value, p % 3), unit, kIsAngle[p], budget);
 }
 
-ExactVector SystemExact(CoordPageState& s, const CoordFieldTexts& t,
-                        const std::array<bool, kKFieldCount>& flags, int system, AngleUnit unit,
-                        const ExactBudget* budget) {
-    ExactVector v;
+ClosedFormVector SystemExact(CoordPageState& s, const CoordFieldTexts& t,
+                             const std::array<bool, kKFieldCount>& flags, int system,
+                             AngleUnit unit, const ExactBudget* budget) {
+    ClosedFormVector v;
     for (int i = 0; i < 3; ++i)
         Component(v, i) = FieldExactAt(s, t, flags, 3 * system + i, unit, budget);
     return v;
@@ -125,7 +125,7 @@ ExactVector SystemExact(CoordPageState& s, const CoordFieldTexts& t,
 
 // Whether the exact point decides as the decimal one did, in the decisions
 // the conversion took: the origin for theta, the z axis for phi.
-bool SameDecisions(const TVektor& decimal, const ExactVector& exact, bool theta) {
+bool SameDecisions(const TVektor& decimal, const ClosedFormVector& exact, bool theta) {
     const std::optional<CoordDecisions> e = ExactCoordDecisions(exact);
     if (!e) return true; // nothing exact to show that could differ
     const CoordDecisions d = DecimalCoordDecisions(decimal);
@@ -135,7 +135,7 @@ bool SameDecisions(const TVektor& decimal, const ExactVector& exact, bool theta)
 // The write of the three systems with their exact values where known: the
 // values kept as the exact values' nearest (checked against the decimal
 // ones), the texts and hints of those, and the companions.
-CoordWrite ShowExact(CoordPageState& s, TVektor (&values)[3], const ExactVector (&e)[3],
+CoordWrite ShowExact(CoordPageState& s, TVektor (&values)[3], const ClosedFormVector (&e)[3],
                      int precision, AngleUnit unit, const ExactMode& mode) {
     CoordWrite w = TextsOf(values, precision, unit);
     for (int p = 0; p < kKFieldCount; ++p) {
@@ -157,8 +157,8 @@ CoordWrite ShowExact(CoordPageState& s, TVektor (&values)[3], const ExactVector 
 // The end of a conversion: the three systems stored and shown, with their
 // exact values where known and deciding alike, else the decimals (and the
 // note where the exact values decide otherwise).
-CoordWrite Shown(CoordPageState& s, TVektor (&values)[3], const ExactVector (&e)[3], bool known,
-                 bool agree, int precision, AngleUnit unit, const ExactMode& exact) {
+CoordWrite Shown(CoordPageState& s, TVektor (&values)[3], const ClosedFormVector (&e)[3],
+                 bool known, bool agree, int precision, AngleUnit unit, const ExactMode& exact) {
     CoordWrite w;
     if (known && agree) {
         w = ShowExact(s, values, e, precision, unit, exact);
@@ -174,8 +174,8 @@ CoordWrite Shown(CoordPageState& s, TVektor (&values)[3], const ExactVector (&e)
     return w;
 }
 
-void Unbudget(ExactVector (&e)[3]) {
-    for (ExactVector& v : e)
+void Unbudget(ClosedFormVector (&e)[3]) {
+    for (ClosedFormVector& v : e)
         ::Unbudget(v);
 }
 
@@ -214,7 +214,7 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
     TVektor values[3] = {kar, kug, zyl};
 
     // The same conversion over the exact values of the fields.
-    ExactVector e[3];
+    ClosedFormVector e[3];
     bool agree = true;
     const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
         for (int i = 0; i < 3; ++i)
@@ -260,12 +260,12 @@ std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const 
     floats.Check(kug);
     TVektor values[3] = {s.KKar.value, kug, s.KZyl.value};
 
-    ExactVector e[3];
+    ClosedFormVector e[3];
     bool agree = true;
     const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
         for (int i = 0; i < 3; ++i)
             e[i] = SystemExact(s, t, flags, i, unit, &budget);
-        const ExactVector point = ExactSphToCart(1 - item, e[1]);
+        const ClosedFormVector point = ExactSphToCart(1 - item, e[1]);
         e[1] = ExactCartToSph(item, point);
         agree = SameDecisions(cart, point, true);
         Unbudget(e);

@@ -72,8 +72,8 @@ void TakeCompanion(const ExactCompanion& c, const std::string& text, Extended& v
     if (const std::optional<Extended> v = NearestOf(c.value)) value = *v;
 }
 
-ClosedForm ExactOfText(const std::string& text, AngleUnit unit, bool isAngle,
-                       const ExactBudget* budget) {
+ClosedForm ClosedFormOfField(const std::string& text, AngleUnit unit, bool isAngle,
+                             const ExactBudget* budget) {
     const ClosedForm x = ClosedFormOfFormula(text, unit, budget);
     return isAngle && unit == AngleUnit::Degrees ? ExactDegreesToRadians(x) : x;
 }
@@ -82,9 +82,10 @@ ClosedForm FieldExact(const ExactCompanion& c, const std::string& text, bool was
                       const TypedText& typed, Extended value, AngleUnit unit, bool isAngle,
                       const ExactBudget* budget) {
     if (CompanionHolds(c, text)) return WithBudgetOf(c.value, budget);
-    if (wasFlagged) return ExactOfText(text, unit, isAngle, budget);
-    if (typed) return ExactOfText(*typed, unit, isAngle, budget);
-    if (TextReadsAs(text, value, unit, isAngle)) return ExactOfText(text, unit, isAngle, budget);
+    if (wasFlagged) return ClosedFormOfField(text, unit, isAngle, budget);
+    if (typed) return ClosedFormOfField(*typed, unit, isAngle, budget);
+    if (TextReadsAs(text, value, unit, isAngle))
+        return ClosedFormOfField(text, unit, isAngle, budget);
     return ClosedForm::Unknown().WithBudget(budget);
 }
 

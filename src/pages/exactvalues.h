@@ -62,8 +62,8 @@ void TakeCompanion(const ExactCompanion& c, const std::string& text, Extended& v
 // The exact value that a field's text stands for, read as the field reads
 // it: the formula in `unit`, for an angle field (isAngle) taken in `unit`
 // and kept in radians. Unknown for a text that is no formula.
-ClosedForm ExactOfText(const std::string& text, AngleUnit unit, bool isAngle,
-                       const ExactBudget* budget);
+ClosedForm ClosedFormOfField(const std::string& text, AngleUnit unit, bool isAngle,
+                             const ExactBudget* budget);
 
 // The exact value of a field after its decimal reading, whose value is now
 // `value`: the companion while it holds; else the text's when the field was

@@ -14,8 +14,8 @@
 #include "pages/copytext.h"
 #include "pages/exactvalues.h"
 #include "pages/matrix.h"
+#include "pages/matrixclosedform.h"
 #include "pages/matrixdet.h"
-#include "pages/matrixexact.h"
 #include "pages/matrixreport.h"
 #include "text/alltext.h"
 
@@ -123,10 +123,11 @@ void TakeCompanions(MatrixPageState& s, const MatrixFieldTexts& t) {
     TakeCompanion(s.exact.d, t.d, s.d.value);
 }
 
-ExactMatrix ExactMatrixOf(const MatrixPageState& s, int matrix, const MatrixFieldTexts& t,
-                          const MatrixFlags& flags, AngleUnit unit, const ExactBudget* budget) {
+ClosedFormMatrix ExactMatrixOf(const MatrixPageState& s, int matrix, const MatrixFieldTexts& t,
+                               const MatrixFlags& flags, AngleUnit unit,
+                               const ExactBudget* budget) {
     const TMatrixInput& input = MatrixOf(s, matrix);
-    ExactMatrix e;
+    ClosedFormMatrix e;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             e.m[i][j] = FieldExact(CompanionsOf(s, matrix)[i][j], t.m[matrix][3 * i + j],
@@ -135,10 +136,11 @@ ExactMatrix ExactMatrixOf(const MatrixPageState& s, int matrix, const MatrixFiel
     return e;
 }
 
-ExactVector ExactVectorOf(const TVektorInput& input, const std::array<ExactCompanion, 3>& c,
-                          const std::array<std::string, 3>& texts, const std::array<bool, 3>& flags,
-                          AngleUnit unit, const ExactBudget* budget) {
-    ExactVector v;
+ClosedFormVector ExactVectorOf(const TVektorInput& input, const std::array<ExactCompanion, 3>& c,
+                               const std::array<std::string, 3>& texts,
+                               const std::array<bool, 3>& flags, AngleUnit unit,
+                               const ExactBudget* budget) {
+    ClosedFormVector v;
     for (int i = 0; i < 3; ++i)
         Component(v, i) = FieldExact(c[i], texts[i], flags[i], input.typed[i],
                                      Component(input.value, i), unit, false, budget);
@@ -157,14 +159,14 @@ MatrixExactValues ExactInputs(const MatrixPageState& s, const MatrixFieldTexts& 
     return e;
 }
 
-void Unbudget(ExactMatrix& m) {
+void Unbudget(ClosedFormMatrix& m) {
     for (auto& row : m.m)
         for (ClosedForm& x : row)
             Unbudget(x);
 }
 
 void Unbudget(MatrixExactValues& e) {
-    for (ExactMatrix* m : {&e.A, &e.B, &e.C})
+    for (ClosedFormMatrix* m : {&e.A, &e.B, &e.C})
         Unbudget(*m);
     Unbudget(e.x);
     Unbudget(e.b);
@@ -184,14 +186,14 @@ MatrixValues ShownValues(int k, const MatrixValues& v, const MatrixExactValues& 
     return shown;
 }
 
-void SetCompanions(std::array<std::array<ExactCompanion, 3>, 3>& c, const ExactMatrix& e,
+void SetCompanions(std::array<std::array<ExactCompanion, 3>, 3>& c, const ClosedFormMatrix& e,
                    const MatrixFieldGroup& texts) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             c[i][j] = CompanionOf(e.m[i][j], texts[3 * i + j]);
 }
 
-void SetCompanions(std::array<ExactCompanion, 3>& c, const ExactVector& e,
+void SetCompanions(std::array<ExactCompanion, 3>& c, const ClosedFormVector& e,
                    const std::array<std::string, 3>& texts) {
     for (int i = 0; i < 3; ++i)
         c[i] = CompanionOf(Component(e, i), texts[i]);
@@ -447,13 +449,13 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
             s.C.changed[i][j] = false;
         }
     }
-    ExactMatrix copied = UnknownMatrix();
+    ClosedFormMatrix copied = UnknownMatrix();
     if (exact.on) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 TakeCompanion(s.exact.C[i][j], cTexts[3 * i + j], s.C.value.m[i][j]);
         RunExactPart(exact, [&](const ExactBudget& budget) {
-            ExactMatrix e;
+            ClosedFormMatrix e;
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j)
                     e.m[i][j] = FieldExact(s.exact.C[i][j], cTexts[3 * i + j], flagged[i][j], {},
@@ -485,7 +487,7 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
             std::optional<MatrixExactInfo> e =
                 MatrixExactInfoOf(ExactMatrixOf(s, matrix, t, flags, unit, &budget));
             if (e) {
-                for (ExactMatrix* x : {&e->m, &e->inverse})
+                for (ClosedFormMatrix* x : {&e->m, &e->inverse})
                     Unbudget(*x);
                 for (ClosedForm* x : {&e->det, &e->trace, &e->poly.c2, &e->poly.c1, &e->poly.c0})
                     Unbudget(*x);

@@ -54,7 +54,7 @@ void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-bool TextsAreExact(const ExactMatrix& m, int precision) {
+bool TextsAreExact(const ClosedFormMatrix& m, int precision) {
     for (const auto& row : m.m)
         for (const ClosedForm& x : row)
             if (!DecimalTextIsExact(x, precision)) return false;
@@ -65,7 +65,7 @@ bool TextsAreExact(const ExactMatrix& m, int precision) {
 // value: its rows in the formula language, "N = (r1)", then "    (r2)" and
 // "    (r3)" aligned below. Nothing when an element is unknown or a row's
 // text too long.
-std::vector<std::string> ExactMatrixLines(const std::string& name, const ExactMatrix& m,
+std::vector<std::string> ExactMatrixLines(const std::string& name, const ClosedFormMatrix& m,
                                           int precision) {
     if (!AllKnown(m) || TextsAreExact(m, precision)) return {};
     std::vector<std::string> lines;
@@ -79,7 +79,7 @@ std::vector<std::string> ExactMatrixLines(const std::string& name, const ExactMa
 }
 
 // "n = (x ; y ; z)" for a vector whose decimals do not all say it.
-std::vector<std::string> ExactVectorLines(const std::string& name, const ExactVector& v,
+std::vector<std::string> ExactVectorLines(const std::string& name, const ClosedFormVector& v,
                                           int precision) {
     if (DecimalTextIsExact(v.x, precision) && DecimalTextIsExact(v.y, precision) &&
         DecimalTextIsExact(v.z, precision))

@@ -9,7 +9,7 @@
 #include "core/angleunit.h"
 #include "core/records.h"
 #include "pages/exactvalues.h"
-#include "pages/matrixexact.h"
+#include "pages/matrixclosedform.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
 // "/", "\" and "|" over three lines, meant for a fixed-pitch font. Number

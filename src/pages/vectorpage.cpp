@@ -13,7 +13,7 @@
 #include "core/vektor.h"
 #include "pages/copytext.h"
 #include "pages/exactvalues.h"
-#include "pages/vectorexact.h"
+#include "pages/vectorclosedform.h"
 #include "text/alltext.h"
 
 namespace {
@@ -59,7 +59,7 @@ bool ExactMemoryHolds(const std::vector<TVektor>& memory, const VectorExactState
     return e.memory.size() == memory.size();
 }
 
-ExactVector Budgeted(ExactVector v, const ExactBudget* budget) {
+ClosedFormVector Budgeted(ClosedFormVector v, const ExactBudget* budget) {
     for (int i = 0; i < 3; ++i)
         Component(v, i).WithBudget(budget);
     return v;
@@ -67,7 +67,7 @@ ExactVector Budgeted(ExactVector v, const ExactBudget* budget) {
 
 // The labels' texts of v, its coordinates replaced by their exact values'
 // nearest where known (checked against the decimal ones), with the hints.
-void ShowExactVector(const ExactMode& mode, const char* what, TVektor& v, const ExactVector& e,
+void ShowExactVector(const ExactMode& mode, const char* what, TVektor& v, const ClosedFormVector& e,
                      std::array<std::string, 3>& hints, int precision) {
     for (int i = 0; i < 3; ++i)
         if (ShowNearest(mode, std::string(what) + "xyz"[i], Component(v, i), Component(e, i)))
@@ -103,10 +103,12 @@ std::array<bool, 3> FlagsOf(const TVektorInput& v) {
 }
 
 // The exact values of a group of fields after their reading (FieldExact).
-ExactVector ExactFields(const TVektorInput& input, const std::array<ExactCompanion, 3>& companions,
-                        const std::array<std::string, 3>& texts, const std::array<bool, 3>& flags,
-                        AngleUnit unit, const ExactBudget* budget) {
-    ExactVector v;
+ClosedFormVector ExactFields(const TVektorInput& input,
+                             const std::array<ExactCompanion, 3>& companions,
+                             const std::array<std::string, 3>& texts,
+                             const std::array<bool, 3>& flags, AngleUnit unit,
+                             const ExactBudget* budget) {
+    ClosedFormVector v;
     for (int i = 0; i < 3; ++i)
         Component(v, i) = FieldExact(companions[i], texts[i], flags[i], input.typed[i],
                                      Component(input.value, i), unit, false, budget);
@@ -140,7 +142,7 @@ VectorExactInputs ExactInputs(const VectorPageState& s, const VectorFieldTexts& 
 }
 
 // The exact value of a, to store and show: its nearest where known.
-TVektor StoredVector(const TVektor& decimal, const ExactVector& e) {
+TVektor StoredVector(const TVektor& decimal, const ClosedFormVector& e) {
     TVektor v = decimal;
     for (int i = 0; i < 3; ++i)
         if (const std::optional<Extended> nearest = NearestOf(Component(e, i)))
@@ -347,7 +349,7 @@ std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
     if (VIsNumberOperation(s.V_Status)) return std::nullopt;
     const std::array<bool, 3> flags = FlagsOf(s.Vd);
     ReadVektorFields(dTexts, s.Vd, kVdPosition, unit);
-    ExactVector copied = UnknownVector();
+    ClosedFormVector copied = UnknownVector();
     if (exact.on) {
         for (int i = 0; i < 3; ++i)
             TakeCompanion(s.exact.d[i], dTexts[i], Component(s.Vd.value, i));
@@ -409,7 +411,7 @@ namespace {
 // The vector a as the memory stores it: with the exact values on, the
 // nearest of its exact value where known; its exact value beside.
 TVektor MemoryInput(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit,
-                    const ExactMode& exact, ExactVector& e) {
+                    const ExactMode& exact, ClosedFormVector& e) {
     const InputFlags flags = InputFlagsOf(s);
     V_ReadInputs(s, t, unit);
     e = UnknownVector();
@@ -426,7 +428,7 @@ TVektor MemoryInput(VectorPageState& s, const VectorFieldTexts& t, AngleUnit uni
 
 VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision,
                         AngleUnit unit, const ExactMode& exact) {
-    ExactVector e;
+    ClosedFormVector e;
     const TVektor a = MemoryInput(s, t, unit, exact, e);
     std::vector<TVektor> memory{a};
     VectorExactState exactMemory = s.exact;
@@ -448,7 +450,7 @@ VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int pr
                            AngleUnit unit, const ExactMode& exact) {
     if (s.memory.size() >= static_cast<size_t>(kVectorMemoryCapacity))
         throw QuadrelError(ErrorId::VectorMemoryFull, kMsgVectorMemoryFull);
-    ExactVector e;
+    ClosedFormVector e;
     const TVektor a = MemoryInput(s, t, unit, exact, e);
 
     ClearFloatFlags();

@@ -7,7 +7,7 @@
 
 #include "core/fieldinput.h"
 #include "pages/exactvalues.h"
-#include "pages/vectorexact.h"
+#include "pages/vectorclosedform.h"
 
 // The exact companions of the page's values while the exact values are on
 // (pages/exactvalues.h); not persisted.
@@ -16,8 +16,8 @@ struct VectorExactState {
     std::array<ExactCompanion, 3> d; // the result vector d
     // Beside memory, vector by vector, with their sum; they hold only while
     // they have as many vectors as the memory.
-    std::vector<ExactVector> memory;
-    ExactVector memSum;
+    std::vector<ClosedFormVector> memory;
+    ClosedFormVector memSum;
 };
 
 // The vector page's state (fields, chosen operation, memory).

@@ -72,8 +72,8 @@ TEST(ExactValuesTest, FieldsTakeTheirExactValueFromWhereTheirValueCame) {
     // Inexact inputs: a logarithm; a fractional power of a non-square (the
     // decimal path takes it by the logarithm), though 4^0.5 is 2.
     for (const char* inexact : {"ln(2)", "2^0.5", "exp(1)", "1/(1 + pi)"})
-        EXPECT_FALSE(ExactOfText(inexact, rad, false, nullptr).Known()) << inexact;
-    EXPECT_EQ(Text(ExactOfText("4^0.5", rad, false, nullptr)), "2");
+        EXPECT_FALSE(ClosedFormOfField(inexact, rad, false, nullptr).Known()) << inexact;
+    EXPECT_EQ(Text(ClosedFormOfField("4^0.5", rad, false, nullptr)), "2");
     // The companion's nearest is what the field holds while it shows it.
     Extended value = 0.33333L;
     TakeCompanion(third, "0.33333", value);

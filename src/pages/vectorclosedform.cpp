@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/vectorexact.h"
+#include "pages/vectorclosedform.h"
 
 #include "core/angleunit.h"
 #include "exact/closedformtrig.h"
@@ -8,26 +8,26 @@
 
 namespace {
 
-bool IsZero(const ExactVector& v) {
+bool IsZero(const ClosedFormVector& v) {
     return v.x.IsZero() && v.y.IsZero() && v.z.IsZero();
 }
 
-ClosedForm Length(const ExactVector& v) {
+ClosedForm Length(const ClosedFormVector& v) {
     return Sqrt(SquaredLength(v));
 }
 
 // Each coordinate divided by s, as VDivScalar divides.
-ExactVector Divided(const ExactVector& v, const ClosedForm& s) {
+ClosedFormVector Divided(const ClosedFormVector& v, const ClosedForm& s) {
     return {v.x / s, v.y / s, v.z / s};
 }
 
-ExactVector MulComp(const ExactVector& a, const ExactVector& b) {
+ClosedFormVector MulComp(const ClosedFormVector& a, const ClosedFormVector& b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
 
 } // namespace
 
-ExactVector UnknownVector() {
+ClosedFormVector UnknownVector() {
     return {ClosedForm::Unknown(), ClosedForm::Unknown(), ClosedForm::Unknown()};
 }
 
@@ -36,8 +36,8 @@ VectorExactResult VectorExactCalc(int k, const VectorExactInputs& in,
     VectorExactResult r;
     r.d = UnknownVector();
     r.dd = r.degrees = ClosedForm::Unknown();
-    const ExactVector& a = in.a;
-    const ExactVector& b = in.b;
+    const ClosedFormVector& a = in.a;
+    const ClosedFormVector& b = in.b;
     switch (k) {
     case kVPlus:
         r.d = a + b;
@@ -84,7 +84,7 @@ VectorExactResult VectorExactCalc(int k, const VectorExactInputs& in,
             r.disagrees = true;
             break;
         }
-        r.d = zero ? ExactVector{} : Divided(a, Length(a));
+        r.d = zero ? ClosedFormVector{} : Divided(a, Length(a));
         break;
     }
     case kVDivide:
@@ -101,19 +101,19 @@ VectorExactResult VectorExactCalc(int k, const VectorExactInputs& in,
     return r;
 }
 
-VectorExactStatistics VectorExactStats(const std::vector<ExactVector>& memory,
-                                       const ExactVector& sum) {
+VectorExactStatistics VectorExactStats(const std::vector<ClosedFormVector>& memory,
+                                       const ClosedFormVector& sum) {
     const long n = static_cast<long>(memory.size());
     VectorExactStatistics s;
     // The mean of an empty memory is (0, 0, 0), as the division by 0 gives.
-    s.mean = n == 0 ? ExactVector{} : Divided(sum, ClosedForm(n));
+    s.mean = n == 0 ? ClosedFormVector{} : Divided(sum, ClosedForm(n));
     if (n < 2) return s;
     const ClosedForm divisor(n - 1);
-    ExactVector squares;
-    for (const ExactVector& e : memory) {
-        const ExactVector d = e - s.mean;
-        squares = squares +
-                  ExactVector{Square(d.x) / divisor, Square(d.y) / divisor, Square(d.z) / divisor};
+    ClosedFormVector squares;
+    for (const ClosedFormVector& e : memory) {
+        const ClosedFormVector d = e - s.mean;
+        squares = squares + ClosedFormVector{Square(d.x) / divisor, Square(d.y) / divisor,
+                                             Square(d.z) / divisor};
     }
     s.dev = {Sqrt(squares.x), Sqrt(squares.y), Sqrt(squares.z)};
     return s;

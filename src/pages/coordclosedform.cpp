@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/coordexact.h"
+#include "pages/coordclosedform.h"
 
 #include "core/angleunit.h"
 #include "exact/closedformtrig.h"
@@ -7,12 +7,12 @@
 
 namespace {
 
-ClosedForm DistanceToZAxis(const ExactVector& v) {
+ClosedForm DistanceToZAxis(const ClosedFormVector& v) {
     return Sqrt(Square(v.x) + Square(v.y));
 }
 
 // The azimuth, as the decimal run's: pi/2 on the z axis.
-ClosedForm Phi(const ExactVector& v) {
+ClosedForm Phi(const ClosedFormVector& v) {
     if (v.x.IsZero() && v.y.IsZero()) return ClosedForm::Pi() / ClosedForm(2);
     return ExactAtan2(v.y, v.x);
 }
@@ -31,7 +31,7 @@ CoordDecisions DecimalCoordDecisions(const TVektor& v) {
     return {v.x == 0 && v.y == 0 && v.z == 0, v.x == 0 && v.y == 0};
 }
 
-std::optional<CoordDecisions> ExactCoordDecisions(const ExactVector& v) {
+std::optional<CoordDecisions> ExactCoordDecisions(const ClosedFormVector& v) {
     if (!v.x.Known() || !v.y.Known() || !v.z.Known()) return std::nullopt;
     const bool onAxis = v.x.IsZero() && v.y.IsZero();
     return CoordDecisions{onAxis && v.z.IsZero(), onAxis};
@@ -46,7 +46,7 @@ ClosedForm ExactAtan2(const ClosedForm& y, const ClosedForm& x) {
     return *sign < 0 ? ClosedForm(-angle) : angle;
 }
 
-ExactVector ExactCartToSph(int convention, const ExactVector& v) {
+ClosedFormVector ExactCartToSph(int convention, const ClosedFormVector& v) {
     const ClosedForm r = Sqrt(SquaredLength(v));
     ClosedForm theta = ClosedForm::Unknown();
     if (r.IsZero())
@@ -57,17 +57,17 @@ ExactVector ExactCartToSph(int convention, const ExactVector& v) {
     return {r, theta, Phi(v)};
 }
 
-ExactVector ExactCartToCyl(const ExactVector& v) {
+ClosedFormVector ExactCartToCyl(const ClosedFormVector& v) {
     return {DistanceToZAxis(v), Phi(v), v.z};
 }
 
-ExactVector ExactSphToCart(int convention, const ExactVector& s) {
+ClosedFormVector ExactSphToCart(int convention, const ClosedFormVector& s) {
     const ClosedForm& r = s.x;
     const ClosedForm st = Sin(s.y), ct = Cos(s.y), sp = Sin(s.z), cp = Cos(s.z);
     if (convention == kThetaFromXY) return {r * ct * cp, r * ct * sp, r * st};
     return {r * st * cp, r * st * sp, r * ct};
 }
 
-ExactVector ExactCylToCart(const ExactVector& c) {
+ClosedFormVector ExactCylToCart(const ClosedFormVector& c) {
     return {c.x * Cos(c.y), c.x * Sin(c.y), c.z};
 }

@@ -10,13 +10,13 @@
 #include "exact/closedform.h"
 #include "exact/vec3.h"
 
-using ExactVector = Vec3<ClosedForm>;
+using ClosedFormVector = Vec3<ClosedForm>;
 
 // A vector whose coordinates are all unknown.
-ExactVector UnknownVector();
+ClosedFormVector UnknownVector();
 
 struct VectorExactInputs {
-    ExactVector a, b, c;
+    ClosedFormVector a, b, c;
     ClosedForm cc;
 };
 
@@ -28,7 +28,7 @@ struct VectorDecisions {
 };
 
 struct VectorExactResult {
-    ExactVector d;
+    ClosedFormVector d;
     ClosedForm dd;
     ClosedForm degrees; // the angle's
     bool disagrees = false;
@@ -42,8 +42,8 @@ VectorExactResult VectorExactCalc(int k, const VectorExactInputs& in,
 // The memory's statistics over exact values, as the decimal ones: mean =
 // sum / n, deviation sqrt(sum of (e - mean)^2 / (n - 1)) ((0, 0, 0) for n <= 1).
 struct VectorExactStatistics {
-    ExactVector mean;
-    ExactVector dev;
+    ClosedFormVector mean;
+    ClosedFormVector dev;
 };
-VectorExactStatistics VectorExactStats(const std::vector<ExactVector>& memory,
-                                       const ExactVector& sum);
+VectorExactStatistics VectorExactStats(const std::vector<ClosedFormVector>& memory,
+                                       const ClosedFormVector& sum);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/matrixexact.h"
+#include "pages/matrixclosedform.h"
 
 #include <string>
 
@@ -13,11 +13,11 @@ bool IsZero(const ClosedForm& x) {
     return x.IsZero();
 }
 
-bool IsZeroVector(const ExactVector& v) {
+bool IsZeroVector(const ClosedFormVector& v) {
     return v.x.IsZero() && v.y.IsZero() && v.z.IsZero();
 }
 
-bool Equal(const ExactMatrix& a, const ExactMatrix& b) {
+bool Equal(const ClosedFormMatrix& a, const ClosedFormMatrix& b) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             if (a.m[i][j] != b.m[i][j]) return false;
@@ -25,8 +25,8 @@ bool Equal(const ExactMatrix& a, const ExactMatrix& b) {
 }
 
 // Each element divided by x, as MatDivNum divides.
-ExactMatrix Divided(const ExactMatrix& a, const ClosedForm& x) {
-    ExactMatrix c;
+ClosedFormMatrix Divided(const ClosedFormMatrix& a, const ClosedForm& x) {
+    ClosedFormMatrix c;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             c.m[i][j] = a.m[i][j] / x;
@@ -34,7 +34,7 @@ ExactMatrix Divided(const ExactMatrix& a, const ClosedForm& x) {
 }
 
 // The unit vector of the axis, as VUnit: the zero axis gives (0, 0, 0).
-ExactVector UnitAxis(const ExactVector& v) {
+ClosedFormVector UnitAxis(const ClosedFormVector& v) {
     if (IsZeroVector(v)) return {};
     const ClosedForm length = Sqrt(SquaredLength(v));
     return {v.x / length, v.y / length, v.z / length};
@@ -42,15 +42,15 @@ ExactVector UnitAxis(const ExactVector& v) {
 
 } // namespace
 
-ExactMatrix UnknownMatrix() {
-    ExactMatrix u;
+ClosedFormMatrix UnknownMatrix() {
+    ClosedFormMatrix u;
     for (auto& row : u.m)
         for (ClosedForm& x : row)
             x = ClosedForm::Unknown();
     return u;
 }
 
-bool AllKnown(const ExactMatrix& m) {
+bool AllKnown(const ClosedFormMatrix& m) {
     for (const auto& row : m.m)
         for (const ClosedForm& x : row)
             if (!x.Known()) return false;
@@ -94,7 +94,7 @@ MatrixExactResult MatrixExactCalc(int k, const MatrixExactValues& in,
             break;
         }
         if (decimal.singular) break;
-        const ExactMatrix inverse = Mat3Inverse(in.A, IsZero);
+        const ClosedFormMatrix inverse = Mat3Inverse(in.A, IsZero);
         if (k == kMInverse)
             v.C = inverse;
         else
@@ -131,7 +131,7 @@ bool operator==(const MatrixInfoDecisions& a, const MatrixInfoDecisions& b) {
            a.polySigns[2] == b.polySigns[2];
 }
 
-std::optional<MatrixExactInfo> MatrixExactInfoOf(const ExactMatrix& m) {
+std::optional<MatrixExactInfo> MatrixExactInfoOf(const ClosedFormMatrix& m) {
     if (!AllKnown(m)) return std::nullopt;
     MatrixExactInfo info;
     info.m = m;
@@ -141,7 +141,7 @@ std::optional<MatrixExactInfo> MatrixExactInfoOf(const ExactMatrix& m) {
     MatrixInfoDecisions& d = info.decisions;
     d.singular = info.det.IsZero();
     if (!d.singular) info.inverse = Mat3Inverse(m, IsZero);
-    d.zero = Equal(m, ExactMatrix{});
+    d.zero = Equal(m, ClosedFormMatrix{});
     d.unit = Equal(m, Mat3Unit<ClosedForm>());
     d.orthogonal = Equal(Mat3Mul(Mat3Transpose(m), m), Mat3Unit<ClosedForm>());
     d.detIsOne = info.det == ClosedForm(1);
@@ -156,7 +156,7 @@ std::optional<MatrixExactInfo> MatrixExactInfoOf(const ExactMatrix& m) {
 }
 
 void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
-                 const ExactMatrix& exact) {
+                 const ClosedFormMatrix& exact) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             ShowNearest(mode,
@@ -165,7 +165,7 @@ void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
 }
 
 void ShowNearest(const ExactMode& mode, const std::string& what, TVektor& v,
-                 const ExactVector& exact) {
+                 const ClosedFormVector& exact) {
     for (int i = 0; i < 3; ++i)
         ShowNearest(mode, what + "xyz"[i], Component(v, i), Component(exact, i));
 }

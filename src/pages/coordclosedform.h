@@ -10,7 +10,7 @@
 
 #include "core/records.h"
 #include "exact/closedform.h"
-#include "pages/vectorexact.h"
+#include "pages/vectorclosedform.h"
 
 // Where a conversion from cartesian coordinates takes a convention: the
 // point is the origin (theta = 0), or on the z axis (x = y = 0: phi = pi/2,
@@ -21,7 +21,7 @@ struct CoordDecisions {
 };
 CoordDecisions DecimalCoordDecisions(const TVektor& cartesian);
 // Nothing where a coordinate is unknown.
-std::optional<CoordDecisions> ExactCoordDecisions(const ExactVector& cartesian);
+std::optional<CoordDecisions> ExactCoordDecisions(const ClosedFormVector& cartesian);
 
 // atan2(y, x) where it is a multiple of pi/12 (exact/closedformtrig.h):
 // in (-pi, pi], pi for y = 0 and x < 0; unknown otherwise and for x = y = 0.
@@ -29,7 +29,7 @@ ClosedForm ExactAtan2(const ClosedForm& y, const ClosedForm& x);
 
 // The conversions (theta from the z axis for convention 0, from the xy
 // plane for 1), angles in radians.
-ExactVector ExactCartToSph(int convention, const ExactVector& v);
-ExactVector ExactCartToCyl(const ExactVector& v);
-ExactVector ExactSphToCart(int convention, const ExactVector& s);
-ExactVector ExactCylToCart(const ExactVector& c);
+ClosedFormVector ExactCartToSph(int convention, const ClosedFormVector& v);
+ClosedFormVector ExactCartToCyl(const ClosedFormVector& v);
+ClosedFormVector ExactSphToCart(int convention, const ClosedFormVector& s);
+ClosedFormVector ExactCylToCart(const ClosedFormVector& c);

@@ -12,17 +12,17 @@
 #include "exact/closedform.h"
 #include "exact/mat3.h"
 #include "pages/exactvalues.h"
-#include "pages/vectorexact.h"
+#include "pages/vectorclosedform.h"
 
-using ExactMatrix = Mat3<ClosedForm>;
+using ClosedFormMatrix = Mat3<ClosedForm>;
 
 // A matrix whose elements are all unknown.
-ExactMatrix UnknownMatrix();
+ClosedFormMatrix UnknownMatrix();
 
 // The page's values over exact numbers, as MatrixValues holds them.
 struct MatrixExactValues {
-    ExactMatrix A = UnknownMatrix(), B = UnknownMatrix(), C = UnknownMatrix();
-    ExactVector x = UnknownVector(), b = UnknownVector();
+    ClosedFormMatrix A = UnknownMatrix(), B = UnknownMatrix(), C = UnknownMatrix();
+    ClosedFormVector x = UnknownVector(), b = UnknownVector();
     ClosedForm d = ClosedForm::Unknown(); // in radians for the rotation
 };
 
@@ -58,8 +58,8 @@ bool operator==(const MatrixInfoDecisions& a, const MatrixInfoDecisions& b);
 
 // The information report's numbers over the exact m, with its decisions.
 struct MatrixExactInfo {
-    ExactMatrix m;
-    ExactMatrix inverse = UnknownMatrix(); // while not singular
+    ClosedFormMatrix m;
+    ClosedFormMatrix inverse = UnknownMatrix(); // while not singular
     ClosedForm det, trace;
     CharPoly3<ClosedForm> poly;
     MatrixInfoDecisions decisions;
@@ -67,14 +67,14 @@ struct MatrixExactInfo {
 
 // The report over the exact m: nothing where an element is unknown or a
 // sign undecided (the report then shows the decimals).
-std::optional<MatrixExactInfo> MatrixExactInfoOf(const ExactMatrix& m);
+std::optional<MatrixExactInfo> MatrixExactInfoOf(const ClosedFormMatrix& m);
 
 // ShowNearest (pages/exactvalues.h) for every element, `what` followed by
 // "(i,j)" (a vector's by its coordinate's letter).
 void ShowNearest(const ExactMode& mode, const std::string& what, TMatrix& m,
-                 const ExactMatrix& exact);
+                 const ClosedFormMatrix& exact);
 void ShowNearest(const ExactMode& mode, const std::string& what, TVektor& v,
-                 const ExactVector& exact);
+                 const ClosedFormVector& exact);
 
 // Whether every element is known.
-bool AllKnown(const ExactMatrix& m);
+bool AllKnown(const ClosedFormMatrix& m);

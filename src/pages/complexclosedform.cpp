@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/complexexact.h"
+#include "pages/complexclosedform.h"
 
 #include "core/angleunit.h"
 #include "exact/closedformtrig.h"
