@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     if (RunExactBench() != 0) return 1;
     if (RunClosedFormBench() != 0) return 1;
     if (RunExactPagesBench() != 0) return 1;
+    if (RunGeometryBench() != 0) return 1;
 #ifdef QUADREL_BENCH_GUI
     // The real page widget, without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

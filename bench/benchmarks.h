@@ -36,6 +36,10 @@ int RunClosedFormBench();
 // values off and on.
 int RunExactPagesBench();
 
+// The geometry page's calculation (PLECalculate) for one pair of each kind,
+// with every field read and with nothing to read.
+int RunGeometryBench();
+
 // The geometry page's calculate button with the report kept (PLE_Clear off):
 // the time per calculation as the report grows over `calculations`
 // calculations. Needs a QApplication.

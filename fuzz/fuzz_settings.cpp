@@ -53,6 +53,7 @@ private:
     static void Take(KeyValue& v, bool m) { v.text = m ? "1" : "0"; }
     static void Take(KeyValue& v, int m) { v.text = std::to_string(m); }
     static void Take(KeyValue& v, long long m) { v.text = std::to_string(m); }
+    static void Take(KeyValue& v, AngleUnit m) { Take(v, static_cast<int>(m)); }
     static void Take(KeyValue& v, const std::string& m) { v.text = m; }
     static void Take(KeyValue& v, const LanguageSlot<const AppState>& m) {
         v.text = std::to_string(m.state.LangOffset());
@@ -64,6 +65,11 @@ private:
     }
     static void Take(KeyValue& v, const SlotElement<const TMatrixInput>& m) {
         TakeReal(v, m.input.value.m[m.row][m.col]);
+    }
+    // A typed text must come back exactly: "=" marks one that is held.
+    static void Take(KeyValue& v, const TypedText& m) { v.text = m ? "=" + *m : ""; }
+    static void Take(KeyValue& v, const TypedPart<const ComplexTypedText>& p) {
+        v.text = p.typed.part == p.part ? "=" + p.typed.text : "";
     }
     static void TakeReal(KeyValue& v, Extended m) {
         v.real = m;

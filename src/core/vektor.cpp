@@ -43,12 +43,47 @@ Extended VTriple(TVektor a, TVektor b, TVektor c) {
     return VDot(a, VCross(b, c));
 }
 
+namespace {
+
+Extended MaxAbs(TVektor v) {
+    const Extended x = std::fabs(v.x), y = std::fabs(v.y), z = std::fabs(v.z);
+    const Extended m = x > y ? x : y;
+    return m > z ? m : z;
+}
+
+} // namespace
+
+TVektor VInRange(TVektor v, Extended low, Extended high) {
+    const Extended m = MaxAbs(v);
+    // In range, zero, infinite or NaN: nothing to scale.
+    if ((m >= low && m <= high) || m == 0 || !std::isfinite(m)) return v;
+    // A power of two scales exactly: a subnormal up, a huge value down.
+    const int e = std::ilogb(m);
+    return {std::ldexp(v.x, -e), std::ldexp(v.y, -e), std::ldexp(v.z, -e)};
+}
+
+namespace {
+
+// Within 2^-8000 .. 2^8000 the square of the largest component is a normal
+// number; the squares of much smaller components may underflow, without
+// weight beside it.
+constexpr Extended kSquareLow = 0x1p-8000L;
+constexpr Extended kSquareHigh = 0x1p8000L;
+
+} // namespace
+
 Extended VLength(TVektor v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const TVektor s = VInRange(v, kSquareLow, kSquareHigh);
+    const Extended l = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+    if (VEqual(s, v)) return l;
+    // Scaled into [1, 2) from 2^e: the length is l * 2^e, which may overflow.
+    return std::ldexp(l, std::ilogb(MaxAbs(v)));
 }
 
 TVektor VUnit(TVektor v) {
-    return VDivScalar(v, VLength(v));
+    // The direction of v is that of v scaled: its components keep their bits.
+    const TVektor s = VInRange(v, kSquareLow, kSquareHigh);
+    return VDivScalar(s, VLength(s));
 }
 
 namespace {
@@ -68,8 +103,12 @@ Extended Phi(Extended x, Extended y) {
 // atan2 of sine and cosine parts is accurate at every angle, where the
 // arccosine of the normalised dot product loses digits near 0 and Pi.
 Extended VAngle(TVektor a, TVektor b) {
-    if (VLength(a) == 0 || VLength(b) == 0) return 0;
-    return std::atan2(VLength(VCross(a, b)), VDot(a, b));
+    if (VIsZero(a) || VIsZero(b)) return 0;
+    // The angle does not change with the lengths: within 2^-4000 .. 2^4000
+    // every product of two components is a normal number.
+    const TVektor u = VInRange(a, 0x1p-4000L, 0x1p4000L);
+    const TVektor v = VInRange(b, 0x1p-4000L, 0x1p4000L);
+    return std::atan2(VLength(VCross(u, v)), VDot(u, v));
 }
 
 bool VEqual(TVektor a, TVektor b) {

@@ -13,11 +13,17 @@ TVektor VDivScalar(TVektor v, Extended s); // ZeroVektor for s = 0
 TVektor VCross(TVektor a, TVektor b);
 Extended VDot(TVektor a, TVektor b);
 Extended VTriple(TVektor a, TVektor b, TVektor c);
+// Length, unit vector and angle of vectors of any finite size: a vector whose
+// squares would overflow or underflow is scaled by a power of two first.
 Extended VLength(TVektor v);
 TVektor VUnit(TVektor v);              // ZeroVektor for the zero vector
-Extended VAngle(TVektor a, TVektor b); // radians, 0..Pi
-bool VEqual(TVektor a, TVektor b);     // exact
-bool VIsZero(TVektor v);               // all three components are 0 (also -0)
+Extended VAngle(TVektor a, TVektor b); // radians, 0..Pi; 0 with a zero vector
+// v itself when its largest component is 0, not finite or within
+// [low, high]; otherwise v times the power of two (exact) that brings that
+// component into [1, 2). For directions, whose size is no matter.
+TVektor VInRange(TVektor v, Extended low, Extended high);
+bool VEqual(TVektor a, TVektor b); // exact
+bool VIsZero(TVektor v);           // all three components are 0 (also -0)
 
 // Coordinate conversions; spherical (r, theta, phi), cylindrical (rho, phi, z).
 TVektor CartToSphZ(TVektor v);

@@ -80,8 +80,10 @@ inline Bounded BoundedExact(Extended v) {
 }
 
 // v with the bound of one rounding to nearest (half an ulp of v, at most
-// 2^-64 |v|), or exact when `exact`.
+// 2^-64 |v|), or exact when `exact`. A rounded value below the filter's
+// range (0 among them, for a number that underflowed) has no such bound.
 inline Bounded BoundedRounded(Extended v, bool exact) {
+    if (!exact && std::fabs(v) < bounded::kLow) return {0, 0, true};
     return bounded::Checked(v, exact ? 0 : std::fabs(v) * 0x1p-64L, false);
 }
 

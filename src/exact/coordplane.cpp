@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/coordplane.h"
 
+#include <utility>
+
 namespace {
 
 // The first coordinate of k that is exactly not 0, or -1.
@@ -13,6 +15,14 @@ int FirstNonZero(const ExactVec3& k) {
 // The rational number q (from the program's own constants).
 ExactReal Constant(int q) {
     return ExactOfRational(q, mpq_class(q));
+}
+
+// Coordinate i of v becomes the rational number q (a constant of the form).
+void SetConstant(ExactVec3& v, int i, int q) {
+    Component(v.value, i) = q;
+    Component(v.exact, i) = q;
+    Component(v.filter, i) = BoundedExact(q);
+    Component(v.rational, i) = true;
 }
 
 // The vector with v at coordinate i and 0 elsewhere.
@@ -33,16 +43,27 @@ std::optional<ExactParameterPlane> ParameterFormOfCoordinateForm(const ExactVec3
                                                                  const ExactReal& d) {
     const int i = FirstNonZero(k);
     if (i < 0) return std::nullopt;
+    // Built in place: a plane's rationals are not copied around.
+    std::optional<ExactParameterPlane> e(std::in_place);
     const ExactReal ki = Coordinate(k, i);
-    const ExactVec3 a = OnAxis(i, d / ki);
-    const ExactReal zero = Constant(0);
-    const ExactReal one = Constant(1);
-    if (i == 0) {
-        return ExactParameterPlane{a, MakeExactVec3(-(Coordinate(k, 1) / ki), one, zero),
-                                   MakeExactVec3(-(Coordinate(k, 2) / ki), zero, one)};
+    for (int j = 0; j < 3; ++j) {
+        SetConstant(e->a, j, 0);
+        SetConstant(e->b, j, 0);
+        SetConstant(e->c, j, 0);
     }
-    const ExactVec3 b = MakeExactVec3(one, zero, zero);
-    if (i == 1)
-        return ExactParameterPlane{a, b, MakeExactVec3(zero, -(Coordinate(k, 2) / ki), one)};
-    return ExactParameterPlane{a, b, MakeExactVec3(zero, one, zero)};
+    SetCoordinate(e->a, i, d / ki);
+    if (i == 0) {
+        SetCoordinate(e->b, 0, -(Coordinate(k, 1) / ki));
+        SetConstant(e->b, 1, 1);
+        SetCoordinate(e->c, 0, -(Coordinate(k, 2) / ki));
+        SetConstant(e->c, 2, 1);
+    } else if (i == 1) {
+        SetConstant(e->b, 0, 1);
+        SetCoordinate(e->c, 1, -(Coordinate(k, 2) / ki));
+        SetConstant(e->c, 2, 1);
+    } else {
+        SetConstant(e->b, 0, 1);
+        SetConstant(e->c, 1, 1);
+    }
+    return e;
 }

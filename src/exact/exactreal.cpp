@@ -2,6 +2,7 @@
 #include "exact/exactreal.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/error.h"
 #include "core/parser.h"
@@ -34,21 +35,51 @@ ExactVec3 ExactOfVektor(const TVektor& value) {
     return MakeExactVec3(ExactOfValue(value.x), ExactOfValue(value.y), ExactOfValue(value.z));
 }
 
-ExactReal ExactOfRational(Extended value, const mpq_class& q) {
-    return {value, q, true, FilterOf(q)};
+ExactReal ExactOfRational(Extended value, mpq_class q) {
+    const Bounded filter = FilterOf(q);
+    return {value, std::move(q), true, filter};
 }
+
+namespace {
+
+// The code of a plain natural number below 10^18 ("#12#"): its value, the
+// commonest field of all, without the reader's machinery; else -1.
+long long PlainNatural(const std::string& code) {
+    const std::size_t n = code.size();
+    if (n < 3 || n > 20 || code[0] != '#' || code[n - 1] != '#') return -1;
+    long long v = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        if (code[i] < '0' || code[i] > '9') return -1;
+        v = v * 10 + (code[i] - '0');
+    }
+    return v;
+}
+
+} // namespace
 
 ExactReal ExactFieldValue(const std::string& text, AngleUnit unit) {
     const std::string code = TranslateFormula(text);
     const Extended value = EvaluateCode(code, 1, unit).v[0];
-    const std::optional<mpq_class> q = RationalOfCode(code, DecimalSeparator(), unit);
-    return q ? ExactOfRational(value, *q) : ExactOfValue(value);
+    if (const long long natural = PlainNatural(code); natural >= 0)
+        return ExactOfRational(value, mpq_class(static_cast<unsigned long>(natural)));
+    std::optional<mpq_class> q = RationalOfCode(code, DecimalSeparator(), unit);
+    return q ? ExactOfRational(value, std::move(*q)) : ExactOfValue(value);
 }
 
 ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
                            AngleUnit unit) {
     return MakeExactVec3(ExactFieldValue(x, unit), ExactFieldValue(y, unit),
                          ExactFieldValue(z, unit));
+}
+
+ExactReal ExactOfText(const std::string& text, Extended value, AngleUnit unit) {
+    try {
+        ExactReal x = ExactFieldValue(text, unit);
+        if (x.value == value) return x;
+    } catch (const QuadrelError&) {
+        // no formula: the value is all there is
+    }
+    return ExactOfValue(value);
 }
 
 ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z) {
@@ -61,6 +92,13 @@ ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal&
 ExactReal Coordinate(const ExactVec3& v, int i) {
     return {Component(v.value, i), Component(v.exact, i), Component(v.rational, i),
             Component(v.filter, i)};
+}
+
+void SetCoordinate(ExactVec3& v, int i, ExactReal x) {
+    Component(v.value, i) = x.value;
+    Component(v.exact, i) = std::move(x.exact);
+    Component(v.filter, i) = x.filter;
+    Component(v.rational, i) = x.rational;
 }
 
 ExactReal operator+(const ExactReal& a, const ExactReal& b) {

@@ -38,7 +38,7 @@ ExactReal ExactOfValue(Extended value);
 ExactVec3 ExactOfVektor(const TVektor& value);
 
 // The value the parser computed for a formula that denotes q.
-ExactReal ExactOfRational(Extended value, const mpq_class& q);
+ExactReal ExactOfRational(Extended value, mpq_class q);
 
 // A field's text: the parser's value (as FormulaValue: x = 1, in the angle
 // unit `unit`) and, where the formula denotes one, its rational
@@ -48,8 +48,14 @@ ExactReal ExactFieldValue(const std::string& text, AngleUnit unit = AngleUnit::R
 ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
                            AngleUnit unit = AngleUnit::Radians);
 
+// A number as a field's text stands for it when its value is known: as
+// ExactFieldValue where value is the parser's value of the text, else the
+// rational of value (a text that is no formula, or another value).
+ExactReal ExactOfText(const std::string& text, Extended value, AngleUnit unit = AngleUnit::Radians);
+
 ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z);
 ExactReal Coordinate(const ExactVec3& v, int i); // 0 x, 1 y, anything else z
+void SetCoordinate(ExactVec3& v, int i, ExactReal x);
 
 // Derived numbers: value from the values by the core's extended arithmetic
 // (VSub, VCross, ...), exact from the exact ones, rational where all

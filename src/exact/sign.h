@@ -8,6 +8,7 @@
 
 #include "exact/bounded.h"
 #include "exact/exactreal.h"
+#include "exact/integral.h"
 #include "exact/vec3.h"
 
 // How the predicates decide, and what they counted. Tests and the benchmark
@@ -33,6 +34,14 @@ inline const Bounded& FilterView(const ExactReal& r) {
 inline const Vec3<Bounded>& FilterView(const ExactVec3& v) {
     return v.filter;
 }
+// The first filter's view: the number when it is exactly an integer.
+inline Integral IntegralView(const ExactReal& r) {
+    return IntegralOf(r.filter.v, r.filter.e == 0 && !r.filter.failed);
+}
+inline Vec3<Integral> IntegralView(const ExactVec3& v) {
+    const auto one = [](const Bounded& b) { return IntegralOf(b.v, b.e == 0 && !b.failed); };
+    return {one(v.filter.x), one(v.filter.y), one(v.filter.z)};
+}
 inline const mpq_class& ExactView(const ExactReal& r) {
     return r.exact;
 }
@@ -48,19 +57,30 @@ inline int ExactSign(const mpq_class& q) {
     return sgn(q) > 0 ? 1 : sgn(q) < 0 ? -1 : 0;
 }
 
+// Whether a filter's vector is zero: false when one coordinate is certainly
+// not 0, true when all three certainly are, else nothing.
+template <class T> std::optional<bool> ZeroOf(const Vec3<T>& w) {
+    const std::optional<int> s[3] = {CertainSign(w.x), CertainSign(w.y), CertainSign(w.z)};
+    if ((s[0] && *s[0] != 0) || (s[1] && *s[1] != 0) || (s[2] && *s[2] != 0)) return false;
+    if (s[0] && s[1] && s[2]) return true;
+    return std::nullopt;
+}
+
 } // namespace decide
 
 // The sign (-1, 0, +1) of poly(in...), where poly is a polynomial written once
 // for any number type T: it takes Vec3<T> and T and returns T, built with
 // T(...) around each gmpxx expression (an expression of temporaries must not
-// outlive them). The filter evaluates it on the inputs' Bounded views; where
-// that proves no sign, it is evaluated on their exact rationals.
+// outlive them). The filters evaluate it on integer inputs in plain extended
+// arithmetic (integral.h), then on the inputs' Bounded views; where neither
+// proves a sign, it is evaluated on their exact rationals.
 template <class Poly, class... In> int Sign(DecisionLog* log, const Poly& poly, const In&... in) {
     static_assert(std::is_same_v<decltype(poly(decide::ExactView(in)...)), mpq_class>,
                   "a polynomial returns its number type T, never a gmpxx expression");
     const DecisionLog::Mode mode = decide::ModeOf(log);
     if (mode != DecisionLog::Mode::ExactOnly) {
-        const std::optional<int> s = CertainSign(poly(decide::FilterView(in)...));
+        std::optional<int> s = CertainSign(poly(decide::IntegralView(in)...));
+        if (!s) s = CertainSign(poly(decide::FilterView(in)...));
         if (s) {
             if (log != nullptr) {
                 ++log->byFilter;
@@ -87,13 +107,8 @@ bool IsZero(DecisionLog* log, const Poly& poly, const In&... in) {
         return sgn(w.x) == 0 && sgn(w.y) == 0 && sgn(w.z) == 0;
     };
     if (mode != DecisionLog::Mode::ExactOnly) {
-        const Vec3<Bounded> w = poly(decide::FilterView(in)...);
-        const std::optional<int> s[3] = {CertainSign(w.x), CertainSign(w.y), CertainSign(w.z)};
-        std::optional<bool> zero;
-        if ((s[0] && *s[0] != 0) || (s[1] && *s[1] != 0) || (s[2] && *s[2] != 0))
-            zero = false;
-        else if (s[0] && s[1] && s[2])
-            zero = true;
+        std::optional<bool> zero = decide::ZeroOf(poly(decide::IntegralView(in)...));
+        if (!zero) zero = decide::ZeroOf(poly(decide::FilterView(in)...));
         if (zero) {
             if (log != nullptr) {
                 ++log->byFilter;

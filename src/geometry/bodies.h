@@ -8,7 +8,10 @@
 // angles, reflections, areas and volumes. Which of them applies is decided
 // by the predicates (predicates.h); a construction that depends on the
 // relation takes it. Degenerate input never raises an error (each division
-// and root is guarded where input can make it fail).
+// and root is guarded where input can make it fail). Directions, whose
+// length is no matter, are scaled by a power of two where their squares
+// would under- or overflow (VInRange), so that every finite input gives its
+// numbers.
 
 // The circle of centre m and radius r in the plane through m perpendicular to n.
 struct TKreis {
@@ -26,7 +29,8 @@ TGerade PerpLine(TVektor p, const TGerade& g);     // (F, F - P)
 TVektor FootOnPlane(TVektor p, const TEbene& e);   // t = 0 for a zero normal
 Extended SignedDistPE(TVektor p, const TEbene& e); // 0 for a zero normal
 TVektor UnitNormal(const TEbene& e);
-TVektor PlaneNormal(const TEbene& e); // b x c, not normalised
+TVektor PlaneNormal(const TEbene& e); // b x c, not normalised (scaled where extreme)
+TVektor Direction(TVektor b);         // b, scaled where extreme
 TVektor Midpoint(TVektor p, TVektor q);
 TGerade LineThroughPoints(TVektor p, TVektor q); // (P, Q - P)
 
@@ -50,8 +54,8 @@ TEbene MirrorPlaneAtPoint(const TEbene& e, TVektor p);
 // that of (g2.a - g1.a).(b1 x b2); 0 otherwise.
 Extended LineLineDistance(const TGerade& g1, const TGerade& g2, LineLineRel rel);
 
-// The intersection line of two intersecting planes.
-TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2);
+// The intersection line of two intersecting planes, found as `choice` says.
+TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2, const PlaneCutChoice& choice);
 
 // The two points of a line and a sphere: the point of tangency twice, the two
 // intersection points (secant, through the centre), or the nearest points on
@@ -77,7 +81,8 @@ TSphereSphere SphereSphereMeeting(const TKugel& k1, const TKugel& k2, SphereSphe
 // --- angles (radians, 0 .. Pi/2) --------------------------------------------
 
 Extended AngleLineLine(const TGerade& g1, const TGerade& g2);
-Extended AngleLinePlane(const TGerade& g, const TEbene& e); // only for a meeting line
+// Only for a meeting line; pi/2 for a line along the normal (perpendicular).
+Extended AngleLinePlane(const TGerade& g, const TEbene& e, bool perpendicular);
 Extended AnglePlanePlane(const TEbene& e1, const TEbene& e2);
 
 // --- reflections of lines and planes, by the pair's relation --------------
@@ -86,7 +91,9 @@ Extended AnglePlanePlane(const TEbene& e1, const TEbene& e2);
 TGerade MirrorLineAtLine(const TGerade& g, const TGerade& h, LineLineRel rel);
 TGerade MirrorLineAtPlane(const TGerade& g, const TEbene& e, LinePlaneRel rel);
 TEbene MirrorPlaneAtLine(const TEbene& e, const TGerade& g, LinePlaneRel rel);
-TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, PlanePlaneRel rel);
+// With intersecting planes, `choice` finds their line (IntersectPlanePlane).
+TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, PlanePlaneRel rel,
+                          const PlaneCutChoice& choice);
 
 // --- areas and volumes ------------------------------------------------------
 

@@ -2,14 +2,13 @@
 #include "core/realfuncs.h"
 #include "core/vektor.h"
 #include "geometry/bodies.h"
-#include "geometry/predicates.h"
 
 // Distances, intersections and angles of line and plane pairs.
 
 namespace {
 
 TVektor LP(const TGerade& g, const TEbene& e) {
-    return LinePlaneCut(g.a, g.b, e.a, e.b, e.c);
+    return LinePlaneCut(g.a, Direction(g.b), e.a, Direction(e.b), Direction(e.c));
 }
 
 } // namespace
@@ -17,28 +16,28 @@ TVektor LP(const TGerade& g, const TEbene& e) {
 Extended LineLineDistance(const TGerade& g1, const TGerade& g2, LineLineRel rel) {
     if (rel == LineLineRel::Parallel) return DistPG(g1.a, g2);
     if (rel != LineLineRel::Skew) return 0;
-    const TVektor w = VCross(g1.b, g2.b);
+    const TVektor w = VCross(Direction(g1.b), Direction(g2.b));
     const Extended lw = VLength(w);
     return lw <= 0 ? 0 : VDot(VSub(g2.a, g1.a), w) / lw;
 }
 
-TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2) {
+TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2, const PlaneCutChoice& choice) {
     const TGerade lb{e1.a, e1.b};
     const TGerade lc{e1.a, e1.c};
     // The line is sought along E1's direction lines through E1.a; which one
-    // serves is the construction's choice, made by the relation's predicate.
-    const LinePlaneRel c1 = RelationOfLineAndPlane(lb, e2);
-    if (c1 == LinePlaneRel::InPlane) return lb;
-    if (c1 == LinePlaneRel::Parallel) return {LP(lc, e2), e1.b};
+    // serves is the construction's choice, made by the predicates.
+    if (choice.alongB == LinePlaneRel::InPlane) return lb;
+    if (choice.alongB == LinePlaneRel::Parallel) return {LP(lc, e2), e1.b};
     const TVektor s1 = LP(lb, e2);
-    const LinePlaneRel c2 = RelationOfLineAndPlane(lc, e2);
-    if (c2 == LinePlaneRel::InPlane) return lc;
-    if (c2 == LinePlaneRel::Parallel) return {s1, e1.c};
-    const TVektor s2 = LP(lc, e2);
+    if (choice.alongC == LinePlaneRel::InPlane) return lc;
+    if (choice.alongC == LinePlaneRel::Parallel) return {s1, e1.c};
+    const TVektor normals = VCross(PlaneNormal(e1), PlaneNormal(e2));
     // With E1.a in E2 both cut points are E1.a and give no direction; the
     // line then runs along n(E1) x n(E2).
-    if (VEqual(s1, s2)) return {s1, VCross(PlaneNormal(e1), PlaneNormal(e2))};
-    return LineThroughPoints(s1, s2);
+    if (choice.pointInSecond) return {s1, normals};
+    const TGerade line = LineThroughPoints(s1, LP(lc, e2));
+    // Two cut points that rounding made one give no direction either.
+    return VIsZero(line.b) ? TGerade{s1, normals} : line;
 }
 
 Extended AngleLineLine(const TGerade& g1, const TGerade& g2) {
@@ -46,11 +45,15 @@ Extended AngleLineLine(const TGerade& g1, const TGerade& g2) {
     return phi <= kPi / 2 ? phi : kPi - phi;
 }
 
-Extended AngleLinePlane(const TGerade& g, const TEbene& e) {
+Extended AngleLinePlane(const TGerade& g, const TEbene& e, bool perpendicular) {
+    if (perpendicular) return kPi / 2;
+    const TVektor b = Direction(g.b);
     const TVektor s = LP(g, e);
-    const TVektor f = FootOnPlane(VAdd(s, g.b), e);
-    if (VEqual(s, f)) return kPi / 2;
-    // The angle between the line and its projection into the plane.
+    const TVektor f = FootOnPlane(VAdd(s, b), e);
+    // The angle between the line and its projection into the plane; where
+    // rounding lost that projection, the complement of the angle with the
+    // normal.
+    if (VEqual(s, f)) return kPi / 2 - AngleLineLine(g, {ZeroVektor, PlaneNormal(e)});
     return AngleLineLine(g, {s, VSub(f, s)});
 }
 

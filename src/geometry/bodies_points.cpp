@@ -5,15 +5,22 @@
 // Distances, feet of perpendiculars and reflections of and at points.
 // Products and sums are formed in the order of the formulas.
 
+TVektor Direction(TVektor b) {
+    // Up to 2^2048 products of six components stay in range; scaling is exact,
+    // and a power of two changes no rounding of a construction along b.
+    return VInRange(b, 0x1p-2048L, 0x1p2048L);
+}
+
 Extended DistPP(TVektor p, TVektor q) {
     return VLength(VSub(p, q));
 }
 
 TVektor FootOnLine(TVektor p, const TGerade& g) {
-    const Extended bb = VDot(g.b, g.b);
+    const TVektor b = Direction(g.b);
+    const Extended bb = VDot(b, b);
     // A zero direction makes the line its point a.
-    const Extended t = bb == 0 ? 0 : VDot(VSub(p, g.a), g.b) / bb;
-    return VAdd(g.a, VScale(g.b, t));
+    const Extended t = bb == 0 ? 0 : VDot(VSub(p, g.a), b) / bb;
+    return VAdd(g.a, VScale(b, t));
 }
 
 Extended DistPG(TVektor p, const TGerade& g) {
@@ -26,7 +33,7 @@ TGerade PerpLine(TVektor p, const TGerade& g) {
 }
 
 TVektor PlaneNormal(const TEbene& e) {
-    return VCross(e.b, e.c);
+    return VCross(Direction(e.b), Direction(e.c));
 }
 
 TVektor FootOnPlane(TVektor p, const TEbene& e) {

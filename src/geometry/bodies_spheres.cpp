@@ -30,16 +30,17 @@ TPlaneSphere PlaneSphereMeeting(const TEbene& e, const TKugel& k, PlaneSphereRel
     const TVektor u = VUnit(VSub(FootOnPlane(k.m, e), k.m));
     switch (rel) {
     case PlaneSphereRel::Touching:
-        // s = r, or a circle of radius 0: the point at distance s either way.
+        // The foot of the centre, at distance s = r.
         res.touch = VAdd(k.m, VScale(u, s));
         break;
     case PlaneSphereRel::Circle:
-    case PlaneSphereRel::Halves:
         res.circle = {VAdd(k.m, VScale(u, s)), u, RootOfSquareDifference(k.r, s)};
-        // Through the centre the foot point gives no direction: the great
-        // circle's normal is the plane's own.
-        if (rel == PlaneSphereRel::Halves && VIsZero(u))
-            res.circle.n = VUnit(VCross(VUnit(e.b), VUnit(e.c)));
+        break;
+    case PlaneSphereRel::Halves:
+        // Through the centre: the great circle, its normal the plane's own
+        // (the foot point gives no direction).
+        res.s = 0;
+        res.circle = {k.m, VUnit(VCross(VUnit(e.b), VUnit(e.c))), RootOfSquareDifference(k.r, 0)};
         break;
     default:
         break;

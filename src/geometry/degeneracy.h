@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exact/sign.h"
 #include "geometry/pleobject.h"
 
 // Why an entered object is not what its type says. The page writes one
 // message line for each kind but None.
 enum class Degeneracy : unsigned char {
     None,
-    LineZeroDirection,     // parameter form: b = 0
-    LinePointsEqual,       // point form: A = B
-    PlaneNoDirections,     // parameter form: b = c = 0
-    PlaneFirstZero,        // b = 0
-    PlaneSecondZero,       // c = 0
-    PlaneDirectionsEqual,  // b = c
-    PlaneAllPointsEqual,   // point form: A = B = C
-    PlaneFirstPointsEqual, // A = B
-    PlaneLastPointsEqual,  // B = C
-    PlaneOuterPointsEqual, // A = C
-    PlaneZeroNormal,       // normal or coordinate form: a = b = c = 0
-    SphereZeroRadius,      // r = 0
+    LineZeroDirection,       // parameter form: b = 0
+    LinePointsEqual,         // point form: A = B
+    PlaneNoDirections,       // parameter form: b = c = 0
+    PlaneFirstZero,          // b = 0
+    PlaneSecondZero,         // c = 0
+    PlaneDirectionsEqual,    // b = c
+    PlaneDirectionsParallel, // b x c = 0, b != c
+    PlaneAllPointsEqual,     // point form: A = B = C
+    PlaneFirstPointsEqual,   // A = B
+    PlaneLastPointsEqual,    // B = C
+    PlaneOuterPointsEqual,   // A = C
+    PlanePointsCollinear,    // three points on one line
+    PlaneZeroNormal,         // normal or coordinate form: a = b = c = 0
+    SphereZeroRadius,        // r = 0
 };
 
 // An object after the check: why it is degenerate, and what it is then (a
@@ -30,5 +33,7 @@ struct ObjectCheck {
 };
 
 // The object with type code `code` (pleobject.h; an unknown code is the point
-// a). Throws QuadrelError when the test of a point form overflows.
-ObjectCheck CheckObject(const PleObjectValues& o, int code);
+// a), decided on the exact values of its slots (o.exact, or the rationals of
+// the values where they have none). Throws QuadrelError for a slot value
+// that is not finite.
+ObjectCheck CheckObject(const PleObjectValues& o, int code, DecisionLog* log = nullptr);

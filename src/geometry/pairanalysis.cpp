@@ -7,46 +7,47 @@
 
 namespace {
 
-PairResults Analyse(const PleBody& lo, const PleBody& hi, const PairRequest& rq) {
+PairResults Analyse(const PleBody& lo, const PleBody& hi, const PairRequest& rq, DecisionLog* log) {
     switch (lo.kind) {
     case PleObject::Point:
         switch (hi.kind) {
         case PleObject::Point:
-            return AnalysePP(lo.a, hi.a, rq);
+            return AnalysePP(lo, hi, rq, log);
         case PleObject::Line:
-            return AnalysePG(lo.a, hi.Line(), rq);
+            return AnalysePG(lo, hi, rq, log);
         case PleObject::Plane:
-            return AnalysePE(lo.a, hi.Plane(), rq);
+            return AnalysePE(lo, hi, rq, log);
         default:
-            return AnalysePK(lo.a, hi.Sphere(), rq);
+            return AnalysePK(lo, hi, rq, log);
         }
     case PleObject::Line:
         switch (hi.kind) {
         case PleObject::Line:
-            return AnalyseGG(lo.Line(), hi.Line(), rq);
+            return AnalyseGG(lo, hi, rq, log);
         case PleObject::Plane:
-            return AnalyseGE(lo.Line(), hi.Plane(), rq);
+            return AnalyseGE(lo, hi, rq, log);
         default:
-            return AnalyseGK(lo.Line(), hi.Sphere(), rq);
+            return AnalyseGK(lo, hi, rq, log);
         }
     case PleObject::Plane:
-        if (hi.kind == PleObject::Plane) return AnalyseEE(lo.Plane(), hi.Plane(), rq);
-        return AnalyseEK(lo.Plane(), hi.Sphere(), rq);
+        if (hi.kind == PleObject::Plane) return AnalyseEE(lo, hi, rq, log);
+        return AnalyseEK(lo, hi, rq, log);
     default:
-        return AnalyseKK(lo.Sphere(), hi.Sphere(), rq);
+        return AnalyseKK(lo, hi, rq, log);
     }
 }
 
 } // namespace
 
-PairAnalysis AnalysePair(const PleBody& o1, const PleBody& o2, const PairRequest& request) {
+PairAnalysis AnalysePair(const PleBody& o1, const PleBody& o2, const PairRequest& request,
+                         DecisionLog* log) {
     const KeepFloatFlags keep;
     ClearFloatFlags();
     PairAnalysis a;
     a.objects[0] = o1;
     a.objects[1] = o2;
     a.swapped = o1.kind > o2.kind;
-    a.pair = a.swapped ? Analyse(o2, o1, request) : Analyse(o1, o2, request);
+    a.pair = a.swapped ? Analyse(o2, o1, request, log) : Analyse(o1, o2, request, log);
     SettleValue(a);
     a.errorFlags = ErrorFlags();
     return a;

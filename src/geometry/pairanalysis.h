@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/records.h"
+#include "exact/sign.h"
 #include "geometry/bodies.h"
 #include "geometry/pleobject.h"
 #include "geometry/relations.h"
@@ -172,6 +173,10 @@ struct PairAnalysis {
     PairResults pair;
 };
 
-// The analysis of (o1, o2). Never throws, and leaves the floating-point
-// status flags as it found them: the errors of its arithmetic are errorFlags.
-PairAnalysis AnalysePair(const PleBody& o1, const PleBody& o2, const PairRequest& request);
+// The analysis of (o1, o2): the relation decided exactly on their exact
+// slots (predicates.h), the results constructed in extended arithmetic; a
+// quantity the decision found to be 0 is 0. Never throws, and leaves the
+// floating-point status flags as it found them: the errors of its arithmetic
+// are errorFlags. The log, when given, counts the decisions.
+PairAnalysis AnalysePair(const PleBody& o1, const PleBody& o2, const PairRequest& request,
+                         DecisionLog* log = nullptr);

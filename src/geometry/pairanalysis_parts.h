@@ -6,13 +6,25 @@
 // The ten pair analyses behind AnalysePair, first object first. Each decides
 // the relation with the predicates and then constructs what the request asks.
 
-PointPointPair AnalysePP(TVektor p1, TVektor p2, const PairRequest& rq);
-PointLinePair AnalysePG(TVektor p, const TGerade& g, const PairRequest& rq);
-PointPlanePair AnalysePE(TVektor p, const TEbene& e, const PairRequest& rq);
-LineLinePair AnalyseGG(const TGerade& g1, const TGerade& g2, const PairRequest& rq);
-LinePlanePair AnalyseGE(const TGerade& g, const TEbene& e, const PairRequest& rq);
-PlanePlanePair AnalyseEE(const TEbene& e1, const TEbene& e2, const PairRequest& rq);
-PointSpherePair AnalysePK(TVektor p, const TKugel& k, const PairRequest& rq);
-LineSpherePair AnalyseGK(const TGerade& g, const TKugel& k, const PairRequest& rq);
-PlaneSpherePair AnalyseEK(const TEbene& e, const TKugel& k, const PairRequest& rq);
-SphereSpherePair AnalyseKK(const TKugel& k1, const TKugel& k2, const PairRequest& rq);
+// The bodies are of the kinds the names say (P point, G line, E plane, K
+// sphere); the log counts the decisions (predicates.h).
+PointPointPair AnalysePP(const PleBody& p1, const PleBody& p2, const PairRequest& rq,
+                         DecisionLog* log);
+PointLinePair AnalysePG(const PleBody& p, const PleBody& g, const PairRequest& rq,
+                        DecisionLog* log);
+PointPlanePair AnalysePE(const PleBody& p, const PleBody& e, const PairRequest& rq,
+                         DecisionLog* log);
+LineLinePair AnalyseGG(const PleBody& g1, const PleBody& g2, const PairRequest& rq,
+                       DecisionLog* log);
+LinePlanePair AnalyseGE(const PleBody& g, const PleBody& e, const PairRequest& rq,
+                        DecisionLog* log);
+PlanePlanePair AnalyseEE(const PleBody& e1, const PleBody& e2, const PairRequest& rq,
+                         DecisionLog* log);
+PointSpherePair AnalysePK(const PleBody& p, const PleBody& k, const PairRequest& rq,
+                          DecisionLog* log);
+LineSpherePair AnalyseGK(const PleBody& g, const PleBody& k, const PairRequest& rq,
+                         DecisionLog* log);
+PlaneSpherePair AnalyseEK(const PleBody& e, const PleBody& k, const PairRequest& rq,
+                          DecisionLog* log);
+SphereSpherePair AnalyseKK(const PleBody& k1, const PleBody& k2, const PairRequest& rq,
+                           DecisionLog* log);

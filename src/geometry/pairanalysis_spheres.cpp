@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
+#include "core/vektor.h"
+#include "geometry/exactresults.h"
 #include "geometry/pairanalysis_parts.h"
 #include "geometry/predicates.h"
 #include "geometry/sphereformulas.h"
@@ -16,64 +18,101 @@ std::optional<SphereMeasures> MeasuresOf(const TKugel& k, const PairRequest& rq)
 
 } // namespace
 
-PointSpherePair AnalysePK(TVektor p, const TKugel& k, const PairRequest& rq) {
+PointSpherePair AnalysePK(const PleBody& pb, const PleBody& kb, const PairRequest& rq,
+                          DecisionLog* log) {
     PointSpherePair r;
-    r.p = p;
-    r.k = k;
+    const TVektor p = r.p = pb.a;
+    const TKugel k = r.k = kb.Sphere();
     r.measures = MeasuresOf(k, rq);
-    r.relation = RelationOfPointAndSphere(p, k);
-    const Extended delta = DistPP(p, k.m) - k.r;
-    r.surfaceDistance = std::fabs(delta);
-    if (rq.distances) r.centreDistance = k.r + delta;
+    r.relation = RelationOfPointAndSphere(pb.PointRef(), kb.SphereRef(), log);
+    switch (r.relation) {
+    case PointSphereRel::Centre: // at distance 0 from the centre
+        r.surfaceDistance = std::fabs(k.r);
+        r.centreDistance = 0;
+        break;
+    case PointSphereRel::OnSurface: // at distance r
+        r.surfaceDistance = 0;
+        r.centreDistance = k.r;
+        break;
+    default: {
+        const Extended delta = DistPP(p, k.m) - k.r;
+        r.surfaceDistance = std::fabs(delta);
+        // A distance that rounds to the radius still lies off the surface.
+        if (r.surfaceDistance == 0 && k.r > 0)
+            r.surfaceDistance = ExactSurfaceDistance(pb.PointRef(), kb.SphereRef());
+        r.centreDistance = k.r + delta;
+        break;
+    }
+    }
+    if (!rq.distances) r.centreDistance = 0;
     return r;
 }
 
-LineSpherePair AnalyseGK(const TGerade& g, const TKugel& k, const PairRequest& rq) {
+LineSpherePair AnalyseGK(const PleBody& gb, const PleBody& kb, const PairRequest& rq,
+                         DecisionLog* log) {
     LineSpherePair r;
-    r.g = g;
-    r.k = k;
+    r.g = gb.Line();
+    const TGerade g = gb.ConstructionLine();
+    const TKugel k = r.k = kb.Sphere();
     r.measures = MeasuresOf(k, rq);
     if (!rq.relation) return r;
-    r.relation = RelationOfLineAndSphere(g, k);
-    r.points = PointsLineSphere(g, k, *r.relation);
+    const LineSphereRel rel = RelationOfLineAndSphere(gb.LineRef(), kb.SphereRef(), log);
+    r.relation = rel;
+    TPointPair& x = r.points;
+    x = PointsLineSphere(g, k, rel);
+    // Two intersection points that rounding made one are two.
+    if (rel == LineSphereRel::Secant && VEqual(x.p1, x.p2)) {
+        const Extended w = ExactHalfChord(gb.LineRef(), kb.SphereRef());
+        const TVektor f = FootOnLine(k.m, g);
+        const TVektor e = VUnit(g.b);
+        x = {VAdd(f, VScale(e, w)), VSub(f, VScale(e, w))};
+    }
     return r;
 }
 
-PlaneSpherePair AnalyseEK(const TEbene& e, const TKugel& k, const PairRequest& rq) {
+PlaneSpherePair AnalyseEK(const PleBody& eb, const PleBody& kb, const PairRequest& rq,
+                          DecisionLog* log) {
     PlaneSpherePair r;
-    r.e = e;
-    r.k = k;
+    r.e = eb.Plane();
+    const TEbene e = eb.ConstructionPlane();
+    const TKugel k = r.k = kb.Sphere();
     r.measures = MeasuresOf(k, rq);
     if (!rq.relation) return r;
-    const PlaneSphereRel rel = RelationOfPlaneAndSphere(e, k);
+    const PlaneSphereRel rel = RelationOfPlaneAndSphere(eb.PlaneRef(), kb.SphereRef(), log);
     r.relation = rel;
     const TPlaneSphere m = PlaneSphereMeeting(e, k, rel);
     r.circle = m.circle;
     r.touch = m.touch;
+    // A circle that rounding shrank to a point is still a circle.
+    if (rel == PlaneSphereRel::Circle && r.circle.r == 0)
+        r.circle.r = ExactCircleRadius(eb.PlaneRef(), kb.SphereRef());
     if (rel == PlaneSphereRel::Circle && r.measures) {
         // The cap on the side away from the centre has height r - s.
         const Extended h = k.r - m.s;
         PlaneSpherePair::Caps c;
-        c.area = CircleArea(m.circle);
-        c.cap1 = {CapVolume(k.r, h), CapSurface(m.circle.r, h)};
+        c.area = CircleArea(r.circle);
+        c.cap1 = {CapVolume(k.r, h), CapSurface(r.circle.r, h)};
         c.cap2 = {r.measures->volume - c.cap1.volume, r.measures->surface - c.cap1.surface};
         r.caps = c;
     }
     return r;
 }
 
-SphereSpherePair AnalyseKK(const TKugel& k1, const TKugel& k2, const PairRequest& rq) {
+SphereSpherePair AnalyseKK(const PleBody& kb1, const PleBody& kb2, const PairRequest& rq,
+                           DecisionLog* log) {
     SphereSpherePair r;
-    r.k1 = k1;
-    r.k2 = k2;
+    const TKugel k1 = r.k1 = kb1.Sphere();
+    const TKugel k2 = r.k2 = kb2.Sphere();
     r.measures1 = MeasuresOf(k1, rq);
     r.measures2 = MeasuresOf(k2, rq);
     if (!rq.relation) return r;
-    const SphereSphereRel rel = RelationOfSpheres(k1, k2);
+    const SphereSphereRel rel = RelationOfSpheres(kb1.SphereRef(), kb2.SphereRef(), log);
     r.relation = rel;
     const TSphereSphere m = SphereSphereMeeting(k1, k2, rel);
     r.circle = m.circle;
     r.touch = m.touch;
-    if (rel == SphereSphereRel::Circle) r.circleArea = CircleArea(m.circle);
+    if (rel == SphereSphereRel::Circle && r.circle.r == 0)
+        r.circle.r = ExactCircleRadius(kb1.SphereRef(), kb2.SphereRef());
+    if (rel == SphereSphereRel::Circle) r.circleArea = CircleArea(r.circle);
     return r;
 }

@@ -1,157 +1,231 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/predicates.h"
 
-#include <cmath>
+#include "exact/vec3.h"
+#include "exact/vectorpredicates.h"
 
-#include "core/fpcheck.h"
-#include "core/realfuncs.h"
-#include "core/vektor.h"
-#include "geometry/bodies.h"
-
-// Each decision is an exact comparison of values computed in the order of
-// the formulas. A pair parallel only up to rounding counts as meeting.
-
-bool IsZeroDirection(TVektor b) {
-    return VIsZero(b);
-}
-
-bool EqualDirections(TVektor b, TVektor c) {
-    return VEqual(b, c);
-}
-
-bool IsZeroNormal(Extended a, Extended b, Extended c) {
-    return a == 0 && b == 0 && c == 0;
-}
-
-bool IsZeroRadius(Extended r) {
-    return r == 0;
-}
-
-bool SameFormPoints(TVektor a, TVektor d1, TVektor d2) {
-    // a - d is the point mirrored at a: equal for equal offsets, and a - d
-    // equals a where d is too small to move a. Subtraction can only overflow.
-    const TVektor p = CheckedResult([&] { return VSub(a, d1); });
-    const TVektor q = CheckedResult([&] { return VSub(a, d2); });
-    return VEqual(p, q);
-}
-
-PointPointRel RelationOfPoints(TVektor p, TVektor q) {
-    return DistPP(p, q) == 0 ? PointPointRel::Equal : PointPointRel::Apart;
-}
-
-PointLineRel RelationOfPointAndLine(TVektor p, const TGerade& g) {
-    return DistPG(p, g) == 0 ? PointLineRel::On : PointLineRel::Off;
-}
-
-PointPlaneRel RelationOfPointAndPlane(TVektor p, const TEbene& e) {
-    return SignedDistPE(p, e) == 0 ? PointPlaneRel::On : PointPlaneRel::Off;
-}
-
-OriginSide SideOfOrigin(TVektor p, const TEbene& e) {
-    const Extended s = SignedDistPE(p, e);
-    const Extended s0 = SignedDistPE(ZeroVektor, e);
-    if ((s > 0 && s0 > 0) || (s < 0 && s0 < 0)) return OriginSide::Same;
-    return s0 != 0 ? OriginSide::Other : OriginSide::OriginOnPlane;
-}
-
-LineLineRel RelationOfLines(const TGerade& g1, const TGerade& g2) {
-    const TVektor w = VCross(g1.b, g2.b);
-    if (VIsZero(w)) return DistPG(g1.a, g2) == 0 ? LineLineRel::Identical : LineLineRel::Parallel;
-    return VDot(VSub(g2.a, g1.a), w) == 0 ? LineLineRel::Intersecting : LineLineRel::Skew;
-}
-
-LinePlaneRel RelationOfLineAndPlane(const TGerade& g, const TEbene& e) {
-    const Extended s0 = SignedDistPE(g.a, e);
-    const Extended s1 = SignedDistPE(VAdd(g.a, g.b), e);
-    if (s1 != s0) return LinePlaneRel::Intersecting;
-    return s0 == 0 ? LinePlaneRel::InPlane : LinePlaneRel::Parallel;
-}
-
-PlanePlaneRel RelationOfPlanes(const TEbene& e1, const TEbene& e2) {
-    const Extended s0 = SignedDistPE(e1.a, e2);
-    const Extended s1 = SignedDistPE(VAdd(e1.a, e1.b), e2);
-    const Extended s2 = SignedDistPE(VAdd(e1.a, e1.c), e2);
-    if (s0 != s1 || s0 != s2) return PlanePlaneRel::Intersecting;
-    return s0 == 0 ? PlanePlaneRel::Identical : PlanePlaneRel::Parallel;
-}
+// Each decision is the sign of a polynomial in the exact slots, written once
+// for the filter's numbers and for rationals (exact/sign.h): no tolerance,
+// and no rounded normal or distance in between.
 
 namespace {
 
-// The shared classification of delta = d - r for a distance d of the centre.
-// The tests on (delta = 0), inside (< 0), outside (> 0), centre (delta = -r)
-// are applied in that order and a later true test overrides an earlier one,
-// so they are asked here from the last to the first.
-enum class SphereDistance { On, Inside, Outside, Centre };
+// n.(p - a), n = b x c: 0 on the plane, its sign the side of p.
+template <class T>
+T PlaneSide(const Vec3<T>& p, const Vec3<T>& a, const Vec3<T>& b, const Vec3<T>& c) {
+    return Triple(p - a, b, c);
+}
 
-SphereDistance ClassifySphere(Extended d, Extended r) {
-    const Extended delta = d - r;
-    if (delta == -r) return SphereDistance::Centre;
-    if (delta > 0) return SphereDistance::Outside;
-    return delta < 0 ? SphereDistance::Inside : SphereDistance::On;
+// n.(0 - a): the side of the origin.
+template <class T> T OriginSidePoly(const Vec3<T>& a, const Vec3<T>& b, const Vec3<T>& c) {
+    return T(-Triple(a, b, c));
+}
+
+// (p - a) x b: 0 for p on the line.
+template <class T> Vec3<T> OffLine(const Vec3<T>& p, const Vec3<T>& a, const Vec3<T>& b) {
+    return Cross(p - a, b);
+}
+
+// (a2 - a1).(b1 x b2): 0 for two lines in one plane.
+template <class T>
+T Skew(const Vec3<T>& a1, const Vec3<T>& b1, const Vec3<T>& a2, const Vec3<T>& b2) {
+    return Triple(a2 - a1, b1, b2);
+}
+
+// n.d: 0 for a direction along the plane.
+template <class T> T Across(const Vec3<T>& d, const Vec3<T>& b, const Vec3<T>& c) {
+    return Triple(d, b, c);
+}
+
+// n1 x n2
+template <class T>
+Vec3<T> NormalsCross(const Vec3<T>& b1, const Vec3<T>& c1, const Vec3<T>& b2, const Vec3<T>& c2) {
+    return Cross(Cross(b1, c1), Cross(b2, c2));
+}
+
+// n1.n2
+template <class T>
+T NormalsDot(const Vec3<T>& b1, const Vec3<T>& c1, const Vec3<T>& b2, const Vec3<T>& c2) {
+    return Dot(Cross(b1, c1), Cross(b2, c2));
+}
+
+// d x n: 0 for a direction along the normal.
+template <class T> Vec3<T> AlongNormal(const Vec3<T>& d, const Vec3<T>& b, const Vec3<T>& c) {
+    return Cross(d, Cross(b, c));
+}
+
+// |p - m|^2 - r^2
+template <class T> T PointSphere(const Vec3<T>& p, const Vec3<T>& m, const T& r) {
+    return T(SquaredLength(p - m) - Square(r));
+}
+
+// |b x (m - a)|^2 - r^2 |b|^2: the squared distance of m from the line
+// against r^2, times |b|^2.
+template <class T> T LineSphere(const Vec3<T>& a, const Vec3<T>& b, const Vec3<T>& m, const T& r) {
+    return T(SquaredLength(Cross(b, m - a)) - T(Square(r) * SquaredLength(b)));
+}
+
+// (n.(m - a))^2 - r^2 |n|^2: the same for the plane, times |n|^2.
+template <class T>
+T PlaneSphere(const Vec3<T>& a, const Vec3<T>& b, const Vec3<T>& c, const Vec3<T>& m, const T& r) {
+    return T(Square(PlaneSide(m, a, b, c)) - T(Square(r) * SquaredLength(Cross(b, c))));
+}
+
+// |m1 - m2|^2 - (r1 + r2)^2 and |m1 - m2|^2 - (r1 - r2)^2
+template <class T> T BeyondSum(const Vec3<T>& m1, const T& r1, const Vec3<T>& m2, const T& r2) {
+    return T(SquaredLength(m1 - m2) - Square(T(r1 + r2)));
+}
+template <class T>
+T BeyondDifference(const Vec3<T>& m1, const T& r1, const Vec3<T>& m2, const T& r2) {
+    return T(SquaredLength(m1 - m2) - Square(T(r1 - r2)));
+}
+
+template <class T> T Sum(const T& a, const T& b) {
+    return T(a + b);
+}
+
+int SideOf(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log) {
+    return Sign(
+        log, [](const auto&... v) { return PlaneSide(v...); }, p, e.a, e.b, e.c);
+}
+
+bool OnLine(const ExactVec3& p, ExactLineRef g, DecisionLog* log) {
+    return IsZero(
+        log, [](const auto&... v) { return OffLine(v...); }, p, g.a, g.b);
 }
 
 } // namespace
 
-PointSphereRel RelationOfPointAndSphere(TVektor p, const TKugel& k) {
-    switch (ClassifySphere(DistPP(p, k.m), k.r)) {
-    case SphereDistance::Centre:
-        return PointSphereRel::Centre;
-    case SphereDistance::Outside:
-        return PointSphereRel::Outside;
-    case SphereDistance::Inside:
-        return PointSphereRel::Inside;
-    default:
-        return PointSphereRel::OnSurface;
-    }
+bool IsZeroDirection(const ExactVec3& b) {
+    return IsZeroVector(b);
 }
 
-LineSphereRel RelationOfLineAndSphere(const TGerade& g, const TKugel& k) {
-    switch (ClassifySphere(DistPG(k.m, g), k.r)) {
-    case SphereDistance::Centre:
-        return LineSphereRel::ThroughCentre;
-    case SphereDistance::Outside:
-        return LineSphereRel::Apart;
-    case SphereDistance::Inside:
-        return LineSphereRel::Secant;
-    default:
-        return LineSphereRel::Tangent;
-    }
+bool EqualDirections(const ExactVec3& b, const ExactVec3& c) {
+    return AreEqual(b, c);
 }
 
-PlaneSphereRel RelationOfPlaneAndSphere(const TEbene& e, const TKugel& k) {
-    const Extended s = std::fabs(SignedDistPE(k.m, e));
-    if (s > k.r) return PlaneSphereRel::Apart;
-    if (s == k.r) return PlaneSphereRel::Touching;
-    // A distance too small to change the radius counts as through the centre.
-    if (k.r - s == k.r) return PlaneSphereRel::Halves;
-    return RootOfSquareDifference(k.r, s) == 0 ? PlaneSphereRel::Touching : PlaneSphereRel::Circle;
+bool ParallelDirections(const ExactVec3& b, const ExactVec3& c, DecisionLog* log) {
+    return AreParallel(b, c, log);
 }
 
-SphereSphereRel RelationOfSpheres(const TKugel& k1, const TKugel& k2) {
-    const Extended r1 = k1.r;
-    const Extended r2 = k2.r;
-    if (VEqual(k1.m, k2.m)) {
-        if (r1 == r2) return SphereSphereRel::Identical;
-        return r1 < r2 ? SphereSphereRel::ConcentricInside1 : SphereSphereRel::ConcentricInside2;
+bool IsZeroNormal(const ExactReal& a, const ExactReal& b, const ExactReal& c) {
+    return SignOf(a) == 0 && SignOf(b) == 0 && SignOf(c) == 0;
+}
+
+bool IsZeroRadius(const ExactReal& r) {
+    return SignOf(r) == 0;
+}
+
+PointPointRel RelationOfPoints(const ExactVec3& p, const ExactVec3& q) {
+    return AreEqual(p, q) ? PointPointRel::Equal : PointPointRel::Apart;
+}
+
+PointLineRel RelationOfPointAndLine(const ExactVec3& p, ExactLineRef g, DecisionLog* log) {
+    return OnLine(p, g, log) ? PointLineRel::On : PointLineRel::Off;
+}
+
+PointPlaneRel RelationOfPointAndPlane(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log) {
+    return SideOf(p, e, log) == 0 ? PointPlaneRel::On : PointPlaneRel::Off;
+}
+
+OriginSide SideOfOrigin(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log) {
+    const int s = SideOf(p, e, log);
+    const int s0 = Sign(
+        log, [](const auto&... v) { return OriginSidePoly(v...); }, e.a, e.b, e.c);
+    if (s != 0 && s == s0) return OriginSide::Same;
+    return s0 != 0 ? OriginSide::Other : OriginSide::OriginOnPlane;
+}
+
+LineLineRel RelationOfLines(ExactLineRef g1, ExactLineRef g2, DecisionLog* log) {
+    if (AreParallel(g1.b, g2.b, log))
+        return OnLine(g1.a, g2, log) ? LineLineRel::Identical : LineLineRel::Parallel;
+    const int s = Sign(
+        log, [](const auto&... v) { return Skew(v...); }, g1.a, g1.b, g2.a, g2.b);
+    return s == 0 ? LineLineRel::Intersecting : LineLineRel::Skew;
+}
+
+LinePlaneRel RelationOfLineAndPlane(ExactLineRef g, ExactPlaneRef e, DecisionLog* log) {
+    const int across = Sign(
+        log, [](const auto&... v) { return Across(v...); }, g.b, e.b, e.c);
+    if (across != 0) return LinePlaneRel::Intersecting;
+    return SideOf(g.a, e, log) == 0 ? LinePlaneRel::InPlane : LinePlaneRel::Parallel;
+}
+
+PlanePlaneRel RelationOfPlanes(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log) {
+    const bool parallel = IsZero(
+        log, [](const auto&... v) { return NormalsCross(v...); }, e1.b, e1.c, e2.b, e2.c);
+    if (!parallel) return PlanePlaneRel::Intersecting;
+    return SideOf(e1.a, e2, log) == 0 ? PlanePlaneRel::Identical : PlanePlaneRel::Parallel;
+}
+
+PointSphereRel RelationOfPointAndSphere(const ExactVec3& p, ExactSphereRef k, DecisionLog* log) {
+    if (AreEqual(p, k.m)) return PointSphereRel::Centre;
+    if (SignOf(k.r) < 0) return PointSphereRel::Outside;
+    const int s = Sign(
+        log, [](const auto&... v) { return PointSphere(v...); }, p, k.m, k.r);
+    if (s == 0) return PointSphereRel::OnSurface;
+    return s < 0 ? PointSphereRel::Inside : PointSphereRel::Outside;
+}
+
+LineSphereRel RelationOfLineAndSphere(ExactLineRef g, ExactSphereRef k, DecisionLog* log) {
+    if (OnLine(k.m, g, log)) return LineSphereRel::ThroughCentre;
+    if (SignOf(k.r) < 0) return LineSphereRel::Apart;
+    const int s = Sign(
+        log, [](const auto&... v) { return LineSphere(v...); }, g.a, g.b, k.m, k.r);
+    if (s == 0) return LineSphereRel::Tangent;
+    return s < 0 ? LineSphereRel::Secant : LineSphereRel::Apart;
+}
+
+PlaneSphereRel RelationOfPlaneAndSphere(ExactPlaneRef e, ExactSphereRef k, DecisionLog* log) {
+    if (SignOf(k.r) < 0) return PlaneSphereRel::Apart;
+    if (SideOf(k.m, e, log) == 0) return PlaneSphereRel::Halves;
+    const int s = Sign(
+        log, [](const auto&... v) { return PlaneSphere(v...); }, e.a, e.b, e.c, k.m, k.r);
+    if (s == 0) return PlaneSphereRel::Touching;
+    return s < 0 ? PlaneSphereRel::Circle : PlaneSphereRel::Apart;
+}
+
+SphereSphereRel RelationOfSpheres(ExactSphereRef k1, ExactSphereRef k2, DecisionLog* log) {
+    const int order = Compare(k1.r, k2.r); // r1 - r2
+    if (AreEqual(k1.m, k2.m)) {
+        if (order == 0) return SphereSphereRel::Identical;
+        return order < 0 ? SphereSphereRel::ConcentricInside1 : SphereSphereRel::ConcentricInside2;
     }
-    const Extended d = DistPP(k1.m, k2.m);
-    const Extended diff = std::fabs(r1 - r2);
-    if (d > r1 + r2) return SphereSphereRel::Apart;
-    if (d == r1 + r2) return SphereSphereRel::TouchingOutside;
-    if (d == diff)
-        return r1 <= r2 ? SphereSphereRel::TouchingInside1 : SphereSphereRel::TouchingInside2;
-    if (d < diff) return r1 < r2 ? SphereSphereRel::Inside1 : SphereSphereRel::Inside2;
+    // The centres differ, d > 0: beyond a negative sum of the radii.
+    const int sum = Sign(
+        log, [](const auto&... v) { return Sum(v...); }, k1.r, k2.r);
+    const int outside = sum < 0 ? 1
+                                : Sign(
+                                      log, [](const auto&... v) { return BeyondSum(v...); }, k1.m,
+                                      k1.r, k2.m, k2.r);
+    if (outside > 0) return SphereSphereRel::Apart;
+    if (outside == 0) return SphereSphereRel::TouchingOutside;
+    const int inside = Sign(
+        log, [](const auto&... v) { return BeyondDifference(v...); }, k1.m, k1.r, k2.m, k2.r);
+    if (inside == 0)
+        return order <= 0 ? SphereSphereRel::TouchingInside1 : SphereSphereRel::TouchingInside2;
+    if (inside < 0) return order < 0 ? SphereSphereRel::Inside1 : SphereSphereRel::Inside2;
     return SphereSphereRel::Circle;
 }
 
-bool LinesPerpendicular(const TGerade& g1, const TGerade& g2) {
-    return AngleLineLine(g1, g2) == kPi / 2;
+PlaneCutChoice CutChoiceOfPlanes(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log) {
+    PlaneCutChoice c;
+    c.alongB = RelationOfLineAndPlane({e1.a, e1.b}, e2, log);
+    c.alongC = RelationOfLineAndPlane({e1.a, e1.c}, e2, log);
+    c.pointInSecond = SideOf(e1.a, e2, log) == 0;
+    return c;
 }
 
-bool LinePerpendicularToPlane(const TGerade& g, const TEbene& e) {
-    return AngleLinePlane(g, e) == kPi / 2;
+bool LinesPerpendicular(ExactLineRef g1, ExactLineRef g2, DecisionLog* log) {
+    return AreOrthogonal(g1.b, g2.b, log);
 }
 
-bool PlanesPerpendicular(const TEbene& e1, const TEbene& e2) {
-    return AnglePlanePlane(e1, e2) == kPi / 2;
+bool LinePerpendicularToPlane(ExactLineRef g, ExactPlaneRef e, DecisionLog* log) {
+    return IsZero(
+        log, [](const auto&... v) { return AlongNormal(v...); }, g.b, e.b, e.c);
+}
+
+bool PlanesPerpendicular(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log) {
+    return Sign(
+               log, [](const auto&... v) { return NormalsDot(v...); }, e1.b, e1.c, e2.b, e2.c) == 0;
 }

@@ -1,42 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/records.h"
+#include "exact/exactreal.h"
+#include "exact/sign.h"
+#include "geometry/pleobject.h"
 #include "geometry/relations.h"
 
 // The decisions of the geometry page, one predicate each. Every branch of the
 // pair analysis and of the degeneracy check is taken on one of these, apart
 // from the constructions (bodies.h) that compute the numbers of the branch;
 // so the way a decision is made can change here without touching a dispatch.
-// They compare Extended values exactly, without a tolerance.
+//
+// Each decides on the exact values of the objects' slots (pleobject.h): the
+// sign of a polynomial in them (n = b x c the normal of a plane), filtered
+// and then exact (exact/sign.h). The log, when given, counts how each sign
+// was found (tests and the benchmark pass one).
 
 // --- single objects (the degeneracy check) ----------------------------------
 
-bool IsZeroDirection(TVektor b);                       // all components 0 (also -0)
-bool EqualDirections(TVektor b, TVektor c);            // the same vector
-bool IsZeroNormal(Extended a, Extended b, Extended c); // coordinate form a*x + b*y + c*z = d
-bool IsZeroRadius(Extended r);
-// The points a + d1 and a + d2 of a point form, which stores a = A and the
-// offsets d = B - A, are one point. Throws QuadrelError when a - d overflows
-// (or an error flag is already set).
-bool SameFormPoints(TVektor a, TVektor d1, TVektor d2);
+bool IsZeroDirection(const ExactVec3& b);                     // all components 0
+bool EqualDirections(const ExactVec3& b, const ExactVec3& c); // the same vector
+// b x c = 0: two directions that span no plane.
+bool ParallelDirections(const ExactVec3& b, const ExactVec3& c, DecisionLog* log = nullptr);
+// The coordinate form a*x + b*y + c*z = d has no normal.
+bool IsZeroNormal(const ExactReal& a, const ExactReal& b, const ExactReal& c);
+bool IsZeroRadius(const ExactReal& r);
 
 // --- pairs ------------------------------------------------------------------
 
-PointPointRel RelationOfPoints(TVektor p, TVektor q);
-PointLineRel RelationOfPointAndLine(TVektor p, const TGerade& g);
-PointPlaneRel RelationOfPointAndPlane(TVektor p, const TEbene& e);
-OriginSide SideOfOrigin(TVektor p, const TEbene& e); // for p off e
-LineLineRel RelationOfLines(const TGerade& g1, const TGerade& g2);
-LinePlaneRel RelationOfLineAndPlane(const TGerade& g, const TEbene& e);
-PlanePlaneRel RelationOfPlanes(const TEbene& e1, const TEbene& e2);
-PointSphereRel RelationOfPointAndSphere(TVektor p, const TKugel& k);
-LineSphereRel RelationOfLineAndSphere(const TGerade& g, const TKugel& k);
-PlaneSphereRel RelationOfPlaneAndSphere(const TEbene& e, const TKugel& k);
-SphereSphereRel RelationOfSpheres(const TKugel& k1, const TKugel& k2);
+PointPointRel RelationOfPoints(const ExactVec3& p, const ExactVec3& q);
+// (p - a) x b = 0
+PointLineRel RelationOfPointAndLine(const ExactVec3& p, ExactLineRef g, DecisionLog* log = nullptr);
+// n.(p - a) = 0
+PointPlaneRel RelationOfPointAndPlane(const ExactVec3& p, ExactPlaneRef e,
+                                      DecisionLog* log = nullptr);
+// For p off e: the signs of n.(p - a) and n.(0 - a).
+OriginSide SideOfOrigin(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log = nullptr);
+// b1 x b2 = 0: identical when also (a1 - a2) x b2 = 0, else parallel;
+// otherwise intersecting when (a2 - a1).(b1 x b2) = 0, else skew.
+LineLineRel RelationOfLines(ExactLineRef g1, ExactLineRef g2, DecisionLog* log = nullptr);
+// n.b = 0: in the plane when also n.(g.a - e.a) = 0, else parallel.
+LinePlaneRel RelationOfLineAndPlane(ExactLineRef g, ExactPlaneRef e, DecisionLog* log = nullptr);
+// n1 x n2 = 0: identical when also n2.(a1 - a2) = 0, else parallel.
+PlanePlaneRel RelationOfPlanes(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log = nullptr);
+// With d the distance of the point (the line, the plane) from the centre,
+// decided by the sign of d^2 - r^2 for r >= 0; a negative radius meets
+// nothing. The centre itself (on the line, in the plane) comes first.
+PointSphereRel RelationOfPointAndSphere(const ExactVec3& p, ExactSphereRef k,
+                                        DecisionLog* log = nullptr);
+LineSphereRel RelationOfLineAndSphere(ExactLineRef g, ExactSphereRef k, DecisionLog* log = nullptr);
+PlaneSphereRel RelationOfPlaneAndSphere(ExactPlaneRef e, ExactSphereRef k,
+                                        DecisionLog* log = nullptr);
+// d = |m1 - m2| against r1 + r2 and |r1 - r2|, in the order of the cases.
+SphereSphereRel RelationOfSpheres(ExactSphereRef k1, ExactSphereRef k2, DecisionLog* log = nullptr);
+
+// How the line of intersecting planes e1 and e2 is found (relations.h).
+PlaneCutChoice CutChoiceOfPlanes(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log = nullptr);
 
 // --- right angles: such a pair is its own mirror image ----------------------
 
-bool LinesPerpendicular(const TGerade& g1, const TGerade& g2);
-bool LinePerpendicularToPlane(const TGerade& g, const TEbene& e); // g meets e
-bool PlanesPerpendicular(const TEbene& e1, const TEbene& e2);
+bool LinesPerpendicular(ExactLineRef g1, ExactLineRef g2, DecisionLog* log = nullptr); // b1.b2 = 0
+// b x n = 0, for a line that meets the plane.
+bool LinePerpendicularToPlane(ExactLineRef g, ExactPlaneRef e, DecisionLog* log = nullptr);
+bool PlanesPerpendicular(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log = nullptr);

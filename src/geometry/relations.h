@@ -29,3 +29,12 @@ enum class SphereSphereRel : unsigned char {
 
 // Where a point off a plane lies, seen from the origin.
 enum class OriginSide : unsigned char { Same, Other, OriginOnPlane };
+
+// How the line of two intersecting planes is found along the first plane's
+// directions (IntersectPlanePlane): the lines (a1, b1) and (a1, c1) against
+// the second plane, and whether a1 lies in it.
+struct PlaneCutChoice {
+    LinePlaneRel alongB = LinePlaneRel::Intersecting;
+    LinePlaneRel alongC = LinePlaneRel::Intersecting;
+    bool pointInSecond = false;
+};

@@ -12,7 +12,7 @@ namespace {
 
 // One object of the pair with its roles and label.
 struct Side {
-    const PleBody& object;
+    const PleShape& object;
     ViewRole role;
     ViewRole mirrorRole;
     std::string label;
@@ -59,7 +59,7 @@ public:
     }
 
     // The mirror image of side s, kept for after the results.
-    void Mirror(const Side& s, const PleBody& image) {
+    void Mirror(const Side& s, const PleShape& image) {
         ViewItem it;
         it.role = s.mirrorRole;
         it.result = ViewResult::MirrorImage;
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    static void Fill(ViewItem& it, const PleBody& o) {
+    static void Fill(ViewItem& it, const PleShape& o) {
         static const ViewShape kShapes[] = {ViewShape::Point, ViewShape::Line, ViewShape::Plane,
                                             ViewShape::Sphere};
         it.shape = kShapes[static_cast<int>(o.kind)];
@@ -193,7 +193,7 @@ private:
     const Side& hi_;
 };
 
-std::string Letter(const PleBody& o, const std::string& sphereLetter) {
+std::string Letter(const PleShape& o, const std::string& sphereLetter) {
     static const char* const kLetters[3] = {"P", "G", "E"};
     return o.kind == PleObject::Sphere ? sphereLetter : kLetters[static_cast<int>(o.kind)];
 }

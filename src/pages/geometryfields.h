@@ -33,11 +33,17 @@ struct PleObjectWrites {
 using PleEditWrites = std::array<PleObjectWrites, 2>;
 
 // Reads the edits of object 1 by type code kind1 and of object 2 by kind2
-// into the slots; only flagged fields are evaluated, the formulas in
-// `unit`. Before start-up is done no edit is read and all flags are cleared.
-// Clears the floating-point flags first.
+// into the slots, the formulas' angles in `unit`; only flagged fields are
+// evaluated. Each slot keeps beside its value the exact value it stands for
+// (PleObjectState::exact). Before start-up is done no edit is read and all
+// flags are cleared. Clears the floating-point flags first.
 void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
                    bool startupDone, AngleUnit unit = AngleUnit::Radians);
+
+// The coordinate form of the plane of the slots a, b, c into the
+// coefficients (PlaneNormalForm). Throws QuadrelError on overflow; the
+// coefficients then stay as they were.
+void PleStoreCoordinateForm(PleObjectState& o);
 
 // The texts that show the slots in the forms of kind1 and kind2. Throws
 // QuadrelError on overflow (e.g. the volume of a huge radius).

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "core/anglefield.h"
 #include "core/error.h"
 #include "core/fpcheck.h"
 #include "core/vektor.h"
+#include "exact/coordplane.h"
 #include "pages/geometryfields.h"
 #include "pages/spherequantity.h"
 
@@ -11,39 +16,70 @@
 namespace {
 
 // The reading below needs no clearing of its own: the reading functions
-// start from clear flags, and FormulaValue returns only with the error flags
-// clear (it clears and tests every step).
-
+// start from clear flags, and the parser returns only with the error flags
+// clear (it clears and tests every step). Each field read gives its value
+// and, beside it, the exact value the text stands for (ExactFieldValue).
 // An error of a field names it as PleFieldNumber does; `first` is the number
 // of the object's field 0.
 
+// The exact value of a vector slot as it stands, to change in part; built
+// in its shared place (a move of a rational costs as much as a copy).
+std::shared_ptr<ExactVec3> ExactToChange(const TVektorInput& v, const ExactVectorSlot& slot) {
+    return std::make_shared<ExactVec3>(*ExactSlotFor(v.value, slot));
+}
+
+// Evaluates the flagged fields of vector group `group`, x then y then z,
+// clearing each flag after success. On an error the failing field keeps its
+// flag and value, later ones are not read, and the error propagates.
+void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, ExactVectorSlot& slot,
+                AngleUnit unit, int first, int group) {
+    if (!AnyFlag(v)) return;
+    // All three read anew: nothing of the old one is kept.
+    const std::shared_ptr<ExactVec3> x = v.changedX && v.changedY && v.changedZ
+                                             ? std::make_shared<ExactVec3>()
+                                             : ExactToChange(v, slot);
+    try {
+        for (int i = 0; i < 3; ++i) {
+            if (!ChangedFlag(v, i)) continue;
+            ExactReal r =
+                InField(first + 3 * group + i, [&] { return ExactFieldValue(t[i], unit); });
+            Component(v.value, i) = r.value;
+            SetCoordinate(*x, i, std::move(r));
+            ChangedFlag(v, i) = false;
+        }
+    } catch (...) {
+        slot = x;
+        throw;
+    }
+    slot = x;
+}
+
+void ReadValue(const std::string& text, TValueInput& v, ExactNumberSlot& slot, AngleUnit unit,
+               int field) {
+    if (!v.changed) return;
+    ExactReal r = InField(field, [&] { return ExactFieldValue(text, unit); });
+    v.value = r.value;
+    slot = MakeExactSlot(std::move(r));
+    v.changed = false;
+}
+
 // Point form: the point's component i and, behind it, the component of the
-// other point (group bGroup), stored as the difference to the first. aKnown:
-// component i of a has been read from textA already (it is not evaluated twice).
+// other point (group bGroup), stored as the difference to the first (exactly
+// B - A beside it). aKnown: component i of a has been read from textA
+// already (it is not evaluated twice).
 void ReadPointComponent(const std::array<std::string, 3>& textA,
-                        const std::array<std::string, 3>& textB, int i, bool aKnown,
-                        TVektorInput& a, TVektorInput& b, AngleUnit unit, int first, int bGroup) {
-    const Extended na = aKnown ? Component(a.value, i)
-                               : InField(first + i, [&] { return FormulaValue(textA[i], unit); });
-    const Extended nb =
-        InField(first + 3 * bGroup + i, [&] { return FormulaValue(textB[i], unit); });
-    const Extended diff = CheckedResult([&] { return nb - na; });
-    Component(a.value, i) = na;
-    Component(b.value, i) = diff;
-}
-
-void StoreNormalForm(PleObjectState& o) {
-    const TKoordForm k =
-        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
-    o.k[0].value = k.n.x;
-    o.k[1].value = k.n.y;
-    o.k[2].value = k.n.z;
-    o.k[3].value = k.d;
-}
-
-void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, AngleUnit unit, int first,
-                int group) {
-    ReadVektorFields(t, v, first + 3 * group, unit);
+                        const std::array<std::string, 3>& textB, int i, bool aKnown, AngleUnit unit,
+                        int first, int bGroup, TVektorInput& a, ExactVec3& ea, TVektorInput& b,
+                        ExactVec3& eb) {
+    ExactReal na = aKnown ? Coordinate(ea, i)
+                          : InField(first + i, [&] { return ExactFieldValue(textA[i], unit); });
+    const ExactReal nb =
+        InField(first + 3 * bGroup + i, [&] { return ExactFieldValue(textB[i], unit); });
+    ExactReal diff = CheckedResult([&] { return nb - na; });
+    Component(a.value, i) = na.value;
+    Component(b.value, i) = diff.value;
+    SetCoordinate(eb, i, std::move(diff));
+    if (!aKnown) SetCoordinate(ea, i, std::move(na));
 }
 
 // Points A, B (and C for a plane) into a and the differences b = B - A, c = C - A.
@@ -51,49 +87,80 @@ void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, Angle
                    int first) {
     bool changed = false;
     bool aRead[3] = {false, false, false};
-    for (int i = 0; i < 3; ++i)
-        if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
-            ReadPointComponent(t.a, t.b, i, false, o.a, o.b, unit, first, 1);
-            aRead[i] = changed = true;
-        }
-    if (plane)
+    if (!AnyFlag(o.a) && !AnyFlag(o.b) && !(plane && AnyFlag(o.c))) return;
+    const std::shared_ptr<ExactVec3> ea = ExactToChange(o.a, o.exact.a);
+    const std::shared_ptr<ExactVec3> eb = ExactToChange(o.b, o.exact.b);
+    const std::shared_ptr<ExactVec3> ec = plane ? ExactToChange(o.c, o.exact.c) : nullptr;
+    // What is read is kept, also when a later field fails.
+    const auto store = [&] {
+        o.exact.a = ea;
+        o.exact.b = eb;
+        if (plane) o.exact.c = ec;
+    };
+    try {
         for (int i = 0; i < 3; ++i)
-            if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
-                ReadPointComponent(t.a, t.c, i, aRead[i], o.a, o.c, unit, first, 2);
-                changed = true;
+            if (ChangedFlag(o.a, i) || ChangedFlag(o.b, i)) {
+                ReadPointComponent(t.a, t.b, i, false, unit, first, 1, o.a, *ea, o.b, *eb);
+                aRead[i] = changed = true;
             }
+        if (plane)
+            for (int i = 0; i < 3; ++i)
+                if (ChangedFlag(o.a, i) || ChangedFlag(o.c, i)) {
+                    ReadPointComponent(t.a, t.c, i, aRead[i], unit, first, 2, o.a, *ea, o.c, *ec);
+                    changed = true;
+                }
+    } catch (...) {
+        store();
+        throw;
+    }
+    store();
     SetFlags(o.a, false);
     SetFlags(o.b, false);
     if (plane) {
         SetFlags(o.c, false);
-        if (changed) StoreNormalForm(o);
+        if (changed) PleStoreCoordinateForm(o);
     }
 }
 
+// The coefficients, then the plane in parameter form: the exact one of the
+// coefficients (a point on the axis of the first coefficient that is not 0),
+// its values computed as CoordToParamForm computes them; three zero vectors
+// for coefficients that are all 0.
 void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit unit, int first) {
     bool changed = false;
     for (const TValueInput& k : o.k)
         changed = changed || k.changed;
     if (!changed) return;
     for (int i = 0; i < 4; ++i)
-        ReadValueField(t.k[i], o.k[i], first + kPleCoefficientField + i, unit);
-    const TEbene e = CheckedResult([&] {
-        return CoordToParamForm({o.k[0].value, o.k[1].value, o.k[2].value}, o.k[3].value);
-    });
-    o.a.value = e.a;
-    o.b.value = e.b;
-    o.c.value = e.c;
+        ReadValue(t.k[i], o.k[i], o.exact.k[i], unit, first + kPleCoefficientField + i);
+    ExactNumberSlot k[4];
+    for (int i = 0; i < 4; ++i)
+        k[i] = ExactSlotFor(o.k[i].value, o.exact.k[i]);
+    std::optional<ExactParameterPlane> e = CheckedResult(
+        [&] { return ParameterFormOfCoordinateForm(MakeExactVec3(*k[0], *k[1], *k[2]), *k[3]); });
+    if (!e) {
+        o.a.value = o.b.value = o.c.value = ZeroVektor;
+        o.exact.a = o.exact.b = o.exact.c = nullptr;
+        return;
+    }
+    o.a.value = e->a.value;
+    o.b.value = e->b.value;
+    o.c.value = e->c.value;
+    o.exact.a = MakeExactSlot(std::move(e->a));
+    o.exact.b = MakeExactSlot(std::move(e->b));
+    o.exact.c = MakeExactSlot(std::move(e->c));
 }
 
 void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object, AngleUnit unit) {
     const int first = PleFieldNumber(object, 0);
+    PleExactValues& x = o.exact;
     switch (kind) {
     case 0:
-        ReadVektor(t.a, o.a, unit, first, 0);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
         break;
     case 1:
-        ReadVektor(t.a, o.a, unit, first, 0);
-        ReadVektor(t.b, o.b, unit, first, 1);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
+        ReadVektor(t.b, o.b, x.b, unit, first, 1);
         break;
     case 2:
     case 4:
@@ -101,10 +168,10 @@ void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object
         break;
     case 3: {
         const bool changed = AnyFlag(o.a) || AnyFlag(o.b) || AnyFlag(o.c);
-        ReadVektor(t.a, o.a, unit, first, 0);
-        ReadVektor(t.b, o.b, unit, first, 1);
-        ReadVektor(t.c, o.c, unit, first, 2);
-        if (changed) StoreNormalForm(o);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
+        ReadVektor(t.b, o.b, x.b, unit, first, 1);
+        ReadVektor(t.c, o.c, x.c, unit, first, 2);
+        if (changed) PleStoreCoordinateForm(o);
         break;
     }
     case 5: // the normal form is shown only
@@ -113,11 +180,13 @@ void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object
         ReadCoordinateForm(o, t, unit, first);
         break;
     case kPleSphereCode:
-        ReadVektor(t.a, o.a, unit, first, 0);
+        ReadVektor(t.a, o.a, x.a, unit, first, 0);
         if (o.r.changed) {
-            o.r.value = InField(first + kPleRadiusField, [&] {
-                return RadiusOfQuantity(FormulaValue(t.r, unit), t.kug, object);
+            const ExactReal r = InField(first + kPleRadiusField, [&] {
+                return ExactRadiusOfQuantity(ExactFieldValue(t.r, unit), t.kug, object);
             });
+            o.r.value = r.value;
+            x.r = MakeExactSlot(r);
             o.r.changed = false;
         }
         break;
@@ -135,19 +204,36 @@ void ClearObjectFlags(PleObjectState& o) {
     o.r.changed = false;
 }
 
+// A slot that every object's check takes, whose value was stored without
+// its exact value (restored from the settings), gets the rational of that
+// value, once. (The coefficients count only in the coordinate form, which
+// reads them.)
+void KeepExactInStep(PleObjectState& o) {
+    PleExactValues& x = o.exact;
+    KeepSlotFor(o.a.value, x.a);
+    KeepSlotFor(o.b.value, x.b);
+    KeepSlotFor(o.c.value, x.c);
+    KeepSlotFor(o.r.value, x.r);
+}
+
 } // namespace
 
 void ReadPLEValues(GeometryPageState& s, const PleEditTexts& t, int kind1, int kind2,
                    bool startupDone, AngleUnit unit) {
     ClearFloatFlags();
     if (!startupDone) {
-        for (PleObjectState& o : s.objects)
+        for (PleObjectState& o : s.objects) {
             ClearObjectFlags(o);
+            KeepExactInStep(o);
+        }
         return;
     }
     const int kinds[2] = {kind1, kind2};
-    for (int object = 0; object < 2; ++object)
-        ReadObject(s.objects[object], t[object], kinds[object], object, unit);
+    for (int object = 0; object < 2; ++object) {
+        PleObjectState& o = s.objects[object];
+        ReadObject(o, t[object], kinds[object], object, unit);
+        KeepExactInStep(o);
+    }
 }
 
 namespace {
@@ -174,6 +260,18 @@ void FlagField(PleObjectState& o, int field) {
 }
 
 } // namespace
+
+void PleStoreCoordinateForm(PleObjectState& o) {
+    const TKoordForm k =
+        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
+    o.k[0].value = k.n.x;
+    o.k[1].value = k.n.y;
+    o.k[2].value = k.n.z;
+    o.k[3].value = k.d;
+    // No decision takes them: the plane is a, b, c (its normal exactly b x c).
+    for (ExactNumberSlot& x : o.exact.k)
+        x = nullptr;
+}
 
 void PleFlagRevealedFields(PleObjectState& o, int before, int after) {
     for (int field = 0; field < kPleFieldCount; ++field)

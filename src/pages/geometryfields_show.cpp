@@ -83,14 +83,15 @@ PleEditWrites ShowPLEValues(const GeometryPageState& s, int kind1, int kind2, in
 
 PleObjectWrites PleShowSlotsInNormalForm(PleObjectState& o, int precision) {
     ClearFloatFlags();
-    const TKoordForm k =
-        CheckedResult([&] { return PlaneNormalForm(o.a.value, o.b.value, o.c.value); });
-    const TValueInput shown[4] = {{false, k.n.x}, {false, k.n.y}, {false, k.n.z}, {false, k.d}};
+    PleObjectState shown = o;
+    PleStoreCoordinateForm(shown);
     PleObjectWrites w;
-    WriteNormalForm(w.k, shown, precision);
+    WriteNormalForm(w.k, shown.k, precision);
     // Stored only once its texts are there.
-    for (int i = 0; i < 4; ++i)
-        o.k[i].value = shown[i].value;
+    for (int i = 0; i < 4; ++i) {
+        o.k[i].value = shown.k[i].value;
+        o.exact.k[i] = shown.exact.k[i];
+    }
     return w;
 }
 
@@ -102,6 +103,7 @@ PleEditWrites ClearPLEValues(GeometryPageState& s) {
         for (TValueInput& k : o.k)
             k = TValueInput{};
         o.r = TValueInput{};
+        o.exact = PleExactValues{}; // the rationals of the zeros
         PleObjectWrites& ow = w[object];
         for (auto* group : {&ow.a, &ow.b, &ow.c})
             group->fill("0");

@@ -20,6 +20,12 @@ struct PleObjectState {
     int kugIndex = 0;            // quantity shown: 0 radius, 1 volume, 2 surface (PLE_Kug<d>Index)
     std::string kugEnterText;    // text of the quantity selector when it last got the focus
     int typeCode = 0;            // type code 0..7 (PLE_L<d>ImageIndex; geometry/pleobject.h)
+    // Beside each value, what it stands for exactly: the rational its field's
+    // formula denotes, or the exact result of the fields it is derived from
+    // (a point form's B - A, a coordinate form's point and directions). Kept
+    // by the reading; a value stored without it (from the settings without a
+    // typed text, say) is the rational of that value.
+    PleExactValues exact;
 };
 
 // The geometry page's state.
@@ -39,9 +45,7 @@ template <class Object> auto& VectorGroup(Object& o, int g) {
 
 // What the slots of an object hold, for the report.
 inline PleObjectValues ValuesOf(const PleObjectState& o) {
-    return {o.a.value,
-            o.b.value,
-            o.c.value,
-            {o.k[0].value, o.k[1].value, o.k[2].value, o.k[3].value},
-            o.r.value};
+    return {o.a.value, o.b.value,
+            o.c.value, {o.k[0].value, o.k[1].value, o.k[2].value, o.k[3].value},
+            o.r.value, o.exact};
 }

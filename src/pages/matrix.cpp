@@ -99,7 +99,10 @@ TMatrix MatCofactors(TMatrix a) {
 }
 
 TMatrix MatInverse(TMatrix a) {
-    const Extended d = MatDet(a);
+    return MatInverse(a, MatDet(a));
+}
+
+TMatrix MatInverse(TMatrix a, Extended d) {
     if (d == 0) return a;
     const Extended k = 1 / d;
     return MatScale(MatTranspose(MatCofactors(a)), k);
@@ -147,12 +150,4 @@ TMatrix MatRotation(TVektor axis, Extended alpha) {
     Extended s, c;
     SineCosine(alpha, s, c);
     return MatAdd(MatScale(n, 1 - c), MatAdd(MatScale(UnitMatrix, c), MatScale(k, s)));
-}
-
-bool MatIsOrthogonal(TMatrix a) {
-    return MatEqual(MatMul(MatTranspose(a), a), UnitMatrix);
-}
-
-bool MatIsSymmetric(TMatrix a) {
-    return MatEqual(MatTranspose(a), a);
 }

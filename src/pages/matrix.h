@@ -33,15 +33,17 @@ TMatrix MatMul(TMatrix a, TMatrix b);     // c_ij = ((0 + a_i1*b_1j) + a_i2*b_2j
 TMatrix MatScale(TMatrix a, Extended x);  // x*A
 TMatrix MatDivNum(TMatrix a, Extended x); // A/x by true division; A itself for x = 0
 TMatrix MatTranspose(TMatrix a);
-Extended MatDet(TMatrix a);               // rule of Sarrus
-TMinor MatMinor(TMatrix a, int i, int j); // row i, column j (1..3) deleted; out of range: zeros
-Extended Det2(TMinor m);                  // m11*m22 - m12*m21
-TMatrix MatCofactors(TMatrix a);          // (-1)^(i+j) * Det2(MatMinor(a, i, j))
-TMatrix MatInverse(TMatrix a);            // A itself when det A = 0
-TVektor MatVecMul(TMatrix a, TVektor v);  // A*v
-Extended MatTrace(TMatrix a);             // (a11 + a22) + a33
+Extended MatDet(TMatrix a);                // rule of Sarrus
+TMinor MatMinor(TMatrix a, int i, int j);  // row i, column j (1..3) deleted; out of range: zeros
+Extended Det2(TMinor m);                   // m11*m22 - m12*m21
+TMatrix MatCofactors(TMatrix a);           // (-1)^(i+j) * Det2(MatMinor(a, i, j))
+TMatrix MatInverse(TMatrix a);             // A itself when det A = 0
+TMatrix MatInverse(TMatrix a, Extended d); // with det A = d given; A itself for d = 0
+TVektor MatVecMul(TMatrix a, TVektor v);   // A*v
+Extended MatTrace(TMatrix a);              // (a11 + a22) + a33
 TCharPoly MatCharPoly(TMatrix a);
-bool MatEqual(TMatrix a, TMatrix b);               // exact, element by element
-TMatrix MatRotation(TVektor axis, Extended alpha); // alpha in radians
-bool MatIsOrthogonal(TMatrix a);                   // A^T*A equals the unit matrix exactly
-bool MatIsSymmetric(TMatrix a);                    // A^T equals A exactly
+bool MatEqual(TMatrix a, TMatrix b); // exact, element by element
+// alpha in radians, about the direction of the axis (of any size; cos(alpha)
+// times the unit matrix for the zero axis). The properties of a matrix are
+// decided in pages/matrixexact.h.
+TMatrix MatRotation(TVektor axis, Extended alpha);

@@ -38,8 +38,8 @@ Extended Triple(Extended x, Extended y, Extended z, bool& exact) {
 
 } // namespace
 
-bool MatIsSingular(TMatrix a) {
-    return MatDet(a) == 0;
+bool MatIsSingular(const ExactMatrix& a) {
+    return MatDetSign(a) == 0;
 }
 
 TDetRounding MatDetRounding(TMatrix a) {

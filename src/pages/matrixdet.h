@@ -2,16 +2,16 @@
 #pragma once
 
 #include "core/records.h"
+#include "pages/matrixexact.h"
 
 // What the pages conclude from the determinant of a 3x3 matrix: whether it
 // can be inverted, and whether a result that goes through the determinant
 // may be spoilt by rounding. Floating-point flags are left for the caller to
 // test, as in pages/matrix.h.
 
-// True when A is not to be inverted: its determinant as MatDet computes it
-// is 0. Every page asks here, so that the decision can be made finer in
-// one place.
-bool MatIsSingular(TMatrix a);
+// True when A is not to be inverted: the determinant of its exact entries
+// is 0 (never a rounded one). Every page asks here.
+bool MatIsSingular(const ExactMatrix& a);
 
 // The determinant as MatDet computes it (the same operations in the same
 // order) and a bound on its rounding error: 0 when every product and every

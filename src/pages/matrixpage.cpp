@@ -2,6 +2,7 @@
 #include "pages/matrixpage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/anglefield.h"
 #include "core/error.h"
@@ -16,6 +17,7 @@
 #include "pages/matrix.h"
 #include "pages/matrixclosedform.h"
 #include "pages/matrixdet.h"
+#include "pages/matrixexact.h"
 #include "pages/matrixreport.h"
 #include "text/alltext.h"
 
@@ -42,6 +44,17 @@ MatrixFieldGroup MatrixFieldTextsOf(const TMatrix& m, int precision) {
         for (int j = 0; j < 3; ++j)
             t[3 * i + j] = NumText(m.m[i][j], precision);
     return t;
+}
+
+// The exact entries of a matrix field group.
+ExactMatrix ExactOf(const TMatrixInput& m) {
+    ExactReal e[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            e[i][j] = m.exact[i][j].value == m.value.m[i][j] ? m.exact[i][j]
+                                                             : ExactOfValue(m.value.m[i][j]);
+    const auto row = [&](int i) { return MakeExactVec3(e[i][0], e[i][1], e[i][2]); };
+    return {row(0), row(1), row(2)};
 }
 
 MatrixValues ValuesOf(const MatrixPageState& s) {
@@ -123,9 +136,9 @@ void TakeCompanions(MatrixPageState& s, const MatrixFieldTexts& t) {
     TakeCompanion(s.exact.d, t.d, s.d.value);
 }
 
-ClosedFormMatrix ExactMatrixOf(const MatrixPageState& s, int matrix, const MatrixFieldTexts& t,
-                               const MatrixFlags& flags, AngleUnit unit,
-                               const ExactBudget* budget) {
+ClosedFormMatrix ClosedFormMatrixOf(const MatrixPageState& s, int matrix, const MatrixFieldTexts& t,
+                                    const MatrixFlags& flags, AngleUnit unit,
+                                    const ExactBudget* budget) {
     const TMatrixInput& input = MatrixOf(s, matrix);
     ClosedFormMatrix e;
     for (int i = 0; i < 3; ++i)
@@ -150,9 +163,9 @@ ClosedFormVector ExactVectorOf(const TVektorInput& input, const std::array<Exact
 MatrixExactValues ExactInputs(const MatrixPageState& s, const MatrixFieldTexts& t,
                               const MatrixFlags& flags, AngleUnit unit, const ExactBudget* budget) {
     MatrixExactValues e;
-    e.A = ExactMatrixOf(s, kMatrixA, t, flags, unit, budget);
-    e.B = ExactMatrixOf(s, kMatrixB, t, flags, unit, budget);
-    e.C = ExactMatrixOf(s, kMatrixC, t, flags, unit, budget);
+    e.A = ClosedFormMatrixOf(s, kMatrixA, t, flags, unit, budget);
+    e.B = ClosedFormMatrixOf(s, kMatrixB, t, flags, unit, budget);
+    e.C = ClosedFormMatrixOf(s, kMatrixC, t, flags, unit, budget);
     e.x = ExactVectorOf(s.x, s.exact.x, t.x, flags.x, unit, budget);
     e.b = ExactVectorOf(s.b, s.exact.b, t.b, flags.b, unit, budget);
     e.d = FieldExact(s.exact.d, t.d, flags.d, s.d.typed, s.d.value, unit, DIsAngle(s), budget);
@@ -312,9 +325,11 @@ void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit)
                 TMatrixInput& input = MatrixOf(s, matrix);
                 if (!input.changed[i][j]) continue;
                 // The flag is cleared only once the value is stored.
-                input.value.m[i][j] = InField(MatrixFieldPosition(matrix, i, j), [&] {
-                    return FormulaValue(t.m[matrix][3 * i + j], unit);
+                ExactReal e = InField(MatrixFieldPosition(matrix, i, j), [&] {
+                    return ExactFieldValue(t.m[matrix][3 * i + j], unit);
                 });
+                input.value.m[i][j] = e.value;
+                input.exact[i][j] = std::move(e);
                 input.changed[i][j] = false;
             }
         }
@@ -334,10 +349,11 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     if (exact.on) TakeCompanions(s, t);
 
     MatrixValues v = ValuesOf(s);
+    const ExactMatrix exactA = ExactOf(s.A);
     const FloatErrorScope floats;
     // A singular A is neither inverted nor solved with: its result fields
     // keep what they show, the report says why.
-    const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(v.A);
+    const bool singular = (k == kMInverse || k == kMSolve) && MatIsSingular(exactA);
     switch (k) {
     case kMAdd:
         v.C = MatAdd(v.A, v.B);
@@ -358,19 +374,19 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         v.C = MatDivNum(v.A, v.d);
         break;
     case kMInverse:
-        if (!singular) v.C = MatInverse(v.A);
+        if (!singular) v.C = MatInverse(v.A, MatDetOf(exactA));
         break;
     case kMVecMul:
         v.b = MatVecMul(v.A, v.x);
         break;
     case kMSolve:
-        if (!singular) v.x = MatVecMul(MatInverse(v.A), v.b);
+        if (!singular) v.x = MatVecMul(MatInverse(v.A, MatDetOf(exactA)), v.b);
         break;
     case kMRotation:
         v.C = MatRotation(v.x, v.d);
         break;
     case kMDeterminant:
-        v.d = MatDet(v.A);
+        v.d = MatDetOf(exactA);
         break;
     }
     floats.Check(v);
@@ -378,8 +394,8 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     // The same operation over the exact values of the inputs.
     MatrixExactResult e;
     const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
-        const MatrixDecisions decided{singular, k == kMRotation && VLength(v.x) == 0};
-        ClearFloatFlags();
+        // MatRotation's: the zero axis gives cos(alpha) times the unit matrix.
+        const MatrixDecisions decided{singular, k == kMRotation && VIsZero(v.x)};
         e = MatrixExactCalc(k, ExactInputs(s, t, flags, unit, &budget), decided);
         Unbudget(e.values);
     });
@@ -396,8 +412,8 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
     std::vector<std::string> lines =
-        shown ? MatrixReportLinesExact(k, v, drawn, e.values, precision, unit)
-              : MatrixReportLines(k, v, precision, unit);
+        shown ? MatrixReportLinesExact(k, exactA, drawn, e.values, precision, unit)
+              : MatrixReportLines(k, v, exactA, precision, unit);
     if (known && e.disagrees) lines.push_back(LangText(Txt::ExactRoundingNote));
 
     // Writing a result field raises its change event, which sets its flag.
@@ -443,9 +459,10 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
         for (int j = 0; j < 3; ++j) {
             flagged[i][j] = s.C.changed[i][j];
             if (!s.C.changed[i][j]) continue;
-            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j), [&] {
-                return PlainNumber(cTexts[3 * i + j], DecimalSeparator());
-            });
+            const std::string& text = cTexts[3 * i + j];
+            s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j),
+                                        [&] { return PlainNumber(text, DecimalSeparator()); });
+            s.C.exact[i][j] = ExactOfText(text, s.C.value.m[i][j]);
             s.C.changed[i][j] = false;
         }
     }
@@ -465,6 +482,9 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
         });
     }
     s.A.value = s.C.value;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            s.A.exact[i][j] = s.C.exact[i][j];
     // The written texts set A's flags: A is what its fields show.
     SetMatrixFlags(s.A, true);
     const MatrixFieldGroup texts = MatrixFieldTextsOf(s.A.value, precision);
@@ -479,13 +499,13 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
     if (exact.on) TakeCompanions(s, t);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
-    const TMatrix& m = MatrixOf(s, matrix).value;
+    const ExactMatrix m = ExactOf(MatrixOf(s, matrix));
     std::vector<std::string> lines;
     if (exact.on) {
         std::optional<MatrixExactInfo> info;
         RunExactPart(exact, [&](const ExactBudget& budget) {
             std::optional<MatrixExactInfo> e =
-                MatrixExactInfoOf(ExactMatrixOf(s, matrix, t, flags, unit, &budget));
+                MatrixExactInfoOf(ClosedFormMatrixOf(s, matrix, t, flags, unit, &budget));
             if (e) {
                 for (ClosedFormMatrix* x : {&e->m, &e->inverse})
                     Unbudget(*x);

@@ -32,22 +32,22 @@ std::vector<std::string> SumLines(const char* head, const char* op, const Matrix
             "      \\" + a[2] + "/ \\" + b[2] + "/ \\" + c[2] + "/"};
 }
 
-bool IsSingular(const TMatrix& a) {
-    return CheckedResult([&] { return MatIsSingular(a); });
-}
-
 // After a result that went through det m: the warning when rounding may
-// have spoilt it.
-std::vector<std::string> WithDetWarning(std::vector<std::string> lines, const TMatrix& m,
+// have spoilt it. A determinant found to be exactly 0 is certain.
+std::vector<std::string> WithDetWarning(std::vector<std::string> lines, const ExactMatrix& m,
                                         const std::string& name) {
-    if (MatDetIsUncertain(m))
-        lines.push_back(FillMessage(LangText(Txt::DetUncertain).c_str(), {name}));
+    if (MatIsSingular(m)) return lines;
+    const bool uncertain = MatDetIsUncertain(m.Values());
+    // A determinant beyond the range is no warning but an error.
+    SettleValue(uncertain);
+    CheckFloatFlags();
+    if (uncertain) lines.push_back(FillMessage(LangText(Txt::DetUncertain).c_str(), {name}));
     return lines;
 }
 
 // The picture of an inverse or a solution with A singular: the message alone.
-std::vector<std::string> SingularLines(const TMatrix& a) {
-    return WithDetWarning({"", "A" + LangText(Txt::NotInvertible), ""}, a, "A");
+std::vector<std::string> SingularLines() {
+    return {"", "A" + LangText(Txt::NotInvertible), ""};
 }
 
 void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>& more) {
@@ -151,12 +151,13 @@ std::array<std::string, 3> VectorColumn(const TVektor& v, int precision) {
     return col;
 }
 
-namespace {
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, int precision,
+                                           AngleUnit unit) {
+    return MatrixReportLines(k, s, ExactMatrix(s.A), precision, unit);
+}
 
-// The lines of operation k: its decisions taken on `decided`, its numbers
-// drawn from `s`.
-std::vector<std::string> ReportLinesOf(int k, const MatrixValues& decided, const MatrixValues& s,
-                                       int precision, AngleUnit unit) {
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& s, const ExactMatrix& exactA,
+                                           int precision, AngleUnit unit) {
     // The caller's calculation (C, x, b or d) must not reach the text as inf or nan.
     CheckFloatFlags();
     const std::string D = NumText(s.d, precision);
@@ -184,13 +185,13 @@ std::vector<std::string> ReportLinesOf(int k, const MatrixValues& decided, const
                 "      \\" + a[2] + "//  " + P + "   \\" + c[2] + "/"};
     }
     case kMInverse: {
-        if (IsSingular(decided.A)) return SingularLines(decided.A);
+        if (MatIsSingular(exactA)) return SingularLines();
         const auto a = MatrixTableRows(s.A, precision);
         const auto c = MatrixTableRows(s.C, precision);
         return WithDetWarning({"  -1  /" + a[0] + "\\-1  /" + c[0] + "\\",
                                "(A) = |" + a[1] + "|  = |" + c[1] + "|",
                                "      \\" + a[2] + "/    \\" + c[2] + "/"},
-                              decided.A, "A");
+                              exactA, "A");
     }
     case kMVecMul: {
         const auto a = MatrixTableRows(s.A, precision);
@@ -201,14 +202,14 @@ std::vector<std::string> ReportLinesOf(int k, const MatrixValues& decided, const
                 "      \\" + a[2] + "/ \\" + x[2] + "/   \\" + b[2] + "/"};
     }
     case kMSolve: {
-        if (IsSingular(decided.A)) return SingularLines(decided.A);
+        if (MatIsSingular(exactA)) return SingularLines();
         const auto a = MatrixTableRows(s.A, precision);
         const auto b = VectorColumn(s.b, precision);
         const auto x = VectorColumn(s.x, precision);
         return WithDetWarning({"       /" + a[0] + "\\    /" + b[0] + "\\       /" + x[0] + "\\",
                                "A*x=b: |" + a[1] + "|*x= |" + b[1] + "| --> x=|" + x[1] + "|",
                                "       \\" + a[2] + "/    \\" + b[2] + "/       \\" + x[2] + "/"},
-                              decided.A, "A");
+                              exactA, "A");
     }
     case kMRotation: {
         const auto x = VectorColumn(s.x, precision);
@@ -225,18 +226,11 @@ std::vector<std::string> ReportLinesOf(int k, const MatrixValues& decided, const
         const auto a = MatrixTableRows(s.A, precision);
         return WithDetWarning(
             {"        |" + a[0] + "|", "det(A)= |" + a[1] + "|  = " + D, "        |" + a[2] + "|"},
-            decided.A, "A");
+            exactA, "A");
     }
     default:
         return {};
     }
-}
-
-} // namespace
-
-std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
-                                           AngleUnit unit) {
-    return ReportLinesOf(k, values, values, precision, unit);
 }
 
 std::vector<std::string> MatrixExactLines(int k, const MatrixExactValues& e, int precision,
@@ -293,13 +287,13 @@ std::vector<std::string> MatrixExactLines(int k, const MatrixExactValues& e, int
     return lines;
 }
 
-std::vector<std::string> MatrixReportLinesExact(int k, const MatrixValues& decided,
+std::vector<std::string> MatrixReportLinesExact(int k, const ExactMatrix& exactA,
                                                 const MatrixValues& shown,
                                                 const MatrixExactValues& exact, int precision,
                                                 AngleUnit unit) {
-    std::vector<std::string> lines = ReportLinesOf(k, decided, shown, precision, unit);
+    std::vector<std::string> lines = MatrixReportLines(k, shown, exactA, precision, unit);
     // A singular A has no picture to follow.
-    if ((k == kMInverse || k == kMSolve) && IsSingular(decided.A)) return lines;
+    if ((k == kMInverse || k == kMSolve) && MatIsSingular(exactA)) return lines;
     const std::vector<std::string> more = MatrixExactLines(k, exact, precision, unit);
     // After the picture's three lines, before a warning.
     const auto at =
@@ -381,31 +375,28 @@ std::vector<std::string> InfoLinesOf(const InfoNumbers& n, const MatrixInfoDecis
     return lines;
 }
 
-// The decimal report's numbers and decisions. Checks the float flags of the
-// numbers; the orthogonality leaves none.
-InfoNumbers DecimalInfo(const TMatrix& m, MatrixInfoDecisions& d) {
+// The decimal report's numbers, and its decisions on the exact entries (no
+// product of A^T*A is rounded or overflows). Checks the float flags of the
+// numbers.
+InfoNumbers DecimalInfo(const ExactMatrix& exact, MatrixInfoDecisions& d) {
     InfoNumbers n;
-    n.m = m;
-    n.det = MatDet(m);
-    n.inverse = MatInverse(m);
-    n.trace = MatTrace(m);
-    n.poly = MatCharPoly(m);
+    n.m = exact.Values();
+    n.det = MatDetOf(exact);
+    n.inverse = MatInverse(n.m, n.det);
+    n.trace = MatTrace(n.m);
+    n.poly = MatCharPoly(n.m);
+    n.poly.c0 = n.det;
     SettleValue(n.det);
     SettleValue(n.inverse);
     SettleValue(n.trace);
     SettleValue(n.poly);
     CheckFloatFlags();
-    // Only a yes or no: a product of A^T*A that overflows is not 1, so the
-    // matrix is not orthogonal, and the flags it leaves are no error of the report.
-    const bool orthogonal = MatIsOrthogonal(OpaqueValue(m));
-    SettleValue(orthogonal);
-    ClearFloatFlags();
-    d.orthogonal = orthogonal;
-    d.symmetric = MatIsSymmetric(m);
-    d.singular = MatIsSingular(m);
-    d.zero = MatEqual(m, ZeroMatrix);
-    d.unit = MatEqual(m, UnitMatrix);
-    d.detIsOne = n.det == 1;
+    d.orthogonal = MatIsOrthogonal(exact);
+    d.symmetric = MatIsSymmetric(exact);
+    d.singular = MatIsSingular(exact);
+    d.zero = MatIsZero(exact);
+    d.unit = MatIsUnit(exact);
+    d.detIsOne = MatDetIsOne(exact);
     d.polySigns[0] = SignOfValue(n.poly.c2);
     d.polySigns[1] = SignOfValue(n.poly.c1);
     d.polySigns[2] = SignOfValue(n.poly.c0);
@@ -414,13 +405,14 @@ InfoNumbers DecimalInfo(const TMatrix& m, MatrixInfoDecisions& d) {
 
 } // namespace
 
-std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision) {
+std::vector<std::string> MatrixInfoLines(const ExactMatrix& exact, const std::string& name,
+                                         int precision) {
     MatrixInfoDecisions d;
-    const InfoNumbers n = DecimalInfo(m, d);
-    return WithDetWarning(InfoLinesOf(n, d, name, precision, nullptr), m, name);
+    const InfoNumbers n = DecimalInfo(exact, d);
+    return WithDetWarning(InfoLinesOf(n, d, name, precision, nullptr), exact, name);
 }
 
-std::vector<std::string> MatrixInfoLinesExact(const TMatrix& m, const std::string& name,
+std::vector<std::string> MatrixInfoLinesExact(const ExactMatrix& m, const std::string& name,
                                               int precision,
                                               const std::optional<MatrixExactInfo>& exact,
                                               const ExactMode& mode) {
@@ -436,7 +428,7 @@ std::vector<std::string> MatrixInfoLinesExact(const TMatrix& m, const std::strin
     // A matrix whose determinant may be spoilt by rounding is no case for
     // the check: its decimals are known to be unreliable.
     ExactMode shown = mode;
-    if (MatDetIsUncertain(m)) shown.check = nullptr;
+    if (!d.singular && MatDetIsUncertain(n.m)) shown.check = nullptr;
     const std::string what = "matrix info " + name;
     ShowNearest(shown, what, n.m, exact->m);
     if (!d.singular) ShowNearest(shown, what + "^-1", n.inverse, exact->inverse);

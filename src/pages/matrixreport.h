@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "pages/exactvalues.h"
 #include "pages/matrixclosedform.h"
+#include "pages/matrixexact.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
 // "/", "\" and "|" over three lines, meant for a fixed-pitch font. Number
@@ -45,16 +46,20 @@ struct MatrixValues {
 // "A" + message 92, "". The inverse, the solution and the determinant get a
 // fourth line, the warning Txt::DetUncertain, when det A may be spoilt by
 // rounding (MatDetIsUncertain). The rotation's angle is written in `unit`,
-// in degrees with the degree sign.
+// in degrees with the degree sign. A singular A is decided on exactA, A's
+// exact entries; without it on the rationals of values.A.
+std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values,
+                                           const ExactMatrix& exactA, int precision,
+                                           AngleUnit unit = AngleUnit::Radians);
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
                                            AngleUnit unit = AngleUnit::Radians);
 
 // The same with the exact values on: the decisions (singular, the warning)
-// taken on `decided`, the numbers drawn from `shown` (the exact values'
-// nearest where known), then, after the picture, the exact values of the
-// matrices, vectors and numbers drawn whose decimals do not say them
+// taken on exactA, the numbers drawn from `shown` (the exact
+// values' nearest where known), then, after the picture, the exact values of
+// the matrices, vectors and numbers drawn whose decimals do not say them
 // (MatrixExactLines), before the warning.
-std::vector<std::string> MatrixReportLinesExact(int k, const MatrixValues& decided,
+std::vector<std::string> MatrixReportLinesExact(int k, const ExactMatrix& exactA,
                                                 const MatrixValues& shown,
                                                 const MatrixExactValues& exact, int precision,
                                                 AngleUnit unit = AngleUnit::Radians);
@@ -71,17 +76,20 @@ std::vector<std::string> MatrixExactLines(int k, const MatrixExactValues& exact,
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial, and
 // the warning Txt::DetUncertain last when det m may be spoilt by rounding.
-std::vector<std::string> MatrixInfoLines(const TMatrix& m, const std::string& name, int precision);
+// The properties and det = 0 are decided on m's exact entries (a TMatrix
+// converts with the rationals of its values).
+std::vector<std::string> MatrixInfoLines(const ExactMatrix& m, const std::string& name,
+                                         int precision);
 
-// The same with the exact values on, `exact` the report over m's exact
-// values (MatrixExactInfoOf; nothing: the decimals alone). Where it decides
+// The same with the exact values on, `exact` the report over m's closed
+// forms (MatrixExactInfoOf; nothing: the decimals alone). Where it decides
 // as the decimal report does, its numbers are shown rounded, the table of m
 // and of its inverse followed by their rows in the formula language, the
 // determinant, the trace and the polynomial by " (= ...)"; where it decides
 // otherwise, the decimal report is followed by Txt::ExactRoundingNote.
 // Each exact value shown is checked (mode), unless the warning says that
 // the decimals may be spoilt.
-std::vector<std::string> MatrixInfoLinesExact(const TMatrix& m, const std::string& name,
+std::vector<std::string> MatrixInfoLinesExact(const ExactMatrix& m, const std::string& name,
                                               int precision,
                                               const std::optional<MatrixExactInfo>& exact,
                                               const ExactMode& mode);

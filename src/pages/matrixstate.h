@@ -5,6 +5,7 @@
 
 #include "core/fieldinput.h"
 #include "core/records.h"
+#include "exact/exactreal.h"
 #include "pages/exactvalues.h"
 #include "pages/reportlines.h"
 
@@ -28,6 +29,10 @@ struct TMatrixInput {
     TMatrix value;
     bool changed[3][3] = {{false, false, false}, {false, false, false}, {false, false, false}};
     std::array<std::array<TypedText, 3>, 3> typed{}; // as the changed flags
+    // Beside each value, the number its field stands for (the reading keeps
+    // it); an element whose value was stored otherwise (computed, restored
+    // from the settings) is the rational of its value.
+    ExactReal exact[3][3];
 };
 
 // The matrix page's state: its fields, the chosen operation, the report.

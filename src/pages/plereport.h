@@ -16,10 +16,11 @@
 // The geometry report of two objects with type codes code1 and code2: checks
 // both for degeneracy (CheckObject; a message line for a degenerate one),
 // analyses their pair and appends its report (ReportAnalysis). An overflow
-// propagates as QuadrelError; lines appended before the error stay.
+// propagates as QuadrelError; lines appended before the error stay. The log,
+// when given, counts the decisions (geometry/predicates.h).
 void ReportObjectPair(const PleReportOptions& options, int precision, const PleObjectValues& o1,
                       int code1, const PleObjectValues& o2, int code2,
-                      std::vector<std::string>& lines);
+                      std::vector<std::string>& lines, DecisionLog* log = nullptr);
 
 // What the report asks of the analysis under its options.
 PairRequest ReportRequest(const PleReportOptions& options);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/error.h"
 #include "pages/plereport.h"
 #include "text/alltext.h"
 
@@ -22,6 +23,10 @@ std::string DegeneracyLine(Degeneracy d, int object) {
     case Degeneracy::PlaneDirectionsEqual:
     case Degeneracy::PlaneLastPointsEqual:
         return plane + "b" + n + " = c" + n + "!";
+    case Degeneracy::PlaneDirectionsParallel:
+        return plane + FillMessage(LangText(Txt::PlaneDirectionsParallel).c_str(), {n, n});
+    case Degeneracy::PlanePointsCollinear:
+        return plane + FillMessage(LangText(Txt::PlanePointsCollinear).c_str(), {n, n, n});
     case Degeneracy::PlaneAllPointsEqual:
         return plane + "a" + n + " = b" + n + " = c" + n + "!";
     case Degeneracy::PlaneFirstPointsEqual:

@@ -33,16 +33,25 @@ Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int objec
     return CheckedResult([&] { return volume ? RadiusFromVolume(v) : RadiusFromSurface(v); });
 }
 
+ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorText, int object) {
+    const Extended r = RadiusOfQuantity(v.value, selectorText, object);
+    const bool radius = selectorText != LangText(kVolumeEntry[object]) &&
+                        selectorText != LangText(kSurfaceEntry[object]);
+    return radius ? v : ExactOfValue(r);
+}
+
 void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorText,
                  const std::string& radiusText) {
     PleObjectState& o = s.objects[object];
     o.kugEnterText = selectorText;
     if (!o.r.changed) return;
     ClearFloatFlags();
-    o.r.value = InField(PleFieldNumber(object, kPleRadiusField), [&] {
-        return RadiusOfQuantity(PlainNumber(radiusText, DecimalSeparator()), o.kugEnterText,
-                                object);
+    const ExactReal r = InField(PleFieldNumber(object, kPleRadiusField), [&] {
+        const Extended v = PlainNumber(radiusText, DecimalSeparator());
+        return ExactRadiusOfQuantity(ExactOfText(radiusText, v), o.kugEnterText, object);
     });
+    o.r.value = r.value;
+    o.exact.r = MakeExactSlot(r);
     o.r.changed = false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/extended.h"
+#include "exact/exactreal.h"
 #include "pages/geometrystate.h"
 
 // The sphere quantity selectors of the geometry page (PLE_Kug1_ComboBox,
@@ -18,6 +19,9 @@ std::string SphereQuantityText(Extended r, int index, int precision);
 // object 0 or 1 names (its volume or surface item, current language); v
 // itself for any other text. A negative volume or surface throws.
 Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int object);
+// The same exactly: v itself for the radius, the rational of the radius
+// computed from a volume or surface.
+ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorText, int object);
 
 // The quantity selector of object 0 or 1 gets the focus: remembers its text
 // and, when the radius slot is flagged, reads radiusText as a plain decimal

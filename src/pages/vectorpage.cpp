@@ -297,8 +297,7 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
     VectorExactResult e;
     const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
         // The decisions of VUnit and VAngle, on the values they took.
-        const VectorDecisions decided{VLength(a) == 0, VLength(b) == 0};
-        ClearFloatFlags();
+        const VectorDecisions decided{VIsZero(a), VIsZero(b)};
         e = VectorExactCalc(k, ExactInputs(s, t, flags, unit, &budget), decided);
         Unbudget(e.d);
         Unbudget(e.dd);

@@ -137,6 +137,9 @@ enum class Txt : int {
     NotALine = 598,
     NotASphere = 599,
     NotAPlane = 605,
+    // Our own ends of the message of a plane that is none; '%s' the digit.
+    PlaneDirectionsParallel = 606, // after NotAPlane: b and c are parallel
+    PlanePointsCollinear = 607,    // after NotAPlane: the three points lie on one line
 
     // Matrix report.
     IsRotationMatrix = 89,

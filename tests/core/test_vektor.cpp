@@ -68,6 +68,35 @@ TEST(Vektor, Scalars) {
         EXPECT_EQ(c.got, c.want) << c.what;
 }
 
+// Squares of tiny or huge components under- or overflow; the length, the
+// direction and the angle of such a vector do not (they were 0, the zero
+// vector and 0 for (1e-4950, 0, 0)).
+TEST(Vektor, AnySize) {
+    const Extended tiny = 1e-4950L; // a subnormal
+    const Extended small = 0x1p-9000L;
+    const Extended huge = 0x1p9000L;
+    struct Case {
+        const char* what;
+        Extended got;
+        Extended want;
+    };
+    const Case cases[] = {
+        {"VLength subnormal", VLength({tiny, 0, 0}), tiny},
+        {"VLength small", VLength({3 * small, 0, -4 * small}), 5 * small},
+        {"VLength huge", VLength({2 * huge, 3 * huge, 6 * huge}), 7 * huge},
+        {"VAngle subnormal", VAngle({tiny, 0, 0}, {0, 1, 0}), kPi / 2},
+        {"VAngle huge and small", VAngle({huge, 0, 0}, {small, small, 0}), atan2l(1, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
+    ExpectVektor(VUnit({tiny, 0, 0}), {1, 0, 0}, "VUnit subnormal");
+    ExpectVektor(VUnit({0, 3 * small, 4 * small}), {0, 0.6L, 0.8L}, "VUnit small");
+    ExpectVektor(VUnit({0, -3 * huge, 4 * huge}), {0, -0.6L, 0.8L}, "VUnit huge");
+    ExpectVektor(VInRange({0x1p-16440L, 0, -0x1p-16441L}, 0x1p-2048L, 0x1p2048L), {1, 0, -0.5L},
+                 "VInRange subnormal");
+    ExpectVektor(VInRange({2, 3, 0}, 0x1p-2048L, 0x1p2048L), {2, 3, 0}, "VInRange in range");
+}
+
 TEST(Vektor, EqualIsExact) {
     EXPECT_TRUE(VEqual({1, 2, 3}, {1, 2, 3}));
     EXPECT_FALSE(VEqual({1, 2, 3}, {1, 2, 3 + 0x1p-62L}));

@@ -140,6 +140,13 @@ TEST(Bounded, AdversarialCases) {
              return in(1 / mpq_class(ten)) + in(1);
          },
          std::nullopt},
+        {"1e-4951 rounds to 0 and is no exact 0",
+         [&] {
+             mpz_class ten;
+             mpz_ui_pow_ui(ten.get_mpz_t(), 10, 4951);
+             return in(1 / mpq_class(ten)) * in(3);
+         },
+         std::nullopt},
         {"1e4900 is beyond the filter",
          [&] {
              mpz_class ten;

@@ -21,6 +21,43 @@ void ExpectVec(const TVektor& got, const TVektor& want, const std::string& what)
     EXPECT_EQ(got.z, want.z) << what;
 }
 
+// The decisions and the constructions that take them, on records: each
+// object exactly the rationals of its values.
+LineLineRel RelationOfLines(const TGerade& g1, const TGerade& g2) {
+    return ::RelationOfLines(PleBody(g1).LineRef(), PleBody(g2).LineRef());
+}
+LinePlaneRel RelationOfLineAndPlane(const TGerade& g, const TEbene& e) {
+    return ::RelationOfLineAndPlane(PleBody(g).LineRef(), PleBody(e).PlaneRef());
+}
+PlanePlaneRel RelationOfPlanes(const TEbene& e1, const TEbene& e2) {
+    return ::RelationOfPlanes(PleBody(e1).PlaneRef(), PleBody(e2).PlaneRef());
+}
+PointSphereRel RelationOfPointAndSphere(TVektor p, const TKugel& k) {
+    return ::RelationOfPointAndSphere(PleBody(p).PointRef(), PleBody(k).SphereRef());
+}
+LineSphereRel RelationOfLineAndSphere(const TGerade& g, const TKugel& k) {
+    return ::RelationOfLineAndSphere(PleBody(g).LineRef(), PleBody(k).SphereRef());
+}
+PlaneSphereRel RelationOfPlaneAndSphere(const TEbene& e, const TKugel& k) {
+    return ::RelationOfPlaneAndSphere(PleBody(e).PlaneRef(), PleBody(k).SphereRef());
+}
+SphereSphereRel RelationOfSpheres(const TKugel& k1, const TKugel& k2) {
+    return ::RelationOfSpheres(PleBody(k1).SphereRef(), PleBody(k2).SphereRef());
+}
+PlaneCutChoice CutChoice(const TEbene& e1, const TEbene& e2) {
+    return CutChoiceOfPlanes(PleBody(e1).PlaneRef(), PleBody(e2).PlaneRef());
+}
+TGerade IntersectPlanePlane(const TEbene& e1, const TEbene& e2) {
+    return ::IntersectPlanePlane(e1, e2, CutChoice(e1, e2));
+}
+TEbene MirrorPlaneAtPlane(const TEbene& e1, const TEbene& e2, PlanePlaneRel rel) {
+    return ::MirrorPlaneAtPlane(e1, e2, rel, CutChoice(e1, e2));
+}
+Extended AngleLinePlane(const TGerade& g, const TEbene& e) {
+    return ::AngleLinePlane(g, e,
+                            LinePerpendicularToPlane(PleBody(g).LineRef(), PleBody(e).PlaneRef()));
+}
+
 const TGerade kXAxis{{0, 0, 0}, {1, 0, 0}};
 const TEbene kPlaneZ0{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
 
@@ -213,8 +250,11 @@ TEST(Bodies, PlaneSphereCases) {
     ExpectVec(h.m.circle.m, {1, 2, 0}, "great circle centre");
     ExpectVec(h.m.circle.n, {0, 0, 1}, "great circle vector");
     EXPECT_EQ(h.m.circle.r, 5);
-    // A distance too small to change the radius still counts as through the centre.
-    EXPECT_EQ(RelationOfPlaneAndSphere(kPlaneZ0, {{1, 2, 1e-30L}, 5}), PlaneSphereRel::Halves);
+    // A centre off the plane by a distance too small to change the radius is
+    // still off it: a circle, of the sphere's radius when rounded.
+    const PlaneSphere near = MeetPlaneSphere(kPlaneZ0, {{1, 2, 1e-30L}, 5});
+    EXPECT_EQ(near.rel, PlaneSphereRel::Circle);
+    EXPECT_EQ(near.m.circle.r, 5);
     // A negative radius never meets the plane.
     EXPECT_EQ(RelationOfPlaneAndSphere(kPlaneZ0, {{0, 0, 0}, -1}), PlaneSphereRel::Apart);
 }

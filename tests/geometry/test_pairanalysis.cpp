@@ -233,7 +233,8 @@ TEST(PairAnalysis, RequestChoosesTheResults) {
 TEST(PairAnalysis, ErrorFlagsOfItsOwn) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::feraiseexcept(FE_INEXACT);
-    const PairAnalysis big = AnalysePair(TVektor{1e3000L, 0, 0}, TVektor{kO}, {});
+    // The mirror image 2 P1 - P2 lies beyond the largest number.
+    const PairAnalysis big = AnalysePair(TVektor{1e4932L, 0, 0}, TVektor{kO}, {});
     EXPECT_NE(big.errorFlags & FE_OVERFLOW, 0);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
 

@@ -64,7 +64,7 @@ TEST_F(PleReportTest, FailedCalculationLeavesThePageAsItWas) {
     const ReportLines before = s.report;
     ASSERT_FALSE(before.lines.empty());
 
-    t[0].a[0] = "1e4900";
+    t[0].a[0] = "1e4932"; // P2 mirrored at P1 lies beyond the largest number
     t[1].a[0] = "3";
     PleFieldChanged(s, 0, 0, t[0].a[0]);
     PleFieldChanged(s, 1, 0, t[1].a[0]);

@@ -122,6 +122,30 @@ TEST_F(PleView, SceneOfThePageState) {
          Lines{"E1 plane x= (0 ;0 ;0) + t * (1 ;0 ;0) + s * (0 ;1 ;0)",
                "K2 sphere m = (0 ;0 ;0); r = 1",
                "intersection circle m = (0 ;0 ;0); r = 1; n = (0 ;0 ;1)"}},
+        {"the view decides as the report: 3x + 4y = 25 touches the sphere at (3, 4, 0)",
+         [](GeometryPageState& s, PleEditTexts& t) {
+             Put(s, 0, 6, {});
+             const char* const k[4] = {"3", "4", "0", "25"};
+             for (int i = 0; i < 4; ++i)
+                 Edit(s, t, 0, kPleCoefficientField + i, k[i]);
+             Put(s, 1, kPleSphereCode, {0, 0, 0});
+             Edit(s, t, 1, kPleRadiusField, "5");
+         },
+         Lines{
+             "E1 plane x= (8.33333333333333 ;0 ;0) + t * (-1.33333333333333 ;1 ;0) + s * (0 ;0 ;1)",
+             "K2 sphere m = (0 ;0 ;0); r = 5", "touching point (3 ;4 ;0)"}},
+        {"and the parallel planes 0.1x + 0.2y + 0.3z = 0.6 and 0.3x + 0.6y + 0.9z = 1 meet nowhere",
+         [](GeometryPageState& s, PleEditTexts& t) {
+             Put(s, 0, 6, {});
+             Put(s, 1, 6, {});
+             const char* const k[2][4] = {{"0.1", "0.2", "0.3", "0.6"}, {"0.3", "0.6", "0.9", "1"}};
+             for (int o = 0; o < 2; ++o)
+                 for (int i = 0; i < 4; ++i)
+                     Edit(s, t, o, kPleCoefficientField + i, k[o][i]);
+             s.options.PLE_mirror = false;
+         },
+         Lines{"E1 plane x= (6 ;0 ;0) + t * (-2 ;1 ;0) + s * (-3 ;0 ;1)",
+               "E2 plane x= (3.33333333333333 ;0 ;0) + t * (-2 ;1 ;0) + s * (-3 ;0 ;1)"}},
         {"the sphere letter of the language",
          [](GeometryPageState& s, PleEditTexts&) {
              Put(s, 0, 0, {0, 0, 0});

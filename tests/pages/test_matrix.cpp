@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/matrix.h"
+#include "pages/matrixexact.h"
 
 #include <cmath>
 #include <cstdint>
@@ -134,6 +135,12 @@ TEST(MatrixAlgebra, Rotation) {
                    "zero axis");
     }
     ExpectSame(MatRotation(TVektor{1, 2, 3}, 0), UnitMatrix, "angle 0");
+    // An axis of any size is its direction (its squares underflowed to the
+    // zero axis, cos(1) times the unit matrix).
+    ExpectSame(MatRotation(TVektor{1e-4940L, 0, 0}, 1), MatRotation(TVektor{1, 0, 0}, 1),
+               "tiny axis");
+    ExpectSame(MatRotation(TVektor{0, 1e4000L, 0}, 1), MatRotation(TVektor{0, 1, 0}, 1),
+               "huge axis");
 }
 
 TEST(MatrixAlgebra, Predicates) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/separator.h"
+#include "exact/exactreal.h"
 #include "pages/matrix.h"
 
 namespace {
@@ -31,8 +33,9 @@ TEST(MatrixDet, SingularAndUncertain) {
         {"counting 1..9", Rows(1, 2, 3, 4, 5, 6, 7, 8, 9), true, true, false},
         {"badly scaled, exact", Rows(1, 0, 0, 0, 1, 0, 0, 0, 1e-19L), false, true, false},
         {"nearly singular", kNearlySingular, false, false, true},
-        // Singular in decimals; its computed 0 comes out of rounded products.
-        {"decimal 0.1..0.9", Rows(0.1L, 0.2L, 0.3L, 0.4L, 0.5L, 0.6L, 0.7L, 0.8L, 0.9L), true,
+        // The rounded decimals 0.1 .. 0.9 (the fields' decimals are singular,
+        // below): their computed 0 comes out of rounded products.
+        {"decimal 0.1..0.9", Rows(0.1L, 0.2L, 0.3L, 0.4L, 0.5L, 0.6L, 0.7L, 0.8L, 0.9L), false,
          false, true},
         {"decimal, well conditioned", Rows(0.1L, 0, 0, 0, 0.2L, 0, 0, 0.3L, 0.3L), false, false,
          false},
@@ -45,6 +48,25 @@ TEST(MatrixDet, SingularAndUncertain) {
         EXPECT_EQ(MatIsSingular(c.m), c.singular) << c.what;
         EXPECT_EQ(MatDetIsUncertain(c.m), c.uncertain) << c.what;
     }
+}
+
+// det = 0 is decided on the numbers the fields stand for.
+TEST(MatrixDet, SingularExactly) {
+    OverrideDecimalSeparator('.');
+    const auto row = [](const char* x, const char* y, const char* z) {
+        return ExactFieldVector(x, y, z);
+    };
+    const ExactMatrix decimals(row("0.1", "0.2", "0.3"), row("0.4", "0.5", "0.6"),
+                               row("0.7", "0.8", "0.9"));
+    EXPECT_TRUE(MatIsSingular(decimals));
+    EXPECT_EQ(MatDetOf(decimals), 0);
+    // Not singular by 2^-70: MatDet of the rounded values is 0, the shown
+    // determinant the exact one.
+    const ExactMatrix near(row("1", "1", "0"), row("1", "1+1/2^70", "0"), row("0", "0", "1"));
+    EXPECT_EQ(MatDet(near.Values()), 0);
+    EXPECT_FALSE(MatIsSingular(near));
+    EXPECT_EQ(MatDetOf(near), 0x1p-70L);
+    OverrideDecimalSeparator(0);
 }
 
 TEST(MatrixDet, BoundCoversTheError) {

@@ -362,13 +362,12 @@ TEST_F(MatrixReport, FloatingPointErrorsNeverBecomeText) {
                  QuadrelError);
 }
 
-TEST_F(MatrixReport, OrthogonalityTestMayOverflowWithoutError) {
-    // Determinant, inverse, trace and polynomial are finite; only A^T*A overflows,
-    // which just means "not orthogonal".
+// Orthogonality is decided on the exact entries: no product of A^T*A is
+// formed in extended arithmetic, none overflows (1e6000 did before).
+TEST_F(MatrixReport, OrthogonalityIsDecidedWithoutOverflow) {
     const TMatrix m = Diag(1e3000L, 1e-3000L, 1);
     EXPECT_FALSE(MatIsOrthogonal(m));
-    EXPECT_THROW(CheckFloatFlags(), QuadrelError);
-    ClearFloatFlags();
+    EXPECT_NO_THROW(CheckFloatFlags());
     const Lines lines = MatrixInfoLines(m, "A", kPrecision);
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[6], "Det A = 1");

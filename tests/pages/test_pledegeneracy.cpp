@@ -70,8 +70,17 @@ const BodyCase kBodyCases[] = {
     {3, 0, {1, 1, 1}, {}, {0, 0, 2}, {}, 1, kLineAC, "E1 ist keine Ebene, weil b1 = 0 !"},
     {3, 1, {1, 1, 1}, {1, 0, 0}, {}, {}, 1, kLineAB, "E2 ist keine Ebene, weil c2 = 0 !"},
     {3, 0, {1, 1, 1}, {1, 2, 3}, {1, 2, 3}, {}, 1, kLineAB, "E1 ist keine Ebene, weil b1 = c1!"},
-    // parallel but not equal directions pass
-    {3, 0, {1, 1, 1}, {2, 4, 6}, {1, 2, 3}, {}, 1, kPlane, ""},
+    // parallel directions span no plane either
+    {3,
+     0,
+     {1, 1, 1},
+     {2, 4, 6},
+     {1, 2, 3},
+     {},
+     1,
+     kLineAB,
+     "E1 ist keine Ebene, weil b1 und c1 parallel sind!"},
+    {3, 1, {1, 1, 1}, {0.1L, 0.2L, 0.3L}, {0.3L, 0.6L, 0.9L}, {}, 1, kPlane, ""}, // 3 x rounded
     {3, 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {}, 1, kPlane, ""},
     // plane point form: b = B - A, c = C - A
     {4, 1, {1, 1, 1}, {}, {}, {}, 1, kPoint, "E2 ist keine Ebene, weil a2 = b2 = c2!"},
@@ -79,8 +88,18 @@ const BodyCase kBodyCases[] = {
     {4, 0, {1, 1, 1}, {0, 1, 0}, {0, 1, 0}, {}, 1, kLineAB, "E1 ist keine Ebene, weil b1 = c1!"},
     {4, 0, {1, 1, 1}, {0, 1, 0}, {}, {}, 1, kLineAB, "E1 ist keine Ebene, weil a1 = c1!"},
     {4, 1, {1, 1, 1}, {0, 1, 0}, {0, 0, 1}, {}, 1, kPlane, ""},
+    {4,
+     1,
+     {1, 1, 1},
+     {1, 2, 3},
+     {-2, -4, -6},
+     {},
+     1,
+     kLineAB,
+     "E2 ist keine Ebene, weil a2, b2 und c2 auf einer Geraden liegen!"},
     {5, 0, {}, {}, {}, {0, 0, 0, 4}, 1, kPoint, "E1 ist keine Ebene, weil a1 = b1 = c1 = 0 !"},
-    {5, 1, {}, {}, {}, {0, 0, 1, 4}, 1, kPlane, ""},
+    // the normal form shows the plane a, b, c (k is its coordinate form)
+    {5, 1, {0, 0, 4}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1, 4}, 1, kPlane, ""},
     {6, 1, {}, {}, {}, {0, 0, 0, 0}, 1, kPoint, "E2 ist keine Ebene, weil a2 = b2 = c2 = 0 !"},
     {6, 0, {}, {}, {}, {1, 0, 0, 0}, 1, kPlane, ""},
     {7, 1, {1, 2, 3}, {}, {}, {}, 0, kPoint, "K2 ist keine Kugel, weil r2 = 0 !"},
@@ -92,7 +111,7 @@ const BodyCase kBodyCases[] = {
 
 TEST_F(PleInput, CheckBodyTable) {
     for (const BodyCase& c : kBodyCases) {
-        PleObjectValues o{c.a, c.b, c.c, {c.k[0], c.k[1], c.k[2], c.k[3]}, c.r};
+        PleObjectValues o{c.a, c.b, c.c, {c.k[0], c.k[1], c.k[2], c.k[3]}, c.r, {}};
         const ObjectCheck check = CheckObject(o, c.kind);
         EXPECT_EQ(MadeOf(check.body, o), c.expected) << c.message;
         EXPECT_TRUE(SlotsKept(check.body, o)) << c.message;

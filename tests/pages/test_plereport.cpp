@@ -403,11 +403,11 @@ TEST_F(PleReportTest, OverflowKeepsEarlierLinesAndRaises) {
         size_t kept;
     };
     const Case cases[] = {
-        // The squared distance overflows: the input lines stay.
-        {"points", Point({1e3000L, 0, 0}), Point(kO), 2},
+        // A mirror image lies beyond the largest number: the input lines stay.
+        {"points", Point({1e4932L, 0, 0}), Point(kO), 2},
         // The sphere volume overflows before anything else is written.
         {"sphere volume", Point(kO), Sphere(kO, 1e2000L), 2},
-        {"skew lines", Line(kO, {1e3000L, 0, 0}), Line({0, 1, 1}, {0, 0, 1e3000L}), 2},
+        {"skew lines", Line({-1e4932L, 0, 0}, {1, 0, 0}), Line({1e4932L, 1, 1}, {0, 0, 1}), 2},
     };
     for (const Case& c : cases) {
         Lines memo;

@@ -117,6 +117,19 @@ const OpCase kOps[] = {
      {"0.5", "1", "1.5"},
      nullptr,
      nullptr},
+    // Vectors of any size: a tiny one has a direction, a huge one a length
+    // (their squares under- or overflowed: angle 0, the zero unit vector,
+    // an overflow).
+    {7, {"1e-4950", "0", "0"}, {"0", "1", "0"}, {"0", "0", "0"}, "0", {}, "1.5708", "= 90\u00B0"},
+    {9,
+     {"0", "-1e-4950", "0"},
+     {"0", "0", "0"},
+     {"0", "0", "0"},
+     "0",
+     {"0", "-1", "0"},
+     nullptr,
+     nullptr},
+    {8, {"3e3000", "4e3000", "0"}, {"0", "0", "0"}, {"0", "0", "0"}, "0", {}, "5E3000", nullptr},
     // Formulas are read, hidden fields too.
     {0,
      {"2*3", "sqrt(4)", "1/2"},
