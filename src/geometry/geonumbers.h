@@ -27,6 +27,10 @@ template <class V> inline constexpr bool kDecimal = std::is_same_v<V, TVektor>;
 // Pi in the number type N.
 template <class N> N PiOf();
 
+// Thrown by a decider of exact values (exactanalysis.h) for a sign that its
+// numbers cannot find: that decision is not compared.
+struct Undecided {};
+
 // Whether the exact run compares a branch with its own numbers. A branch
 // that only chooses how to compute (a scale, a way round a value that
 // rounding lost) is followed without a comparison: either way gives the
