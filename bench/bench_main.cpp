@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     if (RunParserBench() != 0) return 1;
     if (RunExactBench() != 0) return 1;
     if (RunClosedFormBench() != 0) return 1;
+    if (RunExactPagesBench() != 0) return 1;
     if (RunGeometryBench() != 0) return 1;
 #ifdef QUADREL_BENCH_GUI
     // The real page widget, without a screen.

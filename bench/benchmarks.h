@@ -32,6 +32,10 @@ int RunExactBench();
 // against their decimal part.
 int RunClosedFormBench();
 
+// The pages' calculations (the page logic of their buttons) with the exact
+// values off and on.
+int RunExactPagesBench();
+
 // The geometry page's calculation (PLECalculate) for one pair of each kind,
 // with every field read and with nothing to read.
 int RunGeometryBench();

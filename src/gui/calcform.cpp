@@ -248,13 +248,23 @@ void CalcForm::BuildMenu() {
             &CalcForm::Quadrel_PageControlChange);
     connect(Quadrel_PageControl, &QTabWidget::currentChanged, this, [this] {
         if (startupDone_) PageInFront(false);
+        // The note of the exact values speaks of the page it came from.
+        if (ExactNote_Label) ExactNote_Label->SetNote(QString());
     });
 }
 
 void CalcForm::BuildStatusBar() {
     QStatusBar* bar = Named(statusBar(), "StatusBar");
+    // The note of the exact values at the left, the indicators at the right.
+    ExactNote_Label = AddStatusNote(bar, "ExactNote_Label");
+    for (CalcPage* page : pages_)
+        page->SetNoteListener([this](const std::string& note) { ShowExactNote(note); });
     AngleUnit_Label = AddStatusIndicator(bar, "AngleUnit_Label");
     connect(AngleUnit_Label, &QToolButton::clicked, this, &CalcForm::AngleUnit_LabelClick);
+    Exact_Label = AddStatusIndicator(bar, "Exact_Label");
+    // Down while the exact values are on.
+    Exact_Label->setCheckable(true);
+    connect(Exact_Label, &QToolButton::clicked, this, &CalcForm::Exact_LabelClick);
 }
 
 void CalcForm::FormCreate() {
@@ -270,6 +280,7 @@ void CalcForm::FormCreate() {
     AllTextInit();
     // The unit in force is shown from the start, also behind the language dialog.
     ShowAngleUnit();
+    ShowExactState();
     if (state_.main.FirstStart) {
         // The rest of the start-up waits until the dialog has closed.
         ui_.ShowModal(new LanguageForm(state_, this), [this] { FinishStartup(); });
@@ -314,6 +325,9 @@ void CalcForm::MainTextInit() {
     SetMenuCaptions({{Undo_Item, Q(LangText(Txt::UndoItem))}});
     ForEachPage(&CalcPage::TextInit);
     ShowAngleUnit();
+    ShowExactState();
+    // A note speaks the language it was given in.
+    ExactNote_Label->SetNote(QString());
     FitWindowSize();
     // The view's texts, and its labels: the sphere's letter is the language's.
     if (View_Form) View_Form->TextInit();
@@ -458,6 +472,7 @@ void CalcForm::Options_ItemClick() {
         const AngleUnit chosen = state_.format.angleUnit;
         state_.format.angleUnit = oldUnit;
         ChangeAngleUnit(chosen);
+        ShowExactState();
         // The precision and the mirror images of the report may have changed.
         RefreshView();
         if (state_.LangOffset() != oldLangOffset) MainTextInit();
@@ -496,6 +511,38 @@ void CalcForm::ChangeAngleUnit(AngleUnit to) {
     });
     ShowAngleUnit();
     RefreshView();
+}
+
+void CalcForm::Exact_LabelClick() {
+    SwitchExactValues(state_, !state_.format.ExactValues);
+    ShowExactState();
+}
+
+void CalcForm::ShowExactState() {
+    const bool on = state_.format.ExactValues;
+    Exact_Label->setText(Q(LangText(Txt::ExactLabel)));
+    Exact_Label->setToolTip(Q(LangText(Txt::ExactLabelHint)));
+    Exact_Label->setChecked(on);
+    // Off: struck out, still clickable.
+    QFont font = Exact_Label->font();
+    font.setStrikeOut(!on);
+    Exact_Label->setFont(font);
+    // A note belongs to the values it was given with.
+    if (!on) ExactNote_Label->SetNote(QString());
+}
+
+void CalcForm::ShowExactNote(const std::string& note) {
+    ExactNote_Label->SetNote(Q(note));
+}
+
+void CalcForm::StartExactCheck() {
+    state_.exactCheck.on = true;
+    SwitchExactValues(state_, true);
+    ShowExactState();
+}
+
+std::vector<std::string> CalcForm::ExactDisagreements() const {
+    return state_.exactCheck.log.disagreements;
 }
 
 void CalcForm::ShowAngleUnit() {

@@ -20,6 +20,7 @@
 class CalcPage;
 class GeometryPage;
 class QAction;
+class StatusNote;
 class QMenuBar;
 class QMenu;
 class QTabWidget;
@@ -43,6 +44,12 @@ public:
 
     // Re-texts the window in the state's language.
     void MainTextInit();
+
+    // The self-check of the exact values (the driver's --exact-check): they
+    // are switched on, and every exact value shown is compared with its
+    // decimal result; the disagreements found so far.
+    void StartExactCheck();
+    std::vector<std::string> ExactDisagreements() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +99,9 @@ private:
     // edit cannot be read, none (the unit stays).
     void ChangeAngleUnit(AngleUnit to);
     void ShowAngleUnit(); // the status label
+    void Exact_LabelClick();
+    void ShowExactState();                       // Exact_Label
+    void ShowExactNote(const std::string& note); // ExactNote_Label
 
     // Saves the lines through the save dialog, which proposes `name`.
     void SaveLines(const std::vector<std::string>& lines, Txt name);
@@ -135,5 +145,7 @@ private:
     QAction* UserGuide_Action; // F1, in no menu
 
     // Status bar indicators.
-    QToolButton* AngleUnit_Label; // RAD or DEG; a click switches
+    QToolButton* AngleUnit_Label;          // RAD or DEG; a click switches
+    QToolButton* Exact_Label;              // EXAKT, struck out while off; a click switches
+    StatusNote* ExactNote_Label = nullptr; // the note of the exact values (pages/exactvalues.h)
 };

@@ -97,11 +97,21 @@ public:
     void Undo();
     // Called whenever CanUndo may have changed.
     void SetUndoListener(std::function<void()> listener) { undoListener_ = std::move(listener); }
+    // Called with the note of the exact values after a calculation of a page
+    // without a report (empty: no note).
+    void SetNoteListener(std::function<void(const std::string&)> listener) {
+        noteListener_ = std::move(listener);
+    }
 
     // Undo steps kept per page.
     static constexpr std::size_t kUndoSteps = 10;
 
 protected:
+    // The note a calculation gave (pages/exactvalues.h); nothing: as it is.
+    void ShowExactNote(const std::optional<std::string>& note) {
+        if (note && noteListener_) noteListener_(*note);
+    }
+
     // Runs a handler that reads fields, as RunHandler does; after the error
     // box about a field the field is pointed at (gui/fieldlook.h).
     template <class F> bool RunReading(UiServices& ui, F&& handler);
@@ -137,6 +147,7 @@ protected:
 private:
     std::deque<UndoStep> undoSteps_; // newest at the back
     std::function<void()> undoListener_;
+    std::function<void(const std::string&)> noteListener_;
 };
 
 template <class F> bool CalcPage::RunReading(UiServices& ui, F&& handler) {

@@ -21,6 +21,7 @@
 #include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "shell/options.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ std::function<void()> ComplexPage::DataSnapshot() {
         s.ComplexEditEvents = events;
         COut_Label->setText(status);
         RunHandler(ui_, this,
-                   [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
+                   [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit(), Exact())); });
     };
 }
 
@@ -314,6 +315,10 @@ int ComplexPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+ExactMode ComplexPage::Exact() const {
+    return ExactModeOf(state_);
+}
+
 AngleUnit ComplexPage::Unit() const {
     return state_.format.angleUnit;
 }
@@ -321,13 +326,14 @@ AngleUnit ComplexPage::Unit() const {
 void ComplexPage::AfterStartup() {
     // The exponent as the user left it; the handlers are still off.
     if (state_.complex.powerText) WriteFieldText(CPower_Edit, Q(*state_.complex.powerText));
-    RunHandler(ui_, this, [this] { Apply(C_Startup(state_.complex, Precision(), Unit())); });
+    RunHandler(ui_, this,
+               [this] { Apply(C_Startup(state_.complex, Precision(), Unit(), Exact())); });
 }
 
 std::function<void()> ComplexPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
     // On a copy: the page's state changes only once every page is ready.
     ComplexPageState next = state_.complex;
-    const ComplexPageWrite write = C_AngleUnitChange(next, from, to, Precision());
+    const ComplexPageWrite write = C_AngleUnitChange(next, from, to, Precision(), Exact());
     return [this, next, write] {
         state_.complex = next;
         Apply(write);
@@ -335,7 +341,8 @@ std::function<void()> ComplexPage::AngleUnitChange(AngleUnit from, AngleUnit to)
 }
 
 void ComplexPage::TextInit() {
-    RunHandler(ui_, this, [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit())); });
+    RunHandler(ui_, this,
+               [this] { Apply(C_RetellMarks(state_.complex, Precision(), Unit(), Exact())); });
 }
 
 void ComplexPage::Apply(const ComplexPageWrite& write) {
@@ -356,6 +363,7 @@ void ComplexPage::Apply(const ComplexPageWrite& write) {
         s.ComplexEditEvents = true;
     }
     if (write.status) COut_Label->setText(Q(*write.status));
+    ShowExactNote(write.note);
 }
 
 void ComplexPage::CPower_EditChange() {
@@ -365,33 +373,35 @@ void ComplexPage::CPower_EditChange() {
 void ComplexPage::CZ_EditChange(int n, int part) {
     RunHandler(ui_, this, [&] {
         const std::optional<ComplexPageWrite> write = C_FieldChanged(
-            state_.complex, n, part, S(edits_[n][part]->text()), Precision(), Unit());
+            state_.complex, n, part, S(edits_[n][part]->text()), Precision(), Unit(), Exact());
         if (write) Apply(*write);
     });
 }
 
 void ComplexPage::CZ_EditEnter(int n) {
-    RunHandler(ui_, this, [&] { Apply(C_FieldEntered(state_.complex, n, Precision(), Unit())); });
+    RunHandler(ui_, this,
+               [&] { Apply(C_FieldEntered(state_.complex, n, Precision(), Unit(), Exact())); });
 }
 
 void ComplexPage::COperation_ButtonClick(ComplexOperation op) {
     RunHandler(ui_, this, [&] {
         CountCalculation(state_.main);
-        Apply(C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision(), Unit()));
+        Apply(
+            C_Operation(state_.complex, op, S(CPower_Edit->text()), Precision(), Unit(), Exact()));
     });
 }
 
 // The copies, resets and conjugates overwrite numbers: each can be taken back.
 void ComplexPage::CCopy_ButtonClick(int from, int to) {
     RunUndoable(ui_, [&] {
-        Apply(C_Copy(state_.complex, from, to, Precision(), Unit()));
+        Apply(C_Copy(state_.complex, from, to, Precision(), Unit(), Exact()));
         return true;
     });
 }
 
 void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
     RunUndoable(ui_, [&] {
-        Apply(C_Reset(state_.complex, value, Precision(), Unit()));
+        Apply(C_Reset(state_.complex, value, Precision(), Unit(), Exact()));
         return true;
     });
 }
@@ -399,7 +409,7 @@ void ComplexPage::CReset_ButtonClick(ComplexResetValue value) {
 void ComplexPage::CZAdj_ButtonClick(int n) {
     RunUndoable(ui_, [&] {
         CountCalculation(state_.main);
-        Apply(C_Conjugate(state_.complex, n, Precision(), Unit()));
+        Apply(C_Conjugate(state_.complex, n, Precision(), Unit(), Exact()));
         return true;
     });
 }

@@ -62,6 +62,7 @@ private:
     void PlacePowerEdit();
     int Precision() const;
     AngleUnit Unit() const;
+    ExactMode Exact() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -20,6 +20,7 @@
 #include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "shell/options.h"
 #include "text/alltext.h"
 
 namespace {
@@ -222,6 +223,10 @@ int CoordPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+ExactMode CoordPage::Exact() const {
+    return ExactModeOf(state_);
+}
+
 AngleUnit CoordPage::Unit() const {
     return state_.format.angleUnit;
 }
@@ -273,11 +278,12 @@ void CoordPage::Write(const CoordWrite& write) {
         WriteFieldText(edit, Q(write.texts[position]));
         edit->setToolTip(Q(write.hints[position]));
     }
+    ShowExactNote(write.note);
 }
 
 std::function<void()> CoordPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
     const CoordUnitWrite write =
-        K_AngleUnitTexts(state_.coord, FieldTexts(), from, to, Precision());
+        K_AngleUnitTexts(state_.coord, FieldTexts(), from, to, Precision(), Exact());
     return [this, write] {
         K_AngleUnitChanged(state_.coord, FieldTexts());
         // The angle fields' flags are clear: their new texts go in without change events.
@@ -298,7 +304,7 @@ void CoordPage::Convert(CoordSystem from) {
         if (position / 3 != static_cast<int>(from)) results << edits_[position];
     RunCalculation(ui_, results, [this, from] {
         CountCalculation(state_.main);
-        Write(K_Convert(state_.coord, from, FieldTexts(), Precision(), Unit()));
+        Write(K_Convert(state_.coord, from, FieldTexts(), Precision(), Unit(), Exact()));
     });
 }
 
@@ -318,7 +324,7 @@ void CoordPage::KKugelZ_RadioGroupClick(int item) {
     // A change of convention rewrites the spherical fields: it can be taken back.
     RunUndoable(ui_, [this, item] {
         const std::optional<CoordWrite> write =
-            K_ConventionChange(state_.coord, item, FieldTexts(), Precision(), Unit());
+            K_ConventionChange(state_.coord, item, FieldTexts(), Precision(), Unit(), Exact());
         if (write) Write(*write);
         return write.has_value();
     });

@@ -62,6 +62,7 @@ private:
     CoordFieldTexts FieldTexts() const;
     int Precision() const;
     AngleUnit Unit() const;
+    ExactMode Exact() const;
 
     AppState& state_;
     UiServices& ui_;

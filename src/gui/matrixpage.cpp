@@ -24,6 +24,7 @@
 #include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "shell/options.h"
 #include "text/alltext.h"
 
 namespace {
@@ -347,6 +348,10 @@ int MatrixPage::Precision() const {
     return state_.format.CalcPrecision;
 }
 
+ExactMode MatrixPage::Exact() const {
+    return ExactModeOf(state_);
+}
+
 AngleUnit MatrixPage::Unit() const {
     return state_.format.angleUnit;
 }
@@ -410,7 +415,7 @@ void MatrixPage::ReadInputs() {
 
 std::function<void()> MatrixPage::AngleUnitChange(AngleUnit from, AngleUnit to) {
     const std::optional<std::string> d =
-        M_AngleUnitText(state_.matrix, FieldTexts(), from, to, Precision());
+        M_AngleUnitText(state_.matrix, FieldTexts(), from, to, Precision(), Exact());
     return [this, d] {
         M_AngleUnitChanged(state_.matrix, FieldTexts());
         if (!d) return;
@@ -497,7 +502,8 @@ void MatrixPage::M_EditChanged(int position) {
 void MatrixPage::M_Calc_ButtonClick() {
     RunCalculation(ui_, Results(), [this] {
         CountCalculation(state_.main);
-        const MatrixCalcResult r = M_Calc(state_.matrix, FieldTexts(), Precision(), Unit());
+        const MatrixCalcResult r =
+            M_Calc(state_.matrix, FieldTexts(), Precision(), Unit(), Exact());
         if (r.C) WriteGroup(kMatrixC, *r.C);
         for (int i = 0; i < 3; ++i) {
             if (r.x) WriteFieldText(xEdits_[i], Q((*r.x)[i]));
@@ -525,7 +531,8 @@ void MatrixPage::ME_ButtonClick() {
 
 void MatrixPage::MCA_Copy_ButtonClick() {
     RunUndoable(ui_, [this] {
-        WriteGroup(kMatrixA, M_CopyCA(state_.matrix, FieldTexts().m[kMatrixC], Precision()));
+        WriteGroup(kMatrixA,
+                   M_CopyCA(state_.matrix, FieldTexts().m[kMatrixC], Precision(), Exact()));
         return true;
     });
 }
@@ -534,7 +541,7 @@ void MatrixPage::InfoButtonClick(int matrix) {
     RunReading(ui_, [&] {
         CountCalculation(state_.main);
         try {
-            M_Info(state_.matrix, matrix, FieldTexts(), Precision(), Unit());
+            M_Info(state_.matrix, matrix, FieldTexts(), Precision(), Unit(), Exact());
         } catch (...) {
             Matrix_Memo->Show(state_.matrix.report); // a clearing before the error stays
             throw;

@@ -85,6 +85,7 @@ private:
     MatrixFieldTexts FieldTexts() const;
     int Precision() const;
     AngleUnit Unit() const;
+    ExactMode Exact() const;
 
     AppState& state_;
     UiServices& ui_;

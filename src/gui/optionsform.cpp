@@ -104,6 +104,7 @@ void OptionsForm::BuildCommonPage() {
     Precision_NumEdit->setFixedWidth(48);
     Digits_NumEdit->setFixedWidth(48);
     AngleUnit_RadioGroup = new RadioGroup(QStringLiteral("AngleUnit_RadioGroup"), Common_TabSheet);
+    Exact_CheckBox = Named(new QCheckBox(Common_TabSheet), "Exact_CheckBox");
 
     auto* grid = new QGridLayout(Common_TabSheet);
     grid->setContentsMargins(10, 8, 10, 8);
@@ -117,6 +118,8 @@ void OptionsForm::BuildCommonPage() {
     grid->addWidget(Digits_NumEdit, 4, 1, Qt::AlignLeft);
     // Beside the precision and the digits, right of their fields.
     grid->addWidget(AngleUnit_RadioGroup, 3, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    // The program's own, below the digits.
+    grid->addWidget(Exact_CheckBox, 6, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(Default_Button, 6, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
@@ -232,6 +235,7 @@ void OptionsForm::FormCreate() {
     Precision_NumEdit->SetNumber(v.CalcPrecision);
     Digits_NumEdit->SetNumber(v.CalcDigits);
     AngleUnit_RadioGroup->SetItemIndex(ItemOfAngleUnit(v.angleUnit));
+    Exact_CheckBox->setChecked(v.ExactValues);
 
     Matrix_Clear_CheckBox->setChecked(v.matrix.Matrix_Clear);
     Matrix_Trennstrich_CheckBox->setEnabled(TrennstrichEnabled(v.matrix.Matrix_Clear));
@@ -268,6 +272,7 @@ void OptionsForm::OptionTextInit() {
     AngleUnit_RadioGroup->SetItems(
         {Q(LangText(kAngleUnitNames[0])), Q(LangText(kAngleUnitNames[1]))});
     AngleUnit_RadioGroup->SetItemIndex(unitItem);
+    Exact_CheckBox->setText(Q(LangText(Txt::ExactValuesOption)));
     Default_Button->setText(Q(LangText(Txt::DefaultButton)));
     Cancel_Button->setText(Q(LangText(Txt::CancelButton)));
     Option_PageControl->setTabText(Option_PageControl->indexOf(PLE_TabSheet),
@@ -365,6 +370,7 @@ void OptionsForm::OK_ButtonClick() {
     v.CalcPrecision = Precision_NumEdit->Number();
     v.CalcDigits = Digits_NumEdit->Number();
     v.angleUnit = AngleUnitOfItem(AngleUnit_RadioGroup->ItemIndex());
+    v.ExactValues = Exact_CheckBox->isChecked();
     // isChecked() is the ticked state also of a disabled check box.
     v.ple.PLE_Clear = PLE_Clear_CheckBox->isChecked();
     v.ple.PLE_Trennstrich = PLE_Trennstrich_CheckBox->isChecked();

@@ -84,6 +84,7 @@ private:
     NumEdit* Digits_NumEdit;
     QPushButton* Default_Button;
     RadioGroup* AngleUnit_RadioGroup; // the program's own: radians or degrees
+    QCheckBox* Exact_CheckBox;        // the program's own: the exact values
 
     QCheckBox* PLE_Inputout_CheckBox;
     QCheckBox* PLE_DistanceOut_CheckBox;

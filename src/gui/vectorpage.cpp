@@ -25,6 +25,7 @@
 #include "pages/copytext.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "shell/options.h"
 #include "text/alltext.h"
 
 namespace {
@@ -333,6 +334,10 @@ AngleUnit VectorPage::Unit() const {
     return state_.format.angleUnit;
 }
 
+ExactMode VectorPage::Exact() const {
+    return ExactModeOf(state_);
+}
+
 VectorFieldTexts VectorPage::FieldTexts() const {
     VectorFieldTexts t;
     for (int i = 0; i < 3; ++i) {
@@ -362,8 +367,8 @@ void VectorPage::EmptyMemory() {
 
 void VectorPage::ShowHistory() {
     RunHandler(ui_, this, [this] {
-        ShowMemory(
-            {VectorMemoryLines(state_.vector), VectorStatistics(state_.vector, Precision())});
+        ShowMemory({VectorMemoryLines(state_.vector),
+                    VectorStatistics(state_.vector, Precision(), Exact())});
     });
 }
 
@@ -469,11 +474,18 @@ void VectorPage::V_Calc_ButtonClick() {
     bool copiedIntoA = false;
     RunCalculation(ui_, Results(), [&] {
         CountCalculation(state_.main);
-        const VectorCalcResult r = V_Calc(state_.vector, FieldTexts(), Precision(), Unit());
+        const VectorCalcResult r =
+            V_Calc(state_.vector, FieldTexts(), Precision(), Unit(), Exact());
         if (r.d)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[9 + i], Q((*r.d)[i]));
         if (r.dd) WriteFieldText(edits_[kVddPosition], Q(*r.dd));
+        // The exact values where the decimals do not say them; none while off.
+        if (r.d)
+            for (int i = 0; i < 3; ++i)
+                edits_[9 + i]->setToolTip(r.dHints ? Q((*r.dHints)[i]) : QString());
+        if (r.dd) edits_[kVddPosition]->setToolTip(r.ddHint ? Q(*r.ddHint) : QString());
+        ShowExactNote(r.note);
         if (r.angle) VAngle_Label->setText(Q(*r.angle));
         if (r.a)
             for (int i = 0; i < 3; ++i)
@@ -486,7 +498,7 @@ void VectorPage::V_Calc_ButtonClick() {
 void VectorPage::Copy_ButtonClick() {
     RunUndoable(ui_, [this] {
         const VectorFieldTexts t = FieldTexts();
-        const auto a = V_Copy(state_.vector, t.d, Precision(), Unit());
+        const auto a = V_Copy(state_.vector, t.d, Precision(), Unit(), Exact());
         if (a)
             for (int i = 0; i < 3; ++i)
                 WriteFieldText(edits_[i], Q((*a)[i]));
@@ -512,26 +524,30 @@ void VectorPage::ShowMemory(const VectorMemoryResult& memory) {
         sumLabels_[i]->setText(Q(memory.stats.sum[i]));
         meanLabels_[i]->setText(Q(memory.stats.mean[i]));
         devLabels_[i]->setText(Q(memory.stats.dev[i]));
+        // The exact values where the decimals do not say them.
+        sumLabels_[i]->setToolTip(Q(memory.stats.sumHints[i]));
+        meanLabels_[i]->setToolTip(Q(memory.stats.meanHints[i]));
+        devLabels_[i]->setToolTip(Q(memory.stats.devHints[i]));
     }
 }
 
 void VectorPage::ShowMemoryOfState() {
     RunHandler(ui_, this, [this] {
-        ShowMemory({state_.vector.MemLines, VectorStatistics(state_.vector, Precision())});
+        ShowMemory({state_.vector.MemLines, VectorStatistics(state_.vector, Precision(), Exact())});
     });
 }
 
 // The memory buttons overwrite (or add to) the memory: each can be taken back.
 void VectorPage::MS_ButtonClick() {
     RunUndoable(ui_, [this] {
-        ShowMemory(V_MS(state_.vector, FieldTexts(), Precision(), Unit()));
+        ShowMemory(V_MS(state_.vector, FieldTexts(), Precision(), Unit(), Exact()));
         return true;
     });
 }
 
 void VectorPage::MPlus_ButtonClick() {
     RunUndoable(ui_, [this] {
-        ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision(), Unit()));
+        ShowMemory(V_MPlus(state_.vector, FieldTexts(), Precision(), Unit(), Exact()));
         return true;
     });
 }

@@ -79,6 +79,7 @@ private:
     VectorFieldTexts FieldTexts() const;
     int Precision() const;
     AngleUnit Unit() const;
+    ExactMode Exact() const;
 
     AppState& state_;
     UiServices& ui_;

@@ -7,6 +7,10 @@
 #include "core/fieldinput.h"
 #include "core/fpcheck.h"
 #include "core/numtext.h"
+#include "exact/closedformformula.h"
+#include "pages/complexclosedform.h"
+#include "pages/exactvalues.h"
+#include "text/alltext.h"
 #include "text/errortext.h"
 
 namespace {
@@ -91,13 +95,92 @@ TComplex Result(ComplexOperation op, const TComplex& z1, const TComplex& z2, Ext
     }
 }
 
+// The fields of c with its exact parts where known: the angle's text in
+// the unit from its exact value, the hints of the exact values.
+ComplexFieldWrite WriteExact(const TComplex& c, const ComplexExactParts& e, int which,
+                             int precision, AngleUnit unit) {
+    ComplexFieldWrite w = WriteComplexInput(c, which, precision, unit);
+    for (int part = 0; part < kCPartCount; ++part) {
+        const ClosedForm& x = ExactPart(e, part);
+        if (!x.Known()) continue;
+        const Extended value = ComplexPart(c, part);
+        if (part == 3) {
+            if (part != which)
+                if (const std::optional<std::string> text = ExactAngleText(x, unit, precision))
+                    w.texts[part] = *text;
+            w.hints[part] = ExactAngleHint(value, x, unit);
+        } else {
+            w.hints[part] = ExactHint(false, value, x);
+        }
+    }
+    return w;
+}
+
+// The number's fields: with the exact values on, with its exact parts.
+ComplexFieldWrite WriteNumber(const ComplexPageState& s, int n, int which, int precision,
+                              AngleUnit unit, const ExactMode& exact) {
+    if (!exact.on) return WriteComplexInput(s.Cz[n], which, precision, unit);
+    return WriteExact(s.Cz[n], s.exact[n], which, precision, unit);
+}
+
+// c with each part replaced by its exact value's nearest where known,
+// checked against the decimal part.
+TComplex ShownNumber(const TComplex& c, const ComplexExactParts& e, const ExactMode& mode,
+                     const std::string& what) {
+    TComplex shown = c;
+    const char* const names[kCPartCount] = {" Re", " Im", " r", " phi"};
+    for (int part = 0; part < kCPartCount; ++part) {
+        const ClosedForm& x = ExactPart(e, part);
+        Extended& value = ComplexPart(shown, part);
+        if (part == 3)
+            ShowNearestAngle(mode, what + names[part], value, x);
+        else
+            ShowNearest(mode, what + names[part], value, x);
+    }
+    return shown;
+}
+
+void Unbudget(ComplexExactParts& e) {
+    for (int part = 0; part < kCPartCount; ++part)
+        ::Unbudget(ExactPart(e, part));
+}
+
+// The exact parts of number n as they stand: where the page knows none, a
+// part whose shown text reads exactly as its value is that text's (a
+// number from the settings file, "3", "0").
+ComplexExactParts PartsOf(const ComplexPageState& s, int n, int precision, AngleUnit unit,
+                          const ExactBudget* budget) {
+    ComplexExactParts e = s.exact[n];
+    for (int part = 0; part < kCPartCount; ++part) {
+        ClosedForm& x = ExactPart(e, part);
+        const Extended value = ComplexPart(s.Cz[n], part);
+        if (!x.Known()) {
+            const bool angle = part == 3;
+            if (!angle || HasAngleNumber(value, unit)) {
+                const std::string text =
+                    angle ? AngleFieldText(value, unit, precision) : NumText(value, precision);
+                x = FieldExact({}, text, false, {}, value, unit, angle, budget);
+            }
+        }
+        x.WithBudget(budget);
+    }
+    return e;
+}
+
+// An operand as the operations take it (Operand): a number typed with a
+// negative modulus from its cartesian parts.
+ComplexExactParts OperandParts(const ComplexExactParts& e, const TComplex& z) {
+    if (z.r >= 0) return e;
+    return ExactFromCartesian(e.re, e.im);
+}
+
 // The write of all four fields of each number listed, which then holds no
 // typed text any more.
 ComplexPageWrite Showing(ComplexPageState& s, std::initializer_list<int> numbers, int precision,
-                         AngleUnit unit) {
+                         AngleUnit unit, const ExactMode& exact = {}) {
     ComplexPageWrite w;
     for (const int n : numbers) {
-        w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision, unit);
+        w.numbers[n] = WriteNumber(s, n, kCAllParts, precision, unit, exact);
         s.typed[n] = {};
     }
     return w;
@@ -106,19 +189,45 @@ ComplexPageWrite Showing(ComplexPageState& s, std::initializer_list<int> numbers
 // Number n as its typed text makes it, as typing does: the fields to write,
 // the typed one left alone and marked with the reason when its text cannot
 // be read (the number then stays as it was). Leaves the float flags clear.
-ComplexFieldWrite ReadTyped(ComplexPageState& s, int n, int precision, AngleUnit unit) {
+// With the exact values on, its exact parts too (the note set when they
+// decide otherwise).
+ComplexFieldWrite ReadTyped(ComplexPageState& s, int n, int precision, AngleUnit unit,
+                            const ExactMode& exact = {},
+                            std::optional<std::string>* note = nullptr) {
     const ComplexTypedText& typed = s.typed[n];
     std::string mark;
+    bool read = false;
+    TComplex c = s.Cz[n];
     try {
         const FloatErrorScope floats;
-        const TComplex c = ReadComplexInput(typed.text, typed.part, s.Cz[n], unit);
+        c = ReadComplexInput(typed.text, typed.part, s.Cz[n], unit);
         floats.Check(c);
-        s.Cz[n] = c;
+        read = true;
     } catch (const QuadrelError& e) {
         ClearFloatFlags();
         mark = LocalMessage(e);
     }
-    ComplexFieldWrite w = WriteComplexInput(s.Cz[n], typed.part, precision, unit);
+    if (read && exact.on) {
+        ComplexExactParts e;
+        bool agree = true;
+        const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+            const ClosedForm value = ClosedFormOfField(typed.text, unit, typed.part == 3, &budget);
+            e = ExactTyped(PartsOf(s, n, precision, unit, &budget), typed.part, value);
+            // From the cartesian parts, 0 takes the convention's argument.
+            if (typed.part < 2 && e.re.Known() && e.im.Known())
+                agree = (e.re.IsZero() && e.im.IsZero()) == (c.Re == 0 && c.Im == 0);
+            Unbudget(e);
+        });
+        if (known && agree) {
+            c = ShownNumber(c, e, exact, "complex Z" + std::to_string(n + 1));
+            s.exact[n] = e;
+        } else {
+            s.exact[n] = {};
+        }
+        if (note) *note = known && !agree ? LangText(Txt::ExactRoundingNote) : "";
+    }
+    if (read) s.Cz[n] = c;
+    ComplexFieldWrite w = WriteNumber(s, n, typed.part, precision, unit, exact);
     w.marks[typed.part] = mark;
     return w;
 }
@@ -183,22 +292,23 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
                                                const std::string& text, int precision,
-                                               AngleUnit unit) {
+                                               AngleUnit unit, const ExactMode& exact) {
     if (!s.ComplexEditEvents || !IsNumber(n) || !IsPart(part)) return std::nullopt;
     s.typed[n] = {part, text};
     ComplexPageWrite w;
-    w.numbers[n] = ReadTyped(s, n, precision, unit);
+    w.numbers[n] = ReadTyped(s, n, precision, unit, exact, &w.note);
     w.status = "";
     return w;
 }
 
-ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision, AngleUnit unit) {
+ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision, AngleUnit unit,
+                               const ExactMode& exact) {
     ComplexPageWrite w;
     if (!s.ComplexEditEvents) return w;
     for (int n = 0; n < 3; ++n) {
         if (!IsPart(s.typed[n].part)) continue;
         // Reading the text again changes nothing but the reason's language.
-        ComplexFieldWrite fields = ReadTyped(s, n, precision, unit);
+        ComplexFieldWrite fields = ReadTyped(s, n, precision, unit, exact);
         if (!fields.marks[s.typed[n].part].empty()) w.numbers[n] = std::move(fields);
     }
     return w;
@@ -209,7 +319,7 @@ void C_PowerChanged(ComplexPageState& s, const std::string& text) {
 }
 
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
-                             int precision, AngleUnit unit) {
+                             int precision, AngleUnit unit, const ExactMode& exact) {
     const FloatErrorScope floats;
     const TComplex z1 = Operand(s.Cz[0]);
     const TComplex z2 = Operand(s.Cz[1]);
@@ -219,54 +329,90 @@ ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std
         return w;
     }
     const Extended p = op == ComplexOperation::Power ? FormulaValue(powerText, unit) : 1;
-    const TComplex z3 = Result(op, z1, z2, p);
+    TComplex z3 = Result(op, z1, z2, p);
     floats.Check(z3);
+
+    // The same operation over the exact parts of the operands.
+    ComplexExactResult e;
+    const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+        const ClosedForm ep = op == ComplexOperation::Power
+                                  ? ClosedFormOfFormula(powerText, unit, &budget)
+                                  : ClosedForm(1);
+        e = ExactComplexOperation(
+            static_cast<int>(op), OperandParts(PartsOf(s, 0, precision, unit, &budget), s.Cz[0]),
+            OperandParts(PartsOf(s, 1, precision, unit, &budget), s.Cz[1]), ep, z1, z2, z3);
+        Unbudget(e.z);
+    });
+    const bool shown = known && !e.disagrees;
+    if (shown) z3 = ShownNumber(z3, e.z, exact, "complex Z3");
+
     ComplexPageWrite w;
-    w.numbers[2] = WriteComplexInput(z3, kCAllParts, precision, unit);
-    w.status = ComplexStatusText(op, p, precision);
     s.Cz[2] = z3;
     s.typed[2] = {};
+    s.exact[2] = shown ? e.z : ComplexExactParts{};
+    w.numbers[2] = WriteNumber(s, 2, kCAllParts, precision, unit, exact);
+    w.status = ComplexStatusText(op, p, precision);
+    if (exact.on) w.note = known && e.disagrees ? LangText(Txt::ExactRoundingNote) : "";
     return w;
 }
 
-ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision, AngleUnit unit) {
+ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision, AngleUnit unit,
+                        const ExactMode& exact) {
     if (!IsNumber(from) || !IsNumber(to)) return {};
     s.Cz[to] = s.Cz[from];
-    ComplexPageWrite w = Showing(s, {to}, precision, unit);
+    s.exact[to] = s.exact[from];
+    ComplexPageWrite w = Showing(s, {to}, precision, unit, exact);
     w.status = "Z" + std::to_string(to + 1) + "=Z" + std::to_string(from + 1);
     return w;
 }
 
 ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision,
-                         AngleUnit unit) {
+                         AngleUnit unit, const ExactMode& exact) {
     const TComplex values[3] = {CZero, COne, CI};
     const char* const names[3] = {"0", "1", "i"};
     const int k = static_cast<int>(value);
     for (TComplex& z : s.Cz)
         z = values[k];
-    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision, unit);
+    for (ComplexExactParts& e : s.exact)
+        e = exact.on ? ExactOfReset(k) : ComplexExactParts{};
+    ComplexPageWrite w = Showing(s, {0, 1, 2}, precision, unit, exact);
     w.status = std::string("Z1=Z2=Z3=") + names[k];
     return w;
 }
 
-ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision, AngleUnit unit) {
+ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision, AngleUnit unit,
+                             const ExactMode& exact) {
     if (!IsNumber(n)) return {};
     const FloatErrorScope floats;
-    const TComplex c = CConj(s.Cz[n]);
+    TComplex c = CConj(s.Cz[n]);
     floats.Check(c);
-    ComplexPageWrite w;
-    w.numbers[n] = WriteComplexInput(c, kCAllParts, precision, unit);
+    ComplexExactParts e;
+    bool agree = true;
+    const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+        const ComplexExactParts z = PartsOf(s, n, precision, unit, &budget);
+        e = ExactFromCartesian(z.re, -z.im);
+        if (e.re.Known() && e.im.Known())
+            agree = (e.re.IsZero() && e.im.IsZero()) == (c.Re == 0 && c.Im == 0);
+        Unbudget(e);
+    });
+    if (known && agree) c = ShownNumber(c, e, exact, "complex Z" + std::to_string(n + 1));
     s.Cz[n] = c;
     s.typed[n] = {};
+    s.exact[n] = known && agree ? e : ComplexExactParts{};
+    ComplexPageWrite w;
+    w.numbers[n] = WriteNumber(s, n, kCAllParts, precision, unit, exact);
+    if (exact.on) w.note = known && !agree ? LangText(Txt::ExactRoundingNote) : "";
     return w;
 }
 
-ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision, AngleUnit unit) {
+ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision, AngleUnit unit,
+                                const ExactMode& exact) {
     if (!IsNumber(n)) return {};
-    return Showing(s, {n}, precision, unit);
+    return Showing(s, {n}, precision, unit, exact);
 }
 
-ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit) {
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit,
+                           const ExactMode& exact) {
     ComplexPageWrite w;
     for (int n = 0; n < 3; ++n) {
         s.Cz[n] = ComplexFromStored(s.Cz[n]);
@@ -274,7 +420,7 @@ ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit) {
         if (!HasAngleNumber(s.Cz[n].phi, unit))
             s.Cz[n] = ComplexFromStored({s.Cz[n].Re, s.Cz[n].Im, -1, 0});
         if (IsPart(s.typed[n].part)) {
-            w.numbers[n] = ReadTyped(s, n, precision, unit);
+            w.numbers[n] = ReadTyped(s, n, precision, unit, exact);
             w.numbers[n]->texts[s.typed[n].part] = s.typed[n].text;
         } else {
             s.typed[n] = {};
@@ -285,20 +431,24 @@ ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit) {
     return w;
 }
 
-ComplexPageWrite C_AngleUnitChange(ComplexPageState& s, AngleUnit from, AngleUnit to,
-                                   int precision) {
+ComplexPageWrite C_AngleUnitChange(ComplexPageState& s, AngleUnit from, AngleUnit to, int precision,
+                                   const ExactMode& exact) {
     ComplexPageWrite w;
     for (int n = 0; n < 3; ++n) {
         const ComplexTypedText& typed = s.typed[n];
         if (!IsPart(typed.part)) {
-            w.numbers[n] = WriteComplexInput(s.Cz[n], kCAllParts, precision, to);
+            w.numbers[n] = WriteNumber(s, n, kCAllParts, precision, to, exact);
         } else if (typed.part == 3 && Reads(typed.text, s.Cz[n], from)) {
             // An angle typed in the old unit: its value shown in the new one.
-            w.numbers[n] = Showing(s, {n}, precision, to).numbers[n];
+            w.numbers[n] = Showing(s, {n}, precision, to, exact).numbers[n];
         } else {
             // Another part's formula, or a text that did not read: as typed now.
-            w.numbers[n] = ReadTyped(s, n, precision, to);
+            w.numbers[n] = ReadTyped(s, n, precision, to, exact);
         }
     }
     return w;
+}
+
+void C_ForgetExact(ComplexPageState& s) {
+    s.exact = {};
 }

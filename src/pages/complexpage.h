@@ -17,6 +17,7 @@
 
 #include "pages/complexfields.h"
 #include "pages/complexstate.h"
+#include "pages/exactvalues.h"
 
 // The operation buttons, Z3 := f(Z1) or f(Z1, Z2).
 enum class ComplexOperation : int {
@@ -55,6 +56,9 @@ enum class ComplexResetValue : int { Zero, One, I };
 struct ComplexPageWrite {
     std::array<std::optional<ComplexFieldWrite>, 3> numbers; // fields of Z1, Z2, Z3
     std::optional<std::string> status;                       // COut_Label; empty: as it is
+    // With the exact values on: the note (Txt::ExactRoundingNote) when they
+    // decide otherwise than the decimals, else empty; nothing: as it is.
+    std::optional<std::string> note;
 };
 
 // The status text of an operation that was carried out ("Z1+Z2=Z3",
@@ -79,13 +83,14 @@ std::optional<std::string> ComplexRefusal(ComplexOperation op, const TComplex& z
 // below write phi in `unit`.
 std::optional<ComplexPageWrite> C_FieldChanged(ComplexPageState& s, int n, int part,
                                                const std::string& text, int precision,
-                                               AngleUnit unit = AngleUnit::Radians);
+                                               AngleUnit unit = AngleUnit::Radians,
+                                               const ExactMode& exact = {});
 
 // After a change of language: the numbers whose typed text cannot be read,
 // to be written again with the reason in the new language. Nothing before
 // the start-up (ComplexEditEvents false).
 ComplexPageWrite C_RetellMarks(ComplexPageState& s, int precision,
-                               AngleUnit unit = AngleUnit::Radians);
+                               AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // CPower_Edit's text changed (typed): kept for the next start. Nothing while
 // ComplexEditEvents is false (before the start-up has written the fields).
@@ -96,26 +101,34 @@ void C_PowerChanged(ComplexPageState& s, const std::string& text);
 // for Power like every other field: one that cannot be evaluated throws its
 // error, and Z3 and the status text stay. An operand whose modulus is
 // negative (typed so) takes part as the number its cartesian parts show.
+//
+// With the exact values on (pages/exactvalues.h) the operation runs a second
+// time over the numbers' exact parts (pages/complexclosedform.h); where they are
+// known and decide as the decimal run did, the parts are shown and kept as
+// their nearest Extended, the hints say the exact values; where they decide
+// otherwise, `note` says so. The same holds for every function below that
+// writes a number.
 ComplexPageWrite C_Operation(ComplexPageState& s, ComplexOperation op, const std::string& powerText,
-                             int precision, AngleUnit unit = AngleUnit::Radians);
+                             int precision, AngleUnit unit = AngleUnit::Radians,
+                             const ExactMode& exact = {});
 
 // The copy buttons: Z[to] := Z[from] (0..2), status "Z1=Z2" for to 0, from 1.
 ComplexPageWrite C_Copy(ComplexPageState& s, int from, int to, int precision,
-                        AngleUnit unit = AngleUnit::Radians);
+                        AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // C, 1, i: Z1 := Z2 := Z3 := 0, 1 or i; status "Z1=Z2=Z3=0" ...
 ComplexPageWrite C_Reset(ComplexPageState& s, ComplexResetValue value, int precision,
-                         AngleUnit unit = AngleUnit::Radians);
+                         AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // CZ1Adj_Button ... CZ3Adj_Button: Zn := its conjugate; the status text stays.
 ComplexPageWrite C_Conjugate(ComplexPageState& s, int n, int precision,
-                             AngleUnit unit = AngleUnit::Radians);
+                             AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // Enter in a field of number n (0..2): the entry is done, all four fields
 // show the number in force (the typed one too: a text that could not be read
 // shows the part in force) and hold no typed text; the status text stays.
 ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision,
-                                AngleUnit unit = AngleUnit::Radians);
+                                AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // Start-up after the settings were read: each number is taken as
 // ComplexFromStored makes it, ComplexEditEvents := true, and all twelve
@@ -124,7 +137,8 @@ ComplexPageWrite C_FieldEntered(ComplexPageState& s, int n, int precision,
 // (the number then stays as stored). In degrees an argument without a
 // number in degrees (only a file edited by hand holds one) is mended as a
 // number whose parts disagree: from its cartesian parts.
-ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit = AngleUnit::Radians);
+ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit = AngleUnit::Radians,
+                           const ExactMode& exact = {});
 
 // A change of the angle unit from `from` to `to`: the numbers' fields show
 // phi in `to`. A phi typed in `from` keeps its angle: the number is shown
@@ -132,5 +146,9 @@ ComplexPageWrite C_Startup(ComplexPageState& s, int precision, AngleUnit unit = 
 // r, or a phi that did not read) is read again as typed now, in `to`, and
 // stays in its field. Throws as AngleInUnit. Works on the state given (the
 // caller may give a copy and keep it once every page is ready).
-ComplexPageWrite C_AngleUnitChange(ComplexPageState& s, AngleUnit from, AngleUnit to,
-                                   int precision);
+ComplexPageWrite C_AngleUnitChange(ComplexPageState& s, AngleUnit from, AngleUnit to, int precision,
+                                   const ExactMode& exact = {});
+
+// The exact values are switched on or off: the page forgets the numbers'
+// exact parts.
+void C_ForgetExact(ComplexPageState& s);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/complex.h"
+#include "pages/complexclosedform.h"
 
 // The text the user typed into one field of a number, while that field
 // shows it: typing into another field of the number rewrites this one, and
@@ -30,6 +31,10 @@ struct ComplexPageState {
     // it is true: false while the page writes its own fields, and false from
     // program start until the start-up has written them once.
     bool ComplexEditEvents = false;
+    // The exact values of the numbers' parts while the exact values are on
+    // (pages/exactvalues.h); each number's decimal parts are then their
+    // nearest where known.
+    std::array<ComplexExactParts, 3> exact;
 };
 
 // Part 0 Re, 1 Im, 2 r, 3 phi of a number (the order of the fields and keys).

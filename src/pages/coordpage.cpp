@@ -8,7 +8,10 @@
 #include "core/fpcheck.h"
 #include "core/numtext.h"
 #include "core/vektor.h"
+#include "pages/coordclosedform.h"
 #include "pages/copytext.h"
+#include "pages/exactvalues.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -88,6 +91,94 @@ CoordWrite TextsOf(const TVektor (&values)[3], int precision, AngleUnit unit) {
     return w;
 }
 
+// The changed flags of the nine fields before a reading.
+std::array<bool, kKFieldCount> FlagsOf(CoordPageState& s) {
+    std::array<bool, kKFieldCount> f{};
+    for (int p = 0; p < kKFieldCount; ++p)
+        f[p] = ChangedFlag(*Systems(s, p / 3), p % 3);
+    return f;
+}
+
+// With the exact values on, a written value whose field still shows it
+// takes its exact value's nearest.
+void TakeCompanions(CoordPageState& s, const CoordFieldTexts& t) {
+    for (int p = 0; p < kKFieldCount; ++p)
+        TakeCompanion(s.exact[p], t[p], Component(Systems(s, p / 3)->value, p % 3));
+}
+
+ClosedForm FieldExactAt(CoordPageState& s, const CoordFieldTexts& t,
+                        const std::array<bool, kKFieldCount>& flags, int p, AngleUnit unit,
+                        const ExactBudget* budget) {
+    const TVektorInput& system = *Systems(s, p / 3);
+    return FieldExact(s.exact[p], t[p], flags[p], system.typed[p % 3],
+                      Component(system.value, p % 3), unit, kIsAngle[p], budget);
+}
+
+ClosedFormVector SystemExact(CoordPageState& s, const CoordFieldTexts& t,
+                             const std::array<bool, kKFieldCount>& flags, int system,
+                             AngleUnit unit, const ExactBudget* budget) {
+    ClosedFormVector v;
+    for (int i = 0; i < 3; ++i)
+        Component(v, i) = FieldExactAt(s, t, flags, 3 * system + i, unit, budget);
+    return v;
+}
+
+// Whether the exact point decides as the decimal one did, in the decisions
+// the conversion took: the origin for theta, the z axis for phi.
+bool SameDecisions(const TVektor& decimal, const ClosedFormVector& exact, bool theta) {
+    const std::optional<CoordDecisions> e = ExactCoordDecisions(exact);
+    if (!e) return true; // nothing exact to show that could differ
+    const CoordDecisions d = DecimalCoordDecisions(decimal);
+    return e->onAxis == d.onAxis && (!theta || e->origin == d.origin);
+}
+
+// The write of the three systems with their exact values where known: the
+// values kept as the exact values' nearest (checked against the decimal
+// ones), the texts and hints of those, and the companions.
+CoordWrite ShowExact(CoordPageState& s, TVektor (&values)[3], const ClosedFormVector (&e)[3],
+                     int precision, AngleUnit unit, const ExactMode& mode) {
+    CoordWrite w = TextsOf(values, precision, unit);
+    for (int p = 0; p < kKFieldCount; ++p) {
+        Extended& v = Component(values[p / 3], p % 3);
+        const ClosedForm& x = Component(e[p / 3], p % 3);
+        const std::string what = "coordinate field " + std::to_string(p);
+        if (!(kIsAngle[p] ? ShowNearestAngle(mode, what, v, x) : ShowNearest(mode, what, v, x)))
+            continue;
+        const std::optional<std::string> text =
+            kIsAngle[p] ? ExactAngleText(x, unit, precision) : ExactFieldText(x, precision);
+        w.texts[p] = text.value_or(FieldText(v, p, precision, unit));
+        w.hints[p] = kIsAngle[p] ? ExactAngleHint(v, x, unit) : ExactHint(false, v, x);
+    }
+    for (int p = 0; p < kKFieldCount; ++p)
+        s.exact[p] = CompanionOf(Component(e[p / 3], p % 3), w.texts[p]);
+    return w;
+}
+
+// The end of a conversion: the three systems stored and shown, with their
+// exact values where known and deciding alike, else the decimals (and the
+// note where the exact values decide otherwise).
+CoordWrite Shown(CoordPageState& s, TVektor (&values)[3], const ClosedFormVector (&e)[3],
+                 bool known, bool agree, int precision, AngleUnit unit, const ExactMode& exact) {
+    CoordWrite w;
+    if (known && agree) {
+        w = ShowExact(s, values, e, precision, unit, exact);
+    } else {
+        w = TextsOf(values, precision, unit);
+        if (exact.on) s.exact = {};
+    }
+    if (exact.on) w.note = known && !agree ? LangText(Txt::ExactRoundingNote) : "";
+    s.KKar.value = values[0];
+    s.KKug.value = values[1];
+    s.KZyl.value = values[2];
+    ShownAsValues(s);
+    return w;
+}
+
+void Unbudget(ClosedFormVector (&e)[3]) {
+    for (ClosedFormVector& v : e)
+        ::Unbudget(v);
+}
+
 } // namespace
 
 CoordWrite K_Texts(const CoordPageState& s, int precision, AngleUnit unit) {
@@ -96,8 +187,10 @@ CoordWrite K_Texts(const CoordPageState& s, int precision, AngleUnit unit) {
 }
 
 CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts& t, int precision,
-                     AngleUnit unit) {
+                     AngleUnit unit, const ExactMode& exact) {
+    const std::array<bool, kKFieldCount> flags = FlagsOf(s);
     K_ReadInputs(s, t, unit);
+    if (exact.on) TakeCompanions(s, t);
     const int convention = s.KKugelZ_ItemIndex;
     TVektor kar = s.KKar.value, kug = s.KKug.value, zyl = s.KZyl.value;
 
@@ -118,14 +211,32 @@ CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts&
         break;
     }
     floats.Check(kar, kug, zyl);
-    const TVektor values[3] = {kar, kug, zyl};
-    CoordWrite w = TextsOf(values, precision, unit);
+    TVektor values[3] = {kar, kug, zyl};
 
-    s.KKar.value = kar;
-    s.KKug.value = kug;
-    s.KZyl.value = zyl;
-    ShownAsValues(s);
-    return w;
+    // The same conversion over the exact values of the fields.
+    ClosedFormVector e[3];
+    bool agree = true;
+    const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+        for (int i = 0; i < 3; ++i)
+            e[i] = SystemExact(s, t, flags, i, unit, &budget);
+        switch (from) {
+        case CoordSystem::kCartesian:
+            e[1] = ExactCartToSph(convention, e[0]);
+            e[2] = ExactCartToCyl(e[0]);
+            break;
+        case CoordSystem::kSpherical:
+            e[0] = ExactSphToCart(convention, e[1]);
+            e[2] = ExactCartToCyl(e[0]);
+            break;
+        case CoordSystem::kCylindrical:
+            e[0] = ExactCylToCart(e[2]);
+            e[1] = ExactCartToSph(convention, e[0]);
+            break;
+        }
+        agree = SameDecisions(kar, e[0], from != CoordSystem::kSpherical);
+        Unbudget(e);
+    });
+    return Shown(s, values, e, known, agree, precision, unit, exact);
 }
 
 CoordPictures K_Pictures(const CoordPageState& s) {
@@ -136,25 +247,36 @@ CoordPictures K_Pictures(const CoordPageState& s) {
 }
 
 std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const CoordFieldTexts& t,
-                                             int precision, AngleUnit unit) {
+                                             int precision, AngleUnit unit,
+                                             const ExactMode& exact) {
     if (!IsConvention(item) || item == s.KKugelZ_ItemIndex) return std::nullopt;
+    const std::array<bool, kKFieldCount> flags = FlagsOf(s);
     K_ReadInputs(s, t, unit);
+    if (exact.on) TakeCompanions(s, t);
 
     const FloatErrorScope floats;
-    const TVektor kug = item == kThetaFromZ ? CartToSphZ(SphXYToCart(s.KKug.value))
-                                            : CartToSphXY(SphZToCart(s.KKug.value));
+    const TVektor cart = item == kThetaFromZ ? SphXYToCart(s.KKug.value) : SphZToCart(s.KKug.value);
+    const TVektor kug = item == kThetaFromZ ? CartToSphZ(cart) : CartToSphXY(cart);
     floats.Check(kug);
-    const TVektor values[3] = {s.KKar.value, kug, s.KZyl.value};
-    CoordWrite w = TextsOf(values, precision, unit);
+    TVektor values[3] = {s.KKar.value, kug, s.KZyl.value};
 
+    ClosedFormVector e[3];
+    bool agree = true;
+    const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+        for (int i = 0; i < 3; ++i)
+            e[i] = SystemExact(s, t, flags, i, unit, &budget);
+        const ClosedFormVector point = ExactSphToCart(1 - item, e[1]);
+        e[1] = ExactCartToSph(item, point);
+        agree = SameDecisions(cart, point, true);
+        Unbudget(e);
+    });
     s.KKugelZ_ItemIndex = item;
-    s.KKug.value = kug;
-    ShownAsValues(s);
-    return w;
+    return Shown(s, values, e, known, agree, precision, unit, exact);
 }
 
 CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, AngleUnit from,
-                                AngleUnit to, int precision) {
+                                AngleUnit to, int precision, const ExactMode& exact) {
+    const std::array<bool, kKFieldCount> flags = FlagsOf(s);
     for (int p = 0; p < kKFieldCount; ++p)
         if (kIsAngle[p])
             InField(p, [&] { ReadInputComponent(t[p], *Systems(s, p / 3), p % 3, from, true); });
@@ -164,6 +286,18 @@ CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, Ang
         const Extended v = Component(Systems(s, p / 3)->value, p % 3);
         w.texts[p] = FieldText(v, p, precision, to);
         w.hints[p] = FieldHint(v, p, to);
+        if (!exact.on) continue;
+        // The angle shown anew keeps its exact value.
+        ClosedForm angle = ClosedForm::Unknown();
+        RunExactPart(exact, [&](const ExactBudget& budget) {
+            angle = FieldExactAt(s, t, flags, p, from, &budget);
+            ::Unbudget(angle);
+        });
+        if (const std::optional<std::string> text = ExactAngleText(angle, to, precision)) {
+            w.texts[p] = *text;
+            w.hints[p] = ExactAngleHint(v, angle, to);
+        }
+        s.exact[p] = CompanionOf(angle, *w.texts[p]);
     }
     return w;
 }
@@ -175,6 +309,10 @@ void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t) {
             Systems(s, p / 3)->typed[p % 3].reset();
         else if (FormulaUsesAngleUnit(t[p]))
             K_FieldChanged(s, p, t[p]);
+}
+
+void K_ForgetExact(CoordPageState& s) {
+    s.exact = {};
 }
 
 std::string K_CopyText(const CoordPageState& s, const CoordFieldTexts& t, int position,

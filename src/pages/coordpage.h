@@ -39,6 +39,8 @@ inline constexpr int kThetaFromXY = 1;
 struct CoordWrite {
     std::array<std::string, kKFieldCount> texts;
     std::array<std::string, kKFieldCount> hints;
+    // With the exact values on: the note, empty when there is none.
+    std::optional<std::string> note;
 };
 
 // Which of the two sphere pictures is shown.
@@ -70,8 +72,14 @@ CoordWrite K_Texts(const CoordPageState& s, int precision, AngleUnit unit = Angl
 // and the typed texts (the fields show the values) and returns what to
 // write. An overflow or invalid result raises the floating-point error
 // before anything is stored.
+// With the exact values on (pages/exactvalues.h) the conversion runs a
+// second time over the exact values of the fields; where they are known and
+// decide as the decimal run did (the origin, the z axis), the fields show
+// and keep their nearest Extended and the hints the exact values ("sqrt(2)",
+// "2*pi/3") where AngleHint finds no form; where they decide otherwise,
+// `note` is Txt::ExactRoundingNote.
 CoordWrite K_Convert(CoordPageState& s, CoordSystem from, const CoordFieldTexts& t, int precision,
-                     AngleUnit unit = AngleUnit::Radians);
+                     AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // The picture shown for the stored convention.
 CoordPictures K_Pictures(const CoordPageState& s);
@@ -82,7 +90,8 @@ CoordPictures K_Pictures(const CoordPageState& s);
 // convention is stored only then, so a failing field leaves it as it was.
 // Returns what to write, or nothing when the item is the current one.
 std::optional<CoordWrite> K_ConventionChange(CoordPageState& s, int item, const CoordFieldTexts& t,
-                                             int precision, AngleUnit unit = AngleUnit::Radians);
+                                             int precision, AngleUnit unit = AngleUnit::Radians,
+                                             const ExactMode& exact = {});
 
 // A change of the angle unit from `from` to `to`, in two steps so that the
 // pages change together or not at all. K_AngleUnitTexts reads the pending
@@ -96,8 +105,12 @@ struct CoordUnitWrite {
     std::array<std::optional<std::string>, kKFieldCount> hints;
 };
 CoordUnitWrite K_AngleUnitTexts(CoordPageState& s, const CoordFieldTexts& t, AngleUnit from,
-                                AngleUnit to, int precision);
+                                AngleUnit to, int precision, const ExactMode& exact = {});
 void K_AngleUnitChanged(CoordPageState& s, const CoordFieldTexts& t);
+
+// The exact values are switched on or off: the page forgets the exact
+// companions of its values.
+void K_ForgetExact(CoordPageState& s);
 
 // "Copy in full" on field `position`: its system's point as a vector at full
 // precision (pages/copytext.h): the stored values, or a field's own text

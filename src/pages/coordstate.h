@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 #include "core/fieldinput.h"
+#include "pages/exactvalues.h"
 
 // The coordinate page's stored state. Only the theta convention is
 // persisted; the three systems start at 0.
@@ -10,4 +13,8 @@ struct CoordPageState {
     TVektorInput KKar;         // cartesian x, y, z
     TVektorInput KKug;         // spherical r, theta, phi
     TVektorInput KZyl;         // cylindrical r, phi, z
+
+    // Not persisted: the exact companions of the values the page wrote,
+    // by field position, while the exact values are on (pages/exactvalues.h).
+    std::array<ExactCompanion, 9> exact;
 };

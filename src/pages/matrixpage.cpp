@@ -11,11 +11,15 @@
 #include "core/numconv.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "core/vektor.h"
 #include "pages/copytext.h"
+#include "pages/exactvalues.h"
 #include "pages/matrix.h"
+#include "pages/matrixclosedform.h"
 #include "pages/matrixdet.h"
 #include "pages/matrixexact.h"
 #include "pages/matrixreport.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -86,6 +90,126 @@ MatrixFieldTexts Reset(MatrixPageState& s, const TMatrix& m, Extended v, int pre
     t.x = t.b = VektorInputTexts(s.x.value, precision);
     t.d = ValueInputText(v, precision);
     return t;
+}
+
+// The changed flags before a reading, as the page holds them.
+struct MatrixFlags {
+    bool m[3][3][3] = {}; // matrix, row, column
+    std::array<bool, 3> x{}, b{};
+    bool d = false;
+};
+
+MatrixFlags FlagsOf(const MatrixPageState& s) {
+    MatrixFlags f;
+    const TMatrixInput* inputs[3] = {&s.A, &s.B, &s.C};
+    for (int matrix = 0; matrix < 3; ++matrix)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                f.m[matrix][i][j] = inputs[matrix]->changed[i][j];
+    f.x = {s.x.changedX, s.x.changedY, s.x.changedZ};
+    f.b = {s.b.changedX, s.b.changedY, s.b.changedZ};
+    f.d = s.d.changed;
+    return f;
+}
+
+// The companions of matrix `matrix` (none for B).
+const std::array<std::array<ExactCompanion, 3>, 3>& CompanionsOf(const MatrixPageState& s,
+                                                                 int matrix) {
+    static const std::array<std::array<ExactCompanion, 3>, 3> none{};
+    return matrix == kMatrixA ? s.exact.A : matrix == kMatrixC ? s.exact.C : none;
+}
+
+// With the exact values on, a written value whose field still shows it
+// takes its exact value's nearest.
+void TakeCompanions(MatrixPageState& s, const MatrixFieldTexts& t) {
+    for (int matrix : {kMatrixA, kMatrixC}) {
+        TMatrixInput& input = MatrixOf(s, matrix);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                TakeCompanion(CompanionsOf(s, matrix)[i][j], t.m[matrix][3 * i + j],
+                              input.value.m[i][j]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        TakeCompanion(s.exact.x[i], t.x[i], Component(s.x.value, i));
+        TakeCompanion(s.exact.b[i], t.b[i], Component(s.b.value, i));
+    }
+    TakeCompanion(s.exact.d, t.d, s.d.value);
+}
+
+ClosedFormMatrix ClosedFormMatrixOf(const MatrixPageState& s, int matrix, const MatrixFieldTexts& t,
+                                    const MatrixFlags& flags, AngleUnit unit,
+                                    const ExactBudget* budget) {
+    const TMatrixInput& input = MatrixOf(s, matrix);
+    ClosedFormMatrix e;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            e.m[i][j] = FieldExact(CompanionsOf(s, matrix)[i][j], t.m[matrix][3 * i + j],
+                                   flags.m[matrix][i][j], input.typed[i][j], input.value.m[i][j],
+                                   unit, false, budget);
+    return e;
+}
+
+ClosedFormVector ExactVectorOf(const TVektorInput& input, const std::array<ExactCompanion, 3>& c,
+                               const std::array<std::string, 3>& texts,
+                               const std::array<bool, 3>& flags, AngleUnit unit,
+                               const ExactBudget* budget) {
+    ClosedFormVector v;
+    for (int i = 0; i < 3; ++i)
+        Component(v, i) = FieldExact(c[i], texts[i], flags[i], input.typed[i],
+                                     Component(input.value, i), unit, false, budget);
+    return v;
+}
+
+MatrixExactValues ExactInputs(const MatrixPageState& s, const MatrixFieldTexts& t,
+                              const MatrixFlags& flags, AngleUnit unit, const ExactBudget* budget) {
+    MatrixExactValues e;
+    e.A = ClosedFormMatrixOf(s, kMatrixA, t, flags, unit, budget);
+    e.B = ClosedFormMatrixOf(s, kMatrixB, t, flags, unit, budget);
+    e.C = ClosedFormMatrixOf(s, kMatrixC, t, flags, unit, budget);
+    e.x = ExactVectorOf(s.x, s.exact.x, t.x, flags.x, unit, budget);
+    e.b = ExactVectorOf(s.b, s.exact.b, t.b, flags.b, unit, budget);
+    e.d = FieldExact(s.exact.d, t.d, flags.d, s.d.typed, s.d.value, unit, DIsAngle(s), budget);
+    return e;
+}
+
+void Unbudget(ClosedFormMatrix& m) {
+    for (auto& row : m.m)
+        for (ClosedForm& x : row)
+            Unbudget(x);
+}
+
+void Unbudget(MatrixExactValues& e) {
+    for (ClosedFormMatrix* m : {&e.A, &e.B, &e.C})
+        Unbudget(*m);
+    Unbudget(e.x);
+    Unbudget(e.b);
+    Unbudget(e.d);
+}
+
+MatrixValues ShownValues(int k, const MatrixValues& v, const MatrixExactValues& e,
+                         const ExactMode& mode) {
+    MatrixValues shown = v;
+    ShowNearest(mode, "matrix A", shown.A, e.A);
+    ShowNearest(mode, "matrix B", shown.B, e.B);
+    ShowNearest(mode, "matrix C", shown.C, e.C);
+    ShowNearest(mode, "vector x.", shown.x, e.x);
+    ShowNearest(mode, "vector b.", shown.b, e.b);
+    // The rotation's angle is drawn as typed, in the unit.
+    if (k != kMRotation) ShowNearest(mode, "number d", shown.d, e.d);
+    return shown;
+}
+
+void SetCompanions(std::array<std::array<ExactCompanion, 3>, 3>& c, const ClosedFormMatrix& e,
+                   const MatrixFieldGroup& texts) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            c[i][j] = CompanionOf(e.m[i][j], texts[3 * i + j]);
+}
+
+void SetCompanions(std::array<ExactCompanion, 3>& c, const ClosedFormVector& e,
+                   const std::array<std::string, 3>& texts) {
+    for (int i = 0; i < 3; ++i)
+        c[i] = CompanionOf(Component(e, i), texts[i]);
 }
 
 } // namespace
@@ -216,11 +340,13 @@ void M_ReadInputs(MatrixPageState& s, const MatrixFieldTexts& t, AngleUnit unit)
 }
 
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
-                        AngleUnit unit) {
+                        AngleUnit unit, const ExactMode& exact) {
+    const MatrixFlags flags = FlagsOf(s);
     M_ReadInputs(s, t, unit);
     const int k = s.m_Status;
     MatrixCalcResult r;
     if (!MIsOperation(k)) return r;
+    if (exact.on) TakeCompanions(s, t);
 
     MatrixValues v = ValuesOf(s);
     const ExactMatrix exactA = ExactOf(s.A);
@@ -264,28 +390,54 @@ MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int preci
         break;
     }
     floats.Check(v);
+
+    // The same operation over the exact values of the inputs.
+    MatrixExactResult e;
+    const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+        // MatRotation's: the zero axis gives cos(alpha) times the unit matrix.
+        const MatrixDecisions decided{singular, k == kMRotation && VIsZero(v.x)};
+        e = MatrixExactCalc(k, ExactInputs(s, t, flags, unit, &budget), decided);
+        Unbudget(e.values);
+    });
+    const bool shown = known && !e.disagrees;
+    MatrixValues drawn = v;
+    if (shown) {
+        // A determinant that may be spoilt by rounding is no case for the
+        // check: its decimals are known to be unreliable.
+        ExactMode checked = exact;
+        if ((k == kMInverse || k == kMSolve || k == kMDeterminant) && MatDetIsUncertain(v.A))
+            checked.check = nullptr;
+        drawn = ShownValues(k, v, e.values, checked);
+    }
     // Built before the report is touched: an overflow in the picture leaves
     // everything as it was.
-    const std::vector<std::string> lines = MatrixReportLines(k, v, exactA, precision, unit);
+    std::vector<std::string> lines =
+        shown ? MatrixReportLinesExact(k, exactA, drawn, e.values, precision, unit)
+              : MatrixReportLines(k, v, exactA, precision, unit);
+    if (known && e.disagrees) lines.push_back(LangText(Txt::ExactRoundingNote));
 
     // Writing a result field raises its change event, which sets its flag.
     if (singular) {
         // Nothing was computed.
     } else if (k == kMVecMul) {
-        s.b.value = v.b;
+        s.b.value = drawn.b;
         SetFlags(s.b, true);
-        r.b = VektorInputTexts(v.b, precision);
+        r.b = VektorInputTexts(drawn.b, precision);
+        if (exact.on) SetCompanions(s.exact.b, shown ? e.values.b : UnknownVector(), *r.b);
     } else if (k == kMSolve) {
-        s.x.value = v.x;
+        s.x.value = drawn.x;
         SetFlags(s.x, true);
-        r.x = VektorInputTexts(v.x, precision);
+        r.x = VektorInputTexts(drawn.x, precision);
+        if (exact.on) SetCompanions(s.exact.x, shown ? e.values.x : UnknownVector(), *r.x);
     } else if (k == kMDeterminant) {
-        s.d = {true, v.d};
-        r.d = ValueInputText(v.d, precision);
+        s.d = {true, drawn.d};
+        r.d = ValueInputText(drawn.d, precision);
+        if (exact.on) s.exact.d = CompanionOf(shown ? e.values.d : ClosedForm::Unknown(), *r.d);
     } else {
-        s.C.value = v.C;
+        s.C.value = drawn.C;
         SetMatrixFlags(s.C, true);
-        r.C = MatrixFieldTextsOf(v.C, precision);
+        r.C = MatrixFieldTextsOf(drawn.C, precision);
+        if (exact.on) SetCompanions(s.exact.C, shown ? e.values.C : UnknownMatrix(), *r.C);
     }
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
@@ -300,9 +452,12 @@ MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit) {
     return Reset(s, UnitMatrix, 1, precision, unit);
 }
 
-MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision) {
+MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision,
+                          const ExactMode& exact) {
+    bool flagged[3][3];
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
+            flagged[i][j] = s.C.changed[i][j];
             if (!s.C.changed[i][j]) continue;
             const std::string& text = cTexts[3 * i + j];
             s.C.value.m[i][j] = InField(MatrixFieldPosition(kMatrixC, i, j),
@@ -311,32 +466,87 @@ MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, in
             s.C.changed[i][j] = false;
         }
     }
+    ClosedFormMatrix copied = UnknownMatrix();
+    if (exact.on) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                TakeCompanion(s.exact.C[i][j], cTexts[3 * i + j], s.C.value.m[i][j]);
+        RunExactPart(exact, [&](const ExactBudget& budget) {
+            ClosedFormMatrix e;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    e.m[i][j] = FieldExact(s.exact.C[i][j], cTexts[3 * i + j], flagged[i][j], {},
+                                           s.C.value.m[i][j], AngleUnit::Radians, false, &budget);
+            Unbudget(e);
+            copied = e;
+        });
+    }
     s.A.value = s.C.value;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             s.A.exact[i][j] = s.C.exact[i][j];
     // The written texts set A's flags: A is what its fields show.
     SetMatrixFlags(s.A, true);
-    return MatrixFieldTextsOf(s.A.value, precision);
+    const MatrixFieldGroup texts = MatrixFieldTextsOf(s.A.value, precision);
+    if (exact.on) SetCompanions(s.exact.A, copied, texts);
+    return texts;
 }
 
-void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision,
-            AngleUnit unit) {
+void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision, AngleUnit unit,
+            const ExactMode& exact) {
+    const MatrixFlags flags = FlagsOf(s);
     M_ReadInputs(s, t, unit);
+    if (exact.on) TakeCompanions(s, t);
     ClearFloatFlags();
     const int matrix = std::clamp(which, kMatrixA, kMatrixC);
-    const std::vector<std::string> lines =
-        MatrixInfoLines(ExactOf(MatrixOf(s, matrix)), kMatrixNames[matrix], precision);
+    const ExactMatrix m = ExactOf(MatrixOf(s, matrix));
+    std::vector<std::string> lines;
+    if (exact.on) {
+        std::optional<MatrixExactInfo> info;
+        RunExactPart(exact, [&](const ExactBudget& budget) {
+            std::optional<MatrixExactInfo> e =
+                MatrixExactInfoOf(ClosedFormMatrixOf(s, matrix, t, flags, unit, &budget));
+            if (e) {
+                for (ClosedFormMatrix* x : {&e->m, &e->inverse})
+                    Unbudget(*x);
+                for (ClosedForm* x : {&e->det, &e->trace, &e->poly.c2, &e->poly.c1, &e->poly.c0})
+                    Unbudget(*x);
+            }
+            info = std::move(e);
+        });
+        ClearFloatFlags();
+        lines = MatrixInfoLinesExact(m, kMatrixNames[matrix], precision, info, exact);
+    } else {
+        lines = MatrixInfoLines(m, kMatrixNames[matrix], precision);
+    }
     // Only a complete report touches the memo: a failed one leaves it as it was.
     StartReport(s.report, s.options.Matrix_Clear, s.options.Matrix_Trennstrich);
     AppendLines(s.report, lines);
 }
 
 std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
-                                           AngleUnit from, AngleUnit to, int precision) {
+                                           AngleUnit from, AngleUnit to, int precision,
+                                           const ExactMode& exact) {
     if (!DIsAngle(s)) return std::nullopt;
+    const bool flagged = s.d.changed;
     ReadInputValue(t.d, s.d, from, true);
-    return AngleFieldText(s.d.value, to, precision);
+    std::string text = AngleFieldText(s.d.value, to, precision);
+    if (exact.on) {
+        ClosedForm angle = ClosedForm::Unknown();
+        RunExactPart(exact, [&](const ExactBudget& budget) {
+            angle = FieldExact(s.exact.d, t.d, flagged, s.d.typed, s.d.value, from, true, &budget);
+            Unbudget(angle);
+        });
+        if (const std::optional<std::string> shown = ExactAngleText(angle, to, precision))
+            text = *shown;
+        // The field shows its angle anew, with its exact value.
+        s.exact.d = CompanionOf(angle, text);
+    }
+    return text;
+}
+
+void M_ForgetExact(MatrixPageState& s) {
+    s.exact = {};
 }
 
 void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t) {

@@ -174,8 +174,14 @@ struct MatrixCalcResult {
 // inverse and the solution with a singular A write no result; the report
 // says that A cannot be inverted. The rotation's angle is taken and
 // reported in `unit`.
+// With the exact values on (pages/exactvalues.h) the operation runs a
+// second time over the exact values of the inputs; where they are known and
+// decide as the decimal run did, the numbers drawn and written are their
+// nearest Extended, the result is kept so, and the report shows the exact
+// values after the picture (MatrixReportLinesExact); where they decide
+// otherwise, the decimals are followed by Txt::ExactRoundingNote.
 MatrixCalcResult M_Calc(MatrixPageState& s, const MatrixFieldTexts& t, int precision,
-                        AngleUnit unit = AngleUnit::Radians);
+                        AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // MClear_ButtonClick: A = B = 0, x = b = (0, 0, 0), d = 0; all 27 matrix
 // fields show "0". ME_ButtonClick: A = B = unit matrix, x = b = (1, 1, 1),
@@ -190,7 +196,9 @@ MatrixFieldTexts M_Unit(MatrixPageState& s, int precision, AngleUnit unit = Angl
 // formula; the locale's decimal separator), then A := C. Returns the texts
 // of A's fields (flagged). A C field that is no number throws kMsgNotAFloat;
 // A is unchanged, C fields converted before it keep their new values.
-MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision);
+// With the exact values on, A takes C's exact values where known.
+MatrixFieldGroup M_CopyCA(MatrixPageState& s, const MatrixFieldGroup& cTexts, int precision,
+                          const ExactMode& exact = {});
 
 // "Copy in full" on field `position`: the text of its whole matrix, vector
 // or number at full precision (pages/copytext.h): the stored values, or a
@@ -204,8 +212,9 @@ std::string M_CopyText(const MatrixPageState& s, const MatrixFieldTexts& t, int 
 // usage counter: the information report on matrix `which` (kMatrixA ...).
 // The report is prepared (cleared, or a separator) only once the report's
 // lines are there: a field that cannot be read leaves it as it was.
+// With the exact values on, the report of MatrixInfoLinesExact.
 void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precision,
-            AngleUnit unit = AngleUnit::Radians);
+            AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // A change of the angle unit from `from` to `to`, in two steps (as
 // K_AngleUnitTexts). M_AngleUnitText: with the rotation selected, d's
@@ -213,6 +222,13 @@ void M_Info(MatrixPageState& s, int which, const MatrixFieldTexts& t, int precis
 // otherwise. M_AngleUnitChanged: flags the fields whose formula uses the
 // angle unit, d too unless it was given its text anew (then it keeps no
 // typed text: it shows its value).
+// With the exact values on, the angle's text in `to` is its exact value's,
+// which it keeps.
 std::optional<std::string> M_AngleUnitText(MatrixPageState& s, const MatrixFieldTexts& t,
-                                           AngleUnit from, AngleUnit to, int precision);
+                                           AngleUnit from, AngleUnit to, int precision,
+                                           const ExactMode& exact = {});
+
+// The exact values are switched on or off: the page forgets the exact
+// companions of its values.
+void M_ForgetExact(MatrixPageState& s);
 void M_AngleUnitChanged(MatrixPageState& s, const MatrixFieldTexts& t);

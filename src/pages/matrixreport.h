@@ -2,11 +2,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/angleunit.h"
 #include "core/records.h"
+#include "pages/exactvalues.h"
+#include "pages/matrixclosedform.h"
 #include "pages/matrixexact.h"
 
 // Text pictures of the matrix page: matrices and vectors drawn in brackets of
@@ -51,6 +54,25 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values,
 std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, int precision,
                                            AngleUnit unit = AngleUnit::Radians);
 
+// The same with the exact values on: the decisions (singular, the warning)
+// taken on exactA, the numbers drawn from `shown` (the exact
+// values' nearest where known), then, after the picture, the exact values of
+// the matrices, vectors and numbers drawn whose decimals do not say them
+// (MatrixExactLines), before the warning.
+std::vector<std::string> MatrixReportLinesExact(int k, const ExactMatrix& exactA,
+                                                const MatrixValues& shown,
+                                                const MatrixExactValues& exact, int precision,
+                                                AngleUnit unit = AngleUnit::Radians);
+
+// The exact values of operation k's picture, in its order, each where its
+// decimal text is not exact: a matrix in three lines of its rows, "C = (11/18
+// ; -2/9 ; 1/18)" and below it "    (-2/9 ; 4/9 ; -1/9)" and the third; a
+// vector "x = (1/3 ; 2/3 ; 0)"; a number "d = 1/3", "alpha = pi/4",
+// "det(A) = 3*sqrt(2)". Nothing for a value that is unknown or whose text
+// is beyond 60 characters.
+std::vector<std::string> MatrixExactLines(int k, const MatrixExactValues& exact, int precision,
+                                          AngleUnit unit = AngleUnit::Radians);
+
 // The information report on m named `name` ("A", "B" or "C"): table,
 // inverse, determinant, trace, properties, characteristic polynomial, and
 // the warning Txt::DetUncertain last when det m may be spoilt by rounding.
@@ -58,3 +80,16 @@ std::vector<std::string> MatrixReportLines(int k, const MatrixValues& values, in
 // converts with the rationals of its values).
 std::vector<std::string> MatrixInfoLines(const ExactMatrix& m, const std::string& name,
                                          int precision);
+
+// The same with the exact values on, `exact` the report over m's closed
+// forms (MatrixExactInfoOf; nothing: the decimals alone). Where it decides
+// as the decimal report does, its numbers are shown rounded, the table of m
+// and of its inverse followed by their rows in the formula language, the
+// determinant, the trace and the polynomial by " (= ...)"; where it decides
+// otherwise, the decimal report is followed by Txt::ExactRoundingNote.
+// Each exact value shown is checked (mode), unless the warning says that
+// the decimals may be spoilt.
+std::vector<std::string> MatrixInfoLinesExact(const ExactMatrix& m, const std::string& name,
+                                              int precision,
+                                              const std::optional<MatrixExactInfo>& exact,
+                                              const ExactMode& mode);

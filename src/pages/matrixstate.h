@@ -6,7 +6,17 @@
 #include "core/fieldinput.h"
 #include "core/records.h"
 #include "exact/exactreal.h"
+#include "pages/exactvalues.h"
 #include "pages/reportlines.h"
+
+// The exact companions of the values the page wrote, while the exact values
+// are on (pages/exactvalues.h); not persisted. Element (i, j) at [i-1][j-1].
+struct MatrixExactState {
+    std::array<std::array<ExactCompanion, 3>, 3> A; // A as the copy of C wrote it
+    std::array<std::array<ExactCompanion, 3>, 3> C; // the result C
+    std::array<ExactCompanion, 3> x, b;             // the solution, the product
+    ExactCompanion d; // the determinant, or the angle shown anew in another unit
+};
 
 struct MatrixReportOptions {
     bool Matrix_Clear = true;
@@ -36,4 +46,5 @@ struct MatrixPageState {
 
     // Not persisted.
     ReportLines report; // the lines of Matrix_Memo
+    MatrixExactState exact;
 };

@@ -12,6 +12,9 @@
 #include "core/realfuncs.h"
 #include "core/vektor.h"
 #include "pages/copytext.h"
+#include "pages/exactvalues.h"
+#include "pages/vectorclosedform.h"
+#include "text/alltext.h"
 
 namespace {
 
@@ -25,7 +28,12 @@ bool IsOperation(int k) {
 // Mean and sample deviation of the stored vectors, with the sum kept by the
 // page (the running sum, not a new one). Checks the float flags; clearing
 // them is left to the caller.
-VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& sum, int precision) {
+struct StatValues {
+    TVektor mean;
+    TVektor dev;
+};
+
+StatValues StatisticsValues(const std::vector<TVektor>& memory, const TVektor& sum) {
     const int n = static_cast<int>(memory.size());
     const TVektor mean = VDivScalar(sum, static_cast<Extended>(n));
     TVektor dev = ZeroVektor;
@@ -43,13 +51,103 @@ VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& su
     SettleValue(mean);
     SettleValue(dev);
     CheckFloatFlags();
+    return {mean, dev};
+}
 
+// The exact memory where it holds: as many vectors as the memory.
+bool ExactMemoryHolds(const std::vector<TVektor>& memory, const VectorExactState& e) {
+    return e.memory.size() == memory.size();
+}
+
+ClosedFormVector Budgeted(ClosedFormVector v, const ExactBudget* budget) {
+    for (int i = 0; i < 3; ++i)
+        Component(v, i).WithBudget(budget);
+    return v;
+}
+
+// The labels' texts of v, its coordinates replaced by their exact values'
+// nearest where known (checked against the decimal ones), with the hints.
+void ShowExactVector(const ExactMode& mode, const char* what, TVektor& v, const ClosedFormVector& e,
+                     std::array<std::string, 3>& hints, int precision) {
+    for (int i = 0; i < 3; ++i)
+        if (ShowNearest(mode, std::string(what) + "xyz"[i], Component(v, i), Component(e, i)))
+            hints[i] = ExactTextBeside(Component(e, i), precision);
+}
+
+VectorStatTexts Statistics(const std::vector<TVektor>& memory, const TVektor& sum, int precision,
+                           const ExactMode& mode = {}, const VectorExactState* exact = nullptr) {
+    StatValues v = StatisticsValues(memory, sum);
+    TVektor shownSum = sum;
     VectorStatTexts t;
-    t.count = std::to_string(n);
-    t.sum = VektorInputTexts(sum, precision);
-    t.mean = VektorInputTexts(mean, precision);
-    t.dev = VektorInputTexts(dev, precision);
+    VectorExactStatistics e;
+    if (exact != nullptr && ExactMemoryHolds(memory, *exact) &&
+        RunExactPart(mode, [&](const ExactBudget& budget) {
+            e = VectorExactStats(exact->memory, Budgeted(exact->memSum, &budget));
+            Unbudget(e.mean);
+            Unbudget(e.dev);
+        })) {
+        ShowExactVector(mode, "memory sum ", shownSum, exact->memSum, t.sumHints, precision);
+        ShowExactVector(mode, "memory mean ", v.mean, e.mean, t.meanHints, precision);
+        ShowExactVector(mode, "memory deviation ", v.dev, e.dev, t.devHints, precision);
+    }
+    t.count = std::to_string(memory.size());
+    t.sum = VektorInputTexts(shownSum, precision);
+    t.mean = VektorInputTexts(v.mean, precision);
+    t.dev = VektorInputTexts(v.dev, precision);
     return t;
+}
+
+// The changed flags of the vector fields before a reading.
+std::array<bool, 3> FlagsOf(const TVektorInput& v) {
+    return {v.changedX, v.changedY, v.changedZ};
+}
+
+// The exact values of a group of fields after their reading (FieldExact).
+ClosedFormVector ExactFields(const TVektorInput& input,
+                             const std::array<ExactCompanion, 3>& companions,
+                             const std::array<std::string, 3>& texts,
+                             const std::array<bool, 3>& flags, AngleUnit unit,
+                             const ExactBudget* budget) {
+    ClosedFormVector v;
+    for (int i = 0; i < 3; ++i)
+        Component(v, i) = FieldExact(companions[i], texts[i], flags[i], input.typed[i],
+                                     Component(input.value, i), unit, false, budget);
+    return v;
+}
+
+struct InputFlags {
+    std::array<bool, 3> a, b, c;
+    bool cc = false;
+};
+
+InputFlags InputFlagsOf(const VectorPageState& s) {
+    return {FlagsOf(s.Va), FlagsOf(s.Vb), FlagsOf(s.Vc), s.Vcc.changed};
+}
+
+// With the exact values on, a copied result takes its exact value's nearest.
+void TakeCompanions(VectorPageState& s, const VectorFieldTexts& t) {
+    for (int i = 0; i < 3; ++i)
+        TakeCompanion(s.exact.a[i], t.a[i], Component(s.Va.value, i));
+}
+
+VectorExactInputs ExactInputs(const VectorPageState& s, const VectorFieldTexts& t,
+                              const InputFlags& flags, AngleUnit unit, const ExactBudget* budget) {
+    const std::array<ExactCompanion, 3> none{};
+    VectorExactInputs in;
+    in.a = ExactFields(s.Va, s.exact.a, t.a, flags.a, unit, budget);
+    in.b = ExactFields(s.Vb, none, t.b, flags.b, unit, budget);
+    in.c = ExactFields(s.Vc, none, t.c, flags.c, unit, budget);
+    in.cc = FieldExact({}, t.cc, flags.cc, s.Vcc.typed, s.Vcc.value, unit, false, budget);
+    return in;
+}
+
+// The exact value of a, to store and show: its nearest where known.
+TVektor StoredVector(const TVektor& decimal, const ClosedFormVector& e) {
+    TVektor v = decimal;
+    for (int i = 0; i < 3; ++i)
+        if (const std::optional<Extended> nearest = NearestOf(Component(e, i)))
+            Component(v, i) = *nearest;
+    return v;
 }
 
 } // namespace
@@ -139,11 +237,13 @@ void V_ReadInputs(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit)
 }
 
 VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision,
-                        AngleUnit unit) {
+                        AngleUnit unit, const ExactMode& exact) {
+    const InputFlags flags = InputFlagsOf(s);
     V_ReadInputs(s, t, unit);
     const int k = s.V_Status;
     VectorCalcResult r;
     if (!IsOperation(k)) return r;
+    if (exact.on) TakeCompanions(s, t);
 
     const TVektor a = s.Va.value, b = s.Vb.value, c = s.Vc.value;
     const Extended cc = s.Vcc.value;
@@ -193,31 +293,78 @@ VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int preci
     }
     floats.Check(d, dd, degrees);
 
+    // The same calculation over the exact values of the inputs.
+    VectorExactResult e;
+    const bool known = RunExactPart(exact, [&](const ExactBudget& budget) {
+        // The decisions of VUnit and VAngle, on the values they took.
+        const VectorDecisions decided{VIsZero(a), VIsZero(b)};
+        e = VectorExactCalc(k, ExactInputs(s, t, flags, unit, &budget), decided);
+        Unbudget(e.d);
+        Unbudget(e.dd);
+        Unbudget(e.degrees);
+    });
+    const bool shown = known && !e.disagrees;
+    if (exact.on) r.note = known && e.disagrees ? LangText(Txt::ExactRoundingNote) : "";
+    std::array<std::string, 3> dHints;
+    std::string ddHint;
+    if (shown) {
+        ShowExactVector(exact, "vector d.", d, e.d, dHints, precision);
+        if (k == kVAngle ? ShowNearestAngle(exact, "vector angle", dd, e.dd)
+                         : ShowNearest(exact, "vector d", dd, e.dd))
+            ddHint = ExactTextBeside(e.dd, precision);
+        ShowNearest(exact, "vector angle in degrees", degrees, e.degrees);
+    }
+
     // Writing a result field raises its change event, which sets its flag.
     if (VIsNumberOperation(k)) {
         r.dd = k == kVAngle ? AngleFieldText(dd, unit, precision) : ValueInputText(dd, precision);
+        if (k == kVAngle && shown)
+            if (const std::optional<std::string> text = ExactAngleText(e.dd, unit, precision))
+                r.dd = *text;
         s.Vdd.value = dd;
         s.Vdd.changed = true;
         if (k == kVAngle) r.angle = "= " + NumText(degrees, precision) + "\u00B0";
+        if (exact.on) r.ddHint = ddHint;
     } else {
         s.Vd.value = d;
         SetFlags(s.Vd, true);
         r.d = VektorInputTexts(d, precision);
-        if (s.V_XACopy) r.a = V_Copy(s, *r.d, precision, unit);
+        if (exact.on) {
+            r.dHints = dHints;
+            for (int i = 0; i < 3; ++i)
+                s.exact.d[i] =
+                    CompanionOf(shown ? Component(e.d, i) : ClosedForm::Unknown(), (*r.d)[i]);
+        }
+        if (s.V_XACopy) r.a = V_Copy(s, *r.d, precision, unit, exact);
     }
     return r;
 }
 
 std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
                                                  const std::array<std::string, 3>& dTexts,
-                                                 int precision, AngleUnit unit) {
+                                                 int precision, AngleUnit unit,
+                                                 const ExactMode& exact) {
     // Only a vector result can be copied into a (a is always shown).
     if (VIsNumberOperation(s.V_Status)) return std::nullopt;
+    const std::array<bool, 3> flags = FlagsOf(s.Vd);
     ReadVektorFields(dTexts, s.Vd, kVdPosition, unit);
+    ClosedFormVector copied = UnknownVector();
+    if (exact.on) {
+        for (int i = 0; i < 3; ++i)
+            TakeCompanion(s.exact.d[i], dTexts[i], Component(s.Vd.value, i));
+        RunExactPart(exact, [&](const ExactBudget& budget) {
+            copied = ExactFields(s.Vd, s.exact.d, dTexts, flags, unit, &budget);
+            Unbudget(copied);
+        });
+    }
     s.Va = s.Vd;
     // The written texts set the flags of a, so the next reading takes them.
     SetFlags(s.Va, true);
-    return VektorInputTexts(s.Va.value, precision);
+    const std::array<std::string, 3> texts = VektorInputTexts(s.Va.value, precision);
+    if (exact.on)
+        for (int i = 0; i < 3; ++i)
+            s.exact.a[i] = CompanionOf(Component(copied, i), texts[i]);
+    return texts;
 }
 
 std::optional<std::string> V_AngleUnitText(const VectorPageState& s, AngleUnit to, int precision) {
@@ -237,6 +384,8 @@ void V_AngleUnitChanged(VectorPageState& s, const VectorFieldTexts& t) {
 }
 
 void V_Clear(VectorPageState& s) {
+    // The values change without exact ones.
+    s.exact.a = s.exact.d = {};
     for (TVektorInput* v : {&s.Va, &s.Vb, &s.Vc, &s.Vd}) {
         v->value = ZeroVektor;
         SetFlags(*v, false);
@@ -251,46 +400,77 @@ std::string VectorMemoryLine(const TVektor& v, int precision) {
     return NumText(v.x, precision) + ";" + NumText(v.y, precision) + ";" + NumText(v.z, precision);
 }
 
-VectorStatTexts VectorStatistics(const VectorPageState& s, int precision) {
+VectorStatTexts VectorStatistics(const VectorPageState& s, int precision, const ExactMode& exact) {
     ClearFloatFlags();
-    return Statistics(s.memory, s.MemSum, precision);
+    return Statistics(s.memory, s.MemSum, precision, exact, &s.exact);
 }
 
-VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision,
-                        AngleUnit unit) {
+namespace {
+
+// The vector a as the memory stores it: with the exact values on, the
+// nearest of its exact value where known; its exact value beside.
+TVektor MemoryInput(VectorPageState& s, const VectorFieldTexts& t, AngleUnit unit,
+                    const ExactMode& exact, ClosedFormVector& e) {
+    const InputFlags flags = InputFlagsOf(s);
     V_ReadInputs(s, t, unit);
-    const TVektor a = s.Va.value;
+    e = UnknownVector();
+    if (!exact.on) return s.Va.value;
+    TakeCompanions(s, t);
+    RunExactPart(exact, [&](const ExactBudget& budget) {
+        e = ExactFields(s.Va, s.exact.a, t.a, flags.a, unit, &budget);
+        Unbudget(e);
+    });
+    return StoredVector(s.Va.value, e);
+}
+
+} // namespace
+
+VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision,
+                        AngleUnit unit, const ExactMode& exact) {
+    ClosedFormVector e;
+    const TVektor a = MemoryInput(s, t, unit, exact, e);
     std::vector<TVektor> memory{a};
+    VectorExactState exactMemory = s.exact;
+    exactMemory.memory = {e};
+    exactMemory.memSum = e;
     ClearFloatFlags();
     VectorMemoryResult r;
-    r.stats = Statistics(memory, a, precision);
+    r.stats = Statistics(memory, a, precision, exact, &exactMemory);
     r.lines = {VectorMemoryLine(a, kMSPrecision)};
 
     s.memory = std::move(memory);
     s.MemSum = a;
     s.MemLines = r.lines;
+    s.exact = std::move(exactMemory);
     return r;
 }
 
 VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision,
-                           AngleUnit unit) {
+                           AngleUnit unit, const ExactMode& exact) {
     if (s.memory.size() >= static_cast<size_t>(kVectorMemoryCapacity))
         throw QuadrelError(ErrorId::VectorMemoryFull, kMsgVectorMemoryFull);
-    V_ReadInputs(s, t, unit);
-    const TVektor a = s.Va.value;
+    ClosedFormVector e;
+    const TVektor a = MemoryInput(s, t, unit, exact, e);
 
     ClearFloatFlags();
     const TVektor sum = CheckedResult([&] { return VAdd(s.MemSum, a); });
     std::vector<TVektor> memory = s.memory;
     memory.push_back(a);
+    // The exact memory grows with it while it holds (and the values are on).
+    VectorExactState exactMemory = s.exact;
+    if (exact.on && ExactMemoryHolds(s.memory, s.exact)) {
+        exactMemory.memory.push_back(e);
+        exactMemory.memSum = exactMemory.memSum + e;
+    }
     VectorMemoryResult r;
-    r.stats = Statistics(memory, sum, precision);
+    r.stats = Statistics(memory, sum, precision, exact, &exactMemory);
     r.lines = s.MemLines;
     r.lines.push_back(VectorMemoryLine(a, precision));
 
     s.memory = std::move(memory);
     s.MemSum = sum;
     s.MemLines = r.lines;
+    s.exact = std::move(exactMemory);
     return r;
 }
 
@@ -310,6 +490,9 @@ VectorMemoryResult V_RestoreMemory(VectorPageState& s, const std::vector<TVektor
     s.memory = values;
     s.MemSum = sum;
     s.MemLines = lines;
+    // Its values come without exact ones.
+    s.exact.memory.clear();
+    s.exact.memSum = {};
     return r;
 }
 
@@ -317,9 +500,16 @@ VectorMemoryResult V_MC(VectorPageState& s, int precision) {
     s.memory.clear();
     s.MemSum = ZeroVektor;
     s.MemLines.clear();
+    // An empty memory is exactly (0, 0, 0).
+    s.exact.memory.clear();
+    s.exact.memSum = {};
     VectorMemoryResult r;
     r.stats = VectorStatistics(s, precision);
     return r;
+}
+
+void V_ForgetExact(VectorPageState& s) {
+    s.exact = {};
 }
 
 const std::vector<std::string>& VectorMemoryLines(const VectorPageState& s) {

@@ -135,6 +135,12 @@ struct VectorCalcResult {
     std::optional<std::string> dd;               // text of d_Edit
     std::optional<std::string> angle;            // caption of VAngle_Label: "= " + degrees + "°"
     std::optional<std::array<std::string, 3>> a; // texts of ax_Edit .. az_Edit (copy into a)
+    // With the exact values on: the hints of the d fields (the exact value
+    // where the decimal text is not exact, else empty) and the note when the
+    // exact values decide otherwise (else empty; Txt::ExactRoundingNote).
+    std::optional<std::array<std::string, 3>> dHints;
+    std::optional<std::string> ddHint;
+    std::optional<std::string> note;
 };
 
 // V_Calc_ButtonClick without the usage counter (the caller adds 1 first):
@@ -144,16 +150,20 @@ struct VectorCalcResult {
 // raises the floating-point error before anything is stored or written;
 // a / c with c = 0 throws kMsgDivByZero likewise. The angle d is written in
 // `unit` (the degree label always in degrees).
+// With the exact values on (pages/exactvalues.h) the result is computed a
+// second time over the exact values of the inputs; where they are known and
+// decide as the decimal run did, the result is their nearest Extended,
+// written and kept so.
 VectorCalcResult V_Calc(VectorPageState& s, const VectorFieldTexts& t, int precision,
-                        AngleUnit unit = AngleUnit::Radians);
+                        AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // Copy_ButtonClick: when a vector operation is selected, reads Vd from the d
 // texts, Va := Vd and returns the texts for a (flags of a set). Otherwise
 // returns nothing and changes nothing.
 std::optional<std::array<std::string, 3>> V_Copy(VectorPageState& s,
                                                  const std::array<std::string, 3>& dTexts,
-                                                 int precision,
-                                                 AngleUnit unit = AngleUnit::Radians);
+                                                 int precision, AngleUnit unit = AngleUnit::Radians,
+                                                 const ExactMode& exact = {});
 
 // A change of the angle unit to `to`, in two steps (as K_AngleUnitTexts).
 // V_AngleUnitText: with the angle operation selected, the text of d_Edit for
@@ -174,6 +184,9 @@ struct VectorStatTexts {
     std::array<std::string, 3> sum;  // mx_Label, my_Label, mz_Label
     std::array<std::string, 3> mean; // mmx_Label ...
     std::array<std::string, 3> dev;  // Standx_Label ... (sample standard deviation)
+    // The labels' hints: with the exact values on, the exact value where the
+    // label's decimal text is not exact; else empty.
+    std::array<std::string, 3> sumHints, meanHints, devHints;
 };
 
 // After a memory button: the whole list and the statistics.
@@ -185,17 +198,20 @@ struct VectorMemoryResult {
 // The statistics of the memory (n = memory size): sum, mean = sum / n
 // ((0,0,0) for n = 0), deviation sqrt(sum of (e - mean)^2 / (n - 1)) per
 // component ((0,0,0) for n <= 1). Throws on an overflow.
-VectorStatTexts VectorStatistics(const VectorPageState& s, int precision);
+// With the exact values on, from the exact memory where it holds.
+VectorStatTexts VectorStatistics(const VectorPageState& s, int precision,
+                                 const ExactMode& exact = {});
 
 // MS_ButtonClick: reads the inputs, the memory := {a}; the line is written
-// with 5 significant digits whatever `precision` is.
+// with 5 significant digits whatever `precision` is. With the exact values
+// on, a is stored as the nearest Extended of its exact value where known.
 VectorMemoryResult V_MS(VectorPageState& s, const VectorFieldTexts& t, int precision,
-                        AngleUnit unit = AngleUnit::Radians);
+                        AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // MPlus_ButtonClick: reads the inputs and appends a (line in `precision`).
 // A full memory refuses with kMsgVectorMemoryFull and changes nothing.
 VectorMemoryResult V_MPlus(VectorPageState& s, const VectorFieldTexts& t, int precision,
-                           AngleUnit unit = AngleUnit::Radians);
+                           AngleUnit unit = AngleUnit::Radians, const ExactMode& exact = {});
 
 // The memory kept from the last run (shell/history.h): the values as they
 // were stored and the list's line of each. The running sum is made again by
@@ -215,6 +231,10 @@ VectorMemoryResult V_MC(VectorPageState& s, int precision);
 // The angle d (operation 7) is copied in `unit`, as it is shown.
 std::string V_CopyText(const VectorPageState& s, const VectorFieldTexts& t, int position,
                        int precision, AngleUnit unit = AngleUnit::Radians);
+
+// The exact values are switched on or off: the page forgets the exact
+// companions of its values (they may no longer belong to them).
+void V_ForgetExact(VectorPageState& s);
 
 // The line of one stored vector: x;y;z.
 std::string VectorMemoryLine(const TVektor& v, int precision);

@@ -6,6 +6,7 @@
 #include "core/angleunit.h"
 #include "pages/complexstate.h"
 #include "pages/coordstate.h"
+#include "pages/exactvalues.h"
 #include "pages/geometrystate.h"
 #include "pages/matrixstate.h"
 #include "pages/vectorstate.h"
@@ -24,6 +25,17 @@ struct FormatState {
     // The unit of the formulas' circular functions and of the angle fields;
     // the values stay in radians whatever it is (key AngleUnit, 0 or 1).
     AngleUnit angleUnit = AngleUnit::Radians;
+    // The exact values beside the decimals (pages/exactvalues.h); key
+    // ExactValues. Switched only through SwitchExactValues (shell/options.h).
+    bool ExactValues = false;
+};
+
+// The self-check of the exact values (the driver's --exact-check): every
+// exact value shown is compared with its decimal result and a disagreement
+// recorded. Not persisted; off in the program.
+struct ExactCheckState {
+    bool on = false;
+    ExactCheckLog log;
 };
 
 struct CurrencyState {
@@ -69,6 +81,7 @@ struct AppState {
     WindowState window;
     FilesState files;
     HistoryState history;
+    ExactCheckState exactCheck;
 
     // The language, an offset of the language table (text/languages.h). Set
     // only through SetLangOffset, which makes LangText speak it; any other

@@ -10,6 +10,10 @@
 #include "core/decimaldigits.h"
 #include "core/numtext.h"
 #include "core/separator.h"
+#include "pages/complexpage.h"
+#include "pages/coordpage.h"
+#include "pages/matrixpage.h"
+#include "pages/vectorpage.h"
 #include "text/alltext.h"
 #include "text/languages.h"
 
@@ -143,12 +147,29 @@ AngleUnit OtherAngleUnit(AngleUnit unit) {
     return unit == AngleUnit::Degrees ? AngleUnit::Radians : AngleUnit::Degrees;
 }
 
+void SwitchExactValues(AppState& state, bool on) {
+    if (state.format.ExactValues == on) return;
+    state.format.ExactValues = on;
+    V_ForgetExact(state.vector);
+    M_ForgetExact(state.matrix);
+    K_ForgetExact(state.coord);
+    C_ForgetExact(state.complex);
+}
+
+ExactMode ExactModeOf(AppState& state) {
+    ExactMode mode;
+    mode.on = state.format.ExactValues;
+    if (state.exactCheck.on) mode.check = &state.exactCheck.log;
+    return mode;
+}
+
 OptionsValues OptionsFromState(const AppState& state) {
     OptionsValues v;
     v.PendingFormat = state.format.FloatFormat;
     v.CalcPrecision = state.format.CalcPrecision;
     v.CalcDigits = state.format.CalcDigits;
     v.angleUnit = state.format.angleUnit;
+    v.ExactValues = state.format.ExactValues;
     v.ple = state.geometry.options;
     v.matrix = state.matrix.options;
     v.KeepHistory = state.history.KeepHistory;
@@ -160,6 +181,7 @@ void CommitOptions(const OptionsValues& values, AppState& state) {
     state.format.CalcPrecision = values.CalcPrecision;
     state.format.CalcDigits = values.CalcDigits;
     state.format.angleUnit = values.angleUnit;
+    SwitchExactValues(state, values.ExactValues);
     state.geometry.options = values.ple;
     state.matrix.options = values.matrix;
     state.history.KeepHistory = values.KeepHistory;

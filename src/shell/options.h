@@ -74,12 +74,20 @@ inline int ItemOfAngleUnit(AngleUnit unit) {
 Txt AngleUnitLabelEntry(AngleUnit unit);
 AngleUnit OtherAngleUnit(AngleUnit unit);
 
+// The exact values on or off: the pages forget the exact companions of
+// their values, so that none survives a time without them.
+void SwitchExactValues(AppState& state, bool on);
+
+// How the pages treat exact values now (pages/exactvalues.h).
+ExactMode ExactModeOf(AppState& state);
+
 // Everything the dialog edits except the language.
 struct OptionsValues {
     int PendingFormat = kGeneralFormat;
     int CalcPrecision = kDefaultPrecision;
     int CalcDigits = kDefaultDigits;
     AngleUnit angleUnit = AngleUnit::Radians;
+    bool ExactValues = false;
     PleReportOptions ple;
     MatrixReportOptions matrix;
     bool KeepHistory = true;

@@ -126,6 +126,8 @@ template <class Format, class Keys> void FormatKeys(Format& f, Keys& keys) {
     keys(IntKey(kFormat, "CalcDigits", 1), f.CalcDigits);
     // The program's own: the angle unit, 0 radians or 1 degrees.
     keys(IndexKey(kFormat, "AngleUnit", 0, 1, 0), f.angleUnit);
+    // The program's own: the exact values beside the decimals.
+    keys(BoolKey(kFormat, "ExactValues", false), f.ExactValues);
 }
 
 // Section PLE-Value: the slots of both geometry objects, component by

@@ -553,6 +553,30 @@ const TextEntry kTextEntries[] = {
       "Unidad angular de las fórmulas y de los campos de ángulo; un clic la cambia",
       "Unità angolare delle formule e dei campi angolo; un clic la cambia",
       "Unidade de ângulo das fórmulas e dos campos de ângulo; um clique a alterna"}},
+    {791, {"Exakte Werte", "Exact values", "Valores exactos", "Valori esatti", "Valores exatos"}},
+    {792, {"EXAKT", "EXAKT", "EXAKT", "EXAKT", "EXAKT"}},
+    {793,
+     {"Exakte Werte (Brüche, Wurzeln, Vielfache von pi) neben den Dezimalzahlen; ein Klick "
+      "schaltet sie ein oder aus",
+      "Exact values (fractions, roots, multiples of pi) beside the decimals; a click switches "
+      "them on or off",
+      "Valores exactos (fracciones, raíces, múltiplos de pi) junto a los decimales; un clic los "
+      "activa o desactiva",
+      "Valori esatti (frazioni, radici, multipli di pi) accanto ai decimali; un clic li attiva o "
+      "disattiva",
+      "Valores exatos (frações, raízes, múltiplos de pi) ao lado dos decimais; um clique os "
+      "ativa ou desativa"}},
+    {794,
+     {"Hinweis: Das dezimale Ergebnis ist durch Rundung beeinflusst; mit exakten Werten fiele "
+      "die Entscheidung anders aus.",
+      "Note: the decimal result is affected by rounding; with exact values the decision would "
+      "be a different one.",
+      "Nota: el resultado decimal está afectado por el redondeo; con valores exactos la decisión "
+      "sería otra.",
+      "Nota: il risultato decimale è influenzato dall'arrotondamento; con valori esatti la "
+      "decisione sarebbe un'altra.",
+      "Nota: o resultado decimal é afetado pelo arredondamento; com valores exatos a decisão "
+      "seria outra."}},
     {790,
      {"Warnung: det %s ist durch Rundung unsicher, das Ergebnis kann falsch sein.",
       "Warning: det %s is uncertain because of rounding, the result may be wrong.",

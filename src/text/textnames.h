@@ -191,6 +191,15 @@ enum class Txt : int {
     DegreesLabel = 784,
     AngleUnitHint = 785,
 
+    // The exact values: the options dialog's check box, the main window's
+    // status label (the same in every language) and its hint, and our own
+    // line after a calculation whose exact values would decide otherwise
+    // than its decimals (in a report, or in the status bar).
+    ExactValuesOption = 791,
+    ExactLabel = 792,
+    ExactLabelHint = 793,
+    ExactRoundingNote = 794,
+
     // Currency window (RatesForm): captions and the names of the currencies.
     RatesHeading = 41,
     RatesFactorLabel = 42,

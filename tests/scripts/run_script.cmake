@@ -10,7 +10,10 @@
 #   NAME.error           the run must fail with exit code 2 and this text on stderr
 #   NAME.setup.cmake     included before the first run, with WORKDIR set, to make files
 #   NAME.check.cmake     included afterwards, with WORKDIR set, to check written files
-# TIMEOUT (seconds) bounds each run of the driver.
+# TIMEOUT (seconds) bounds each run of the driver. With EXACT_CHECK set the
+# driver runs with --exact-check: the output is not compared, only that the
+# run ends as it should, with no disagreement of an exact value shown and its
+# decimal result (exit code 4, "exact check:" lines on stderr).
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 string(REGEX REPLACE "\\.script$" "" base ${SCRIPT})
@@ -53,6 +56,9 @@ endif()
 if(EXISTS ${base}.restart.script)
     list(APPEND scripts ${base}.restart.script)
 endif()
+if(EXACT_CHECK)
+    list(APPEND args --exact-check)
+endif()
 if(NOT TIMEOUT)
     set(TIMEOUT 25)
 endif()
@@ -73,6 +79,12 @@ foreach(script IN LISTS scripts)
     if(NOT rc EQUAL want_rc)
         message(FATAL_ERROR "driver exited with ${rc} on ${script}\n${err}\n--- output ---\n${out}")
     endif()
+    if(EXACT_CHECK)
+        string(FIND "${err}" "exact check:" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "exact values disagree on ${script}:\n${err}")
+        endif()
+    endif()
     if(want_rc EQUAL 2)
         string(FIND "${err}" "${want_err}" at)
         if(at EQUAL -1)
@@ -81,6 +93,14 @@ foreach(script IN LISTS scripts)
     endif()
 endforeach()
 
+if(EXACT_CHECK)
+    # A budget that ran out falls back to the decimals; it never reaches the user.
+    string(FIND "${out}" "exact values took too long" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "the exact part escaped its calculation:\n${out}")
+    endif()
+    return()
+endif()
 file(READ ${EXPECTED} expected)
 if(NOT out STREQUAL expected)
     file(WRITE ${WORKDIR}/actual.txt "${out}")

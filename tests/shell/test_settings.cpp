@@ -308,6 +308,7 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
     const auto clear = [](const AppState& s) { return s.geometry.options.PLE_Clear ? 1 : 0; };
     const auto format = [](const AppState& s) { return s.format.FloatFormat; };
     const auto unit = [](const AppState& s) { return static_cast<int>(s.format.angleUnit); };
+    const auto exact = [](const AppState& s) { return s.format.ExactValues ? 1 : 0; };
     const Case cases[] = {
         {"[PLE]\nTabsheetIndex=7\n", tab, 2}, // the coordinate page
         {"[PLE]\nTabsheetIndex=-1\n", tab, 2},
@@ -322,6 +323,9 @@ TEST_F(Settings, ReadValuesAndTheirEffects) {
         {"[Format]\nAngleUnit=1\n", unit, 1},
         {"[Format]\nAngleUnit=2\n", unit, 0},
         {"[Format]\nAngleUnit=-1\n", unit, 0},
+        {"[Format]\nExactValues=1\n", exact, 1},
+        {"[Format]\nExactValues=0\n", exact, 0},
+        {"[Format]\n", exact, 0}, // off by default
         {"[Main]\nCounter=0x1F\n", counter, 31},
         {"[Main]\nCounter=0X7fffffffffffffff\n", counter, 9223372036854775807LL},
         {"[Main]\nCounter=-12\n", counter, -12},
@@ -468,6 +472,7 @@ TEST_F(Settings, FreshFileBytes) {
                        "PLE_inputout=1\nPLE_Clear=1\nPLE_Trennstrich=1\nPLE_mirror=1\n"
                        "PLE_DistanceOut=1\nPLE_AddInfo=1\nPLE_Intersection=1\nTabsheetIndex=0\n"
                        "[Format]\nFloatFormat=0\nCalcPrecision=5\nCalcDigits=1\nAngleUnit=0\n"
+                       "ExactValues=0\n"
                        "[PLE-Value]\n";
     for (const char* axis : {"x", "y", "z"})
         for (const char* v : {"Pa1", "Pb1", "Pc1", "Pa2", "Pb2", "Pc2"})
@@ -694,11 +699,11 @@ TEST(SettingsTableTest, EveryKeyOnce) {
     const AppState state;
     SettingsTable(state, collect);
     // The 108 keys that are read, matrix C, the About box's MailAddress,
-    // the window's size, the save dialog's last folder, the angle unit and
-    // whether the history is kept; and 85 typed texts: vector page 10,
-    // coordinate page 9, geometry page 28, matrix page 25, complex page 12
-    // and the exponent.
-    EXPECT_EQ(seen.size(), 208u);
+    // the window's size, the save dialog's last folder, the angle unit,
+    // whether the history is kept and the exact values; and 85 typed texts:
+    // vector page 10, coordinate page 9, geometry page 28, matrix page 25,
+    // complex page 12 and the exponent.
+    EXPECT_EQ(seen.size(), 209u);
 }
 
 TEST_F(Settings, FilePathFollowsXdg) {

@@ -103,21 +103,21 @@ const struct {
     int entry;
     const char* languages;
 } kSameAsGerman[] = {
-    {0, "1234"},   // Quadrel
-    {172, "1234"}, // Euro
-    {9, "1"},      // April
-    {13, "1"},     // August
-    {14, "1"},     // September
-    {16, "1"},     // November
-    {31, "1"},     // Complex
-    {56, "1"},     // Tools
-    {362, "1"},    // Radius r1
-    {365, "1"},    // Radius r2
-    {368, "2"},    // Volumen V1
-    {370, "2"},    // Volumen V2
-    {740, "1"},    // Addition
-    {783, "1234"}, // RAD, DEG: the calculators' angle unit symbols
-    {784, "1234"},
+    {0, "1234"},                  // Quadrel
+    {172, "1234"},                // Euro
+    {9, "1"},                     // April
+    {13, "1"},                    // August
+    {14, "1"},                    // September
+    {16, "1"},                    // November
+    {31, "1"},                    // Complex
+    {56, "1"},                    // Tools
+    {362, "1"},                   // Radius r1
+    {365, "1"},                   // Radius r2
+    {368, "2"},                   // Volumen V1
+    {370, "2"},                   // Volumen V2
+    {740, "1"},                   // Addition
+    {783, "1234"},                // RAD, DEG: the calculators' angle unit symbols
+    {784, "1234"}, {792, "1234"}, // EXAKT: the exact values' status label
 };
 
 bool SameAsGermanByNature(int entry, int lang) {

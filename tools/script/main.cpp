@@ -2,7 +2,10 @@
 // quadrel-script: runs the real main window from a script (docs/architecture.md,
 // The driver). Beyond the options there: --data FOLDER is the user's data
 // folder (XDG_DATA_HOME, where the reports and the vector memory are kept
-// between runs); without it every run has a fresh one.
+// between runs); without it every run has a fresh one. --exact-check turns
+// the exact values on and compares every exact value shown with its decimal
+// result: each disagreement is written to standard error as "exact check:
+// ..." and the run ends with exit code 4 (unless it failed otherwise).
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,6 +14,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/separator.h"
 #include "darkpalette.h"
@@ -23,7 +27,7 @@ namespace {
 int Usage(const std::string& problem) {
     std::cerr << "quadrel-script: " << problem << '\n'
               << "usage: quadrel-script [--ini FILE] [--data FOLDER] [--decimal-separator C] "
-                 "[--now YYYY-MM-DDTHH:MM] [--dark] [SCRIPT]\n";
+                 "[--now YYYY-MM-DDTHH:MM] [--dark] [--exact-check] [SCRIPT]\n";
     return 2;
 }
 
@@ -32,6 +36,7 @@ int Usage(const std::string& problem) {
 int main(int argc, char* argv[]) {
     std::string ini, data, separator, now, scriptPath;
     bool dark = false; // the Fusion style with a dark palette
+    bool exactCheck = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& target) {
@@ -50,6 +55,8 @@ int main(int argc, char* argv[]) {
             if (!value(now)) return Usage("--now needs a date and time");
         } else if (arg == "--dark") {
             dark = true;
+        } else if (arg == "--exact-check") {
+            exactCheck = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Usage("unknown option " + arg);
         } else if (scriptPath.empty()) {
@@ -107,9 +114,14 @@ int main(int argc, char* argv[]) {
     ScriptUiServices ui(std::cout, clock);
     ui.SetDataFolder(absoluteData);
     CalcForm form(ui, ini, (absoluteData + QStringLiteral("/quadrel/history")).toStdString());
+    if (exactCheck) form.StartExactCheck();
     form.show();
     ScriptRunner runner(form, ui, std::cout, std::cerr);
-    const int code = runner.Run(scriptPath.empty() ? std::cin : file);
+    int code = runner.Run(scriptPath.empty() ? std::cin : file);
     std::cout.flush();
+    const std::vector<std::string> disagreements = form.ExactDisagreements();
+    for (const std::string& d : disagreements)
+        std::cerr << "exact check: " << d << '\n';
+    if (code == 0 && !disagreements.empty()) code = 4;
     return code;
 }
