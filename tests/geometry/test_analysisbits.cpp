@@ -14,8 +14,8 @@
 
 #include "core/separator.h"
 #include "geometry/pairanalysis.h"
+#include "geometry/pairparts.h"
 #include "support/pairtable.h"
-#include "support/pairwalk.h"
 
 namespace {
 
@@ -32,6 +32,11 @@ public:
     // The 80 bits of an Extended, not its padding.
     void Num(Extended x) { Bytes(&x, 10); }
     void Int(long v) { Bytes(&v, sizeof v); }
+    void Vec(const TVektor& v) {
+        Num(v.x);
+        Num(v.y);
+        Num(v.z);
+    }
     std::uint64_t Value() const { return h_; }
 
 private:
@@ -41,7 +46,7 @@ private:
 void AddAnalysis(Hash& h, const PairAnalysis& a) {
     h.Int(a.swapped);
     h.Int(a.errorFlags);
-    WalkPair<TVektor>(h, a.pair);
+    PairParts<TVektor>(h, a.pair);
 }
 
 // With a tape, the analysis records its branches and computes the same.

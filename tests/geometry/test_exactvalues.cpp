@@ -12,9 +12,9 @@
 #include "exact/closedformformula.h"
 #include "exact/closedformtext.h"
 #include "geometry/exactanalysis.h"
+#include "geometry/pairparts.h"
 #include "support/exactagreement.h"
 #include "support/pairtable.h"
-#include "support/pairwalk.h"
 #include "support/separatorguard.h"
 
 namespace {
@@ -252,6 +252,11 @@ template <class N> struct Collected {
     std::vector<long> rest;
     void Num(const N& x) { numbers.push_back(x); }
     void Int(long v) { rest.push_back(v); }
+    template <class V> void Vec(const V& v) {
+        Num(v.x);
+        Num(v.y);
+        Num(v.z);
+    }
 };
 
 // The closed body of a decimal body whose slots are rationals.
@@ -293,8 +298,8 @@ TEST_F(ExactValues, TablesAgreeWithTheDecimalResults) {
                         ASSERT_FALSE(x.disagrees);
                         Collected<Extended> dn;
                         Collected<ClosedForm> xn;
-                        WalkPair<TVektor>(dn, d.pair);
-                        WalkPair<ClosedVec>(xn, x.pair);
+                        PairParts<TVektor>(dn, d.pair);
+                        PairParts<ClosedVec>(xn, x.pair);
                         ASSERT_EQ(dn.rest, xn.rest);
                         ASSERT_EQ(dn.numbers.size(), xn.numbers.size());
                         for (std::size_t i = 0; i < dn.numbers.size(); ++i) {

@@ -2,20 +2,20 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "geometry/pairanalysis.h"
 
-// Every part of a pair analysis's results in one order, over any vector type:
-// each number to out.Num, each presence, relation and flag to out.Int. For
-// the tests that compare the results bit for bit, or the exact ones with the
-// decimal ones.
+// Every part of a pair analysis's results (pairanalysis.h) in one order, over
+// any vector type: each vector to out.Vec, each other number to out.Num,
+// each presence, relation and flag to out.Int. The decimal and the exact
+// results of one pair give the same sequence, so that their numbers can be
+// matched (the report's exact values; the tests).
 
-namespace pairwalk {
+namespace pairparts {
 
 template <class V, class Out> void Vec(Out& h, const V& v) {
-    h.Num(v.x);
-    h.Num(v.y);
-    h.Num(v.z);
+    h.Vec(v);
 }
 template <class V, class Out> void Line(Out& h, const LineOf<V>& g) {
     Vec(h, g.a);
@@ -205,10 +205,10 @@ template <class V, class Out> void AddPair(Out& h, const SphereSpherePairOf<V>& 
     Vec(h, r.touch);
 }
 
-} // namespace pairwalk
+} // namespace pairparts
 
 // The results of one pair, whichever kind.
-template <class V, class Out> void WalkPair(Out& out, const PairResultsOf<V>& pair) {
+template <class V, class Out> void PairParts(Out& out, const PairResultsOf<V>& pair) {
     out.Int(static_cast<long>(pair.index()));
-    std::visit([&](const auto& r) { pairwalk::AddPair<V>(out, r); }, pair);
+    std::visit([&](const auto& r) { pairparts::AddPair<V>(out, r); }, pair);
 }
