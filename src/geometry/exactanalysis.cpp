@@ -21,10 +21,12 @@ void ClosedBody::ConstructLike(const PleBody& decimal) {
 
 ClosedCheck CheckClosedObject(const ClosedSlots& s, int code, const ObjectCheck& decimal) {
     ClosedCheck check;
+    check.disagrees = s.disagrees;
     const ClosedForm* k[3] = {&s.k[0], &s.k[1], &s.k[2]};
     try {
         ClosedDecider d;
-        check.disagrees = FormOf(d, code, s.b, s.c, s.r, k).degeneracy != decimal.degeneracy;
+        if (FormOf(d, code, s.b, s.c, s.r, k).degeneracy != decimal.degeneracy)
+            check.disagrees = true;
     } catch (const Undecided&) {
         // The exact values cannot tell: the check stands.
     }

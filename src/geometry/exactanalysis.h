@@ -27,6 +27,9 @@ struct ClosedSlots {
     ClosedVec a, b, c;
     ClosedForm k[4];
     ClosedForm r;
+    // The exact values would have read the object otherwise (a coordinate
+    // form's point on another axis).
+    bool disagrees = false;
 };
 
 // An object as the exact run takes it: the kind and slots of the decimal
