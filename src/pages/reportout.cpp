@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "core/vektor.h"
 #include "exact/closedformtext.h"
+#include "geometry/viewflags.h"
 #include "pages/plereportexact.h"
 
 namespace {
@@ -29,10 +30,18 @@ std::string What(Extended decimal, int precision) {
     return "geometry report " + NumText(decimal, precision);
 }
 
-// x shown as the nearest of its exact value e, checked against it.
+// x shown as the nearest of its exact value e, checked against it. The
+// exact work leaves the floating-point flags as they were: they speak of
+// the decimals only.
 Extended Shown(const ExactMode& mode, Extended x, const ClosedForm& e, int precision) {
+    const KeepFloatFlags keep;
     ShowNearest(mode, What(x, precision), x, e);
     return x;
+}
+
+template <class X> std::string Annotation(const X& e, int precision) {
+    const KeepFloatFlags keep;
+    return ExactAnnotation(e, precision);
 }
 
 TVektor Shown(const ExactMode& mode, const TVektor& v, const ClosedVec& e, int precision) {
@@ -47,7 +56,7 @@ std::string ReportOut::Num(const Extended& x) const {
     const ClosedForm* e = exact_ != nullptr ? exact_->NumberOf(x) : nullptr;
     if (e == nullptr) return NumText(v, precision_);
     return NumText(Shown(exact_->Mode(), v, *e, precision_), precision_) +
-           ExactAnnotation(*e, precision_);
+           Annotation(*e, precision_);
 }
 
 std::string ReportOut::Vec(const TVektor& v) const {
@@ -55,7 +64,7 @@ std::string ReportOut::Vec(const TVektor& v) const {
     const ClosedVec* e = exact_ != nullptr ? exact_->VectorOf(v) : nullptr;
     if (e == nullptr) return VektorText(c, precision_);
     return VektorText(Shown(exact_->Mode(), c, *e, precision_), precision_) +
-           ExactAnnotation(*e, precision_);
+           Annotation(*e, precision_);
 }
 
 // As LineText, PlaneText and SphereText write them, part by part.
@@ -88,6 +97,7 @@ std::string ReportOut::CoordOf(const TEbene& e) const {
     const TVektor shownN = Shown(mode, Checked(k.n), n, precision_);
     const Extended shownD = Shown(mode, Checked(k.d), d, precision_);
     std::string text = CoordFormText(shownN, shownD, precision_);
+    const KeepFloatFlags keep;
     bool exact = DecimalTextIsExact(d, precision_);
     for (int i = 0; i < 3; ++i)
         exact = exact && DecimalTextIsExact(Component(n, i), precision_);
