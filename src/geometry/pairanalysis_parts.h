@@ -48,15 +48,22 @@ inline void RecordOutcome(BranchTape& tape, const PlaneCutChoice& c) {
     tape.Record(static_cast<long>(c.alongC));
     tape.Record(c.pointInSecond ? 1 : 0);
 }
+// An outcome that no decision gives (a tape that does not fit the run) is
+// a disagreement.
 template <class R> R TakeOutcome(BranchTape& tape) {
     if constexpr (std::is_same_v<R, PlaneCutChoice>) {
         PlaneCutChoice c;
-        c.alongB = static_cast<LinePlaneRel>(tape.Next());
-        c.alongC = static_cast<LinePlaneRel>(tape.Next());
-        c.pointInSecond = tape.Next() != 0;
+        c.alongB = TakeOutcome<LinePlaneRel>(tape);
+        c.alongC = TakeOutcome<LinePlaneRel>(tape);
+        c.pointInSecond = TakeOutcome<bool>(tape);
         return c;
     } else {
-        return static_cast<R>(tape.Next());
+        const long v = tape.Next();
+        if (v < 0 || v > 255) {
+            tape.Disagree();
+            return R{};
+        }
+        return static_cast<R>(v);
     }
 }
 

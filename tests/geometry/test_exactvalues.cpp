@@ -246,6 +246,16 @@ TEST_F(ExactValues, TheBudgetStopsTheExactPart) {
     EXPECT_THROW(AnalysePairExactly(p.closed, g.closed, {}, tape), ExactBudgetExceeded);
 }
 
+// A tape recorded for another pair does not fit: the exact run says so.
+TEST_F(ExactValues, ATapeOfAnotherPairDisagrees) {
+    const Both p = Point({"0", "3", "0"});
+    const Both g = Line({"0", "0", "0"}, {"1", "1", "0"});
+    const Both e = Plane({"0", "0", "0"}, {"1", "sqrt(2)", "0"}, {"0", "0", "1"});
+    BranchTape tape;
+    AnalysePair(p.body, g.body, {}, nullptr, &tape);
+    EXPECT_TRUE(AnalysePairExactly(g.closed, e.closed, {}, tape).disagrees);
+}
+
 // Collects the numbers of the results, and the rest (presences, relations).
 template <class N> struct Collected {
     std::vector<N> numbers;
