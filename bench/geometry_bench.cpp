@@ -3,7 +3,9 @@
 // cleared each time, all options on), for one pair of each kind: once with
 // every field typed anew (all of them read), once as a second press of the
 // button (nothing to read). Prints the ns per calculation of each pair and
-// their sum.
+// their sum. Then with the exact values on and off side by side (every
+// field typed), the textbook pairs with roots among them: the difference is
+// the exact part, whose target is 5 ms.
 
 #include <array>
 #include <cstdio>
@@ -50,6 +52,25 @@ const BenchPair kPairs[] = {
     {"two spheres", {7, {"-1", "0", "0"}, {}, {}, {}, "1"}, {7, {"1", "0", "0"}, {}, {}, {}, "1"}},
 };
 
+// Pairs whose answers are fractions, roots and multiples of pi.
+const BenchPair kExactPairs[] = {
+    {"foot point, distance 3*sqrt(2)/2",
+     {0, {"0", "3", "0"}},
+     {1, {"0", "0", "0"}, {"1", "1", "0"}}},
+    {"lines meeting in thirds at pi/4",
+     {1, {"0", "0", "0"}, {"1", "2", "0"}},
+     {1, {"0", "5/3", "0"}, {"1", "-3", "0"}}},
+    {"plane through 3 points, point",
+     {0, {"1/3", "sqrt(2)", "0"}},
+     {4, {"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}},
+    {"plane sqrt(2)x+y=1, sphere",
+     {6, {}, {}, {}, {"sqrt(2)", "1", "0", "1"}},
+     {7, {"0", "0", "sqrt(3)"}, {}, {}, {}, "2"}},
+    {"skew lines with roots",
+     {1, {"1", "sqrt(2)", "0"}, {"1", "0", "sqrt(3)"}},
+     {1, {"0", "1", "1/2"}, {"0", "sqrt(2)", "1"}}},
+};
+
 std::array<std::string, 3> Texts(const std::array<const char*, 3>& v) {
     return {v[0] ? v[0] : "0", v[1] ? v[1] : "0", v[2] ? v[2] : "0"};
 }
@@ -75,20 +96,20 @@ void FlagAll(PleObjectState& o) {
 }
 
 // ns per calculation of the pair; typed: every field is read each time.
-double TimePair(const BenchPair& p, bool typed) {
+double TimePair(const BenchPair& p, bool typed, const ExactMode& exact = {}) {
     GeometryPageState s;
     s.objects[0].typeCode = p.o1.code;
     s.objects[1].typeCode = p.o2.code;
     const PleEditTexts texts = {TextsOf(p.o1), TextsOf(p.o2)};
     for (PleObjectState& o : s.objects)
         FlagAll(o);
-    PLECalculate(s, texts, true, 5);
+    PLECalculate(s, texts, true, 5, AngleUnit::Radians, exact);
     return NanosecondsPerCall(
         [&] {
             if (typed)
                 for (PleObjectState& o : s.objects)
                     FlagAll(o);
-            PLECalculate(s, texts, true, 5);
+            PLECalculate(s, texts, true, 5, AngleUnit::Radians, exact);
         },
         5, 400);
 }
@@ -109,6 +130,19 @@ int RunGeometryBench() {
             std::printf("%-36s %12.0f %12.0f\n", p.name, typed, again);
         }
         std::printf("%-36s %12.0f %12.0f\n", "all pairs", typedSum, againSum);
+        ExactMode on;
+        on.on = true;
+        std::printf("\n%-36s %12s %12s %12s\n", "geometry with exact values", "off ns", "on ns",
+                    "exact ns");
+        const auto row = [&](const BenchPair& p) {
+            const double off = TimePair(p, true);
+            const double exact = TimePair(p, true, on);
+            std::printf("%-36s %12.0f %12.0f %12.0f\n", p.name, off, exact, exact - off);
+        };
+        for (const BenchPair& p : kPairs)
+            row(p);
+        for (const BenchPair& p : kExactPairs)
+            row(p);
     } catch (const QuadrelError& e) {
         std::fprintf(stderr, "geometry bench: %s\n", e.what());
         return 1;

@@ -21,24 +21,26 @@ inline Extended Component(const TVektor& v, int i) {
     return i == 0 ? v.x : i == 1 ? v.y : v.z;
 }
 
-// The line {a + t*b}.
-struct TGerade {
-    TVektor a;
-    TVektor b;
+// The line {a + t*b}, the plane {a + t*b + s*c} and the sphere of centre m
+// and radius r, over a vector type V (TVektor here; the geometry also
+// computes them over exact numbers).
+template <class V> struct LineOf {
+    V a;
+    V b;
+};
+template <class V> struct PlaneOf {
+    V a;
+    V b;
+    V c;
+};
+template <class V> struct SphereOf {
+    V m;
+    decltype(V::x) r = 0;
 };
 
-// The plane {a + t*b + s*c}.
-struct TEbene {
-    TVektor a;
-    TVektor b;
-    TVektor c;
-};
-
-// The sphere of centre m and radius r.
-struct TKugel {
-    TVektor m;
-    Extended r = 0;
-};
+using TGerade = LineOf<TVektor>;
+using TEbene = PlaneOf<TVektor>;
+using TKugel = SphereOf<TVektor>;
 
 // The plane {x : n.x = d}.
 struct TKoordForm {

@@ -26,8 +26,11 @@ namespace integral {
 
 inline constexpr Extended kLimit = 0x1p64L;
 
+// A value that is not ok is 0, so that the steps after it raise no
+// floating-point flag (the inputs may be far beyond 2^64).
 inline Integral Checked(Extended v, bool ok) {
-    return {v, ok && std::fabs(v) < kLimit};
+    const bool exact = ok && std::fabs(v) < kLimit;
+    return {exact ? v : 0, exact};
 }
 
 // Whether x has no fraction (zero included); x finite.

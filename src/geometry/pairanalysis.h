@@ -40,129 +40,148 @@ template <class First, class Second> struct Mirrored {
 // and no `mirrors`; neither is there when mirrors are not asked for or the
 // relation leaves nothing to reflect (identical objects, a line in a plane).
 
-struct SphereMeasures {
-    Extended volume = 0;
-    Extended surface = 0;
+// Each result struct is written over the vector type V (geometry/geonumbers.h):
+// the decimal analysis fills the TVektor instance (the names without "Of"),
+// the exact one (exactanalysis.h) the instance over exact numbers.
+
+template <class V> struct SphereMeasuresOf {
+    NumOf<V> volume = 0;
+    NumOf<V> surface = 0;
 };
 
-struct PointPointPair {
-    TVektor p1, p2;
+template <class V> struct PointPointPairOf {
+    V p1, p2;
     PointPointRel relation = PointPointRel::Equal;
-    Extended distance = 0;
-    std::optional<TVektor> midpoint; // extras, apart
-    std::optional<TGerade> line;     // extras, apart: through P1 and P2
-    std::optional<Mirrored<TVektor, TVektor>> mirrors;
+    NumOf<V> distance = 0;
+    std::optional<V> midpoint;     // extras, apart
+    std::optional<LineOf<V>> line; // extras, apart: through P1 and P2
+    std::optional<Mirrored<V, V>> mirrors;
 };
 
-struct PointLinePair {
-    TVektor p;
-    TGerade g;
+template <class V> struct PointLinePairOf {
+    V p;
+    LineOf<V> g;
     PointLineRel relation = PointLineRel::On;
-    Extended distance = 0;
+    NumOf<V> distance = 0;
     // Off the line, or on it without the relation asked for:
     struct Foot {
-        TVektor foot;
-        TVektor perpendicular; // foot - p
-        TGerade line;          // the perpendicular line (foot, foot - p)
+        V foot;
+        V perpendicular; // foot - p
+        LineOf<V> line;  // the perpendicular line (foot, foot - p)
     };
     std::optional<Foot> foot;
-    std::optional<TTriangle> triangle; // extras: P, G.a, G.a + G.b
-    Extended triangleArea = 0;
-    std::optional<Mirrored<TVektor, TGerade>> mirrors;
+    std::optional<TriangleOf<V>> triangle; // extras: P, G.a, G.a + G.b
+    NumOf<V> triangleArea = 0;
+    std::optional<Mirrored<V, LineOf<V>>> mirrors;
 };
 
-struct PointPlanePair {
-    TVektor p;
-    TEbene e;
+template <class V> struct PointPlanePairOf {
+    V p;
+    PlaneOf<V> e;
     PointPlaneRel relation = PointPlaneRel::On;
-    Extended distance = 0;
+    NumOf<V> distance = 0;
     // Off the plane:
     std::optional<OriginSide> side; // extras
-    TVektor unitNormal;
-    TVektor foot;
-    std::optional<Mirrored<TVektor, TEbene>> mirrors;
+    V unitNormal;
+    V foot;
+    std::optional<Mirrored<V, PlaneOf<V>>> mirrors;
 };
 
-struct LineLinePair {
-    TGerade g1, g2;
+template <class V> struct LineLinePairOf {
+    LineOf<V> g1, g2;
     LineLineRel relation = LineLineRel::Identical;
-    Extended distance = 0; // parallel, skew
-    Extended angle = 0;    // radians; and in degrees:
-    Extended angleDegrees = 0;
-    std::optional<TVektor> cut;        // intersecting, relation asked for
-    std::optional<TPointPair> nearest; // skew, distances: the feet of the common perpendicular
+    NumOf<V> distance = 0; // parallel, skew
+    NumOf<V> angle = 0;    // radians; and in degrees:
+    NumOf<V> angleDegrees = 0;
+    std::optional<V> cut;                  // intersecting, relation asked for
+    std::optional<PointPairOf<V>> nearest; // skew, distances: the feet of the common perpendicular
     bool selfMirrored = false;
-    std::optional<Mirrored<TGerade, TGerade>> mirrors;
+    std::optional<Mirrored<LineOf<V>, LineOf<V>>> mirrors;
 };
 
-struct LinePlanePair {
-    TGerade g;
-    TEbene e;
+template <class V> struct LinePlanePairOf {
+    LineOf<V> g;
+    PlaneOf<V> e;
     LinePlaneRel relation = LinePlaneRel::InPlane;
-    Extended distance = 0;      // parallel
-    Extended angle = 0;         // intersecting
-    Extended angleDegrees = 0;  // intersecting
-    std::optional<TVektor> cut; // intersecting, relation asked for
+    NumOf<V> distance = 0;     // parallel
+    NumOf<V> angle = 0;        // intersecting
+    NumOf<V> angleDegrees = 0; // intersecting
+    std::optional<V> cut;      // intersecting, relation asked for
     bool selfMirrored = false;
-    std::optional<Mirrored<TGerade, TEbene>> mirrors;
+    std::optional<Mirrored<LineOf<V>, PlaneOf<V>>> mirrors;
 };
 
-struct PlanePlanePair {
-    TEbene e1, e2;
+template <class V> struct PlanePlanePairOf {
+    PlaneOf<V> e1, e2;
     PlanePlaneRel relation = PlanePlaneRel::Identical;
-    Extended distance = 0; // parallel
-    Extended angle = 0;
-    Extended angleDegrees = 0;
-    std::optional<TGerade> line; // intersecting, relation asked for
+    NumOf<V> distance = 0; // parallel
+    NumOf<V> angle = 0;
+    NumOf<V> angleDegrees = 0;
+    std::optional<LineOf<V>> line; // intersecting, relation asked for
     bool selfMirrored = false;
-    std::optional<Mirrored<TEbene, TEbene>> mirrors;
+    std::optional<Mirrored<PlaneOf<V>, PlaneOf<V>>> mirrors;
 };
 
-struct PointSpherePair {
-    TVektor p;
-    TKugel k;
-    std::optional<SphereMeasures> measures; // extras
+template <class V> struct PointSpherePairOf {
+    V p;
+    SphereOf<V> k;
+    std::optional<SphereMeasuresOf<V>> measures; // extras
     PointSphereRel relation = PointSphereRel::OnSurface;
-    Extended surfaceDistance = 0;
-    Extended centreDistance = 0; // distances
+    NumOf<V> surfaceDistance = 0;
+    NumOf<V> centreDistance = 0; // distances
 };
 
 // With the relation asked for:
-struct LineSpherePair {
-    TGerade g;
-    TKugel k;
-    std::optional<SphereMeasures> measures;
+template <class V> struct LineSpherePairOf {
+    LineOf<V> g;
+    SphereOf<V> k;
+    std::optional<SphereMeasuresOf<V>> measures;
     std::optional<LineSphereRel> relation;
-    TPointPair points; // PointsLineSphere
+    PointPairOf<V> points; // PointsLineSphere
 };
 
-struct PlaneSpherePair {
-    TEbene e;
-    TKugel k;
-    std::optional<SphereMeasures> measures;
+template <class V> struct PlaneSpherePairOf {
+    PlaneOf<V> e;
+    SphereOf<V> k;
+    std::optional<SphereMeasuresOf<V>> measures;
     std::optional<PlaneSphereRel> relation;
-    TKreis circle; // Circle, Halves
-    TVektor touch; // Touching
+    CircleOf<V> circle; // Circle, Halves
+    V touch;            // Touching
     // A circle with extras: its area and the two caps (curved surfaces only).
     struct Caps {
-        Extended area = 0;
-        SphereMeasures cap1, cap2;
+        NumOf<V> area = 0;
+        SphereMeasuresOf<V> cap1, cap2;
     };
     std::optional<Caps> caps;
 };
 
-struct SphereSpherePair {
-    TKugel k1, k2;
-    std::optional<SphereMeasures> measures1, measures2;
+template <class V> struct SphereSpherePairOf {
+    SphereOf<V> k1, k2;
+    std::optional<SphereMeasuresOf<V>> measures1, measures2;
     std::optional<SphereSphereRel> relation;
-    TKreis circle; // Circle
-    Extended circleArea = 0;
-    TVektor touch; // the touching cases
+    CircleOf<V> circle; // Circle
+    NumOf<V> circleArea = 0;
+    V touch; // the touching cases
 };
 
-using PairResults = std::variant<PointPointPair, PointLinePair, PointPlanePair, LineLinePair,
-                                 LinePlanePair, PlanePlanePair, PointSpherePair, LineSpherePair,
-                                 PlaneSpherePair, SphereSpherePair>;
+template <class V>
+using PairResultsOf =
+    std::variant<PointPointPairOf<V>, PointLinePairOf<V>, PointPlanePairOf<V>, LineLinePairOf<V>,
+                 LinePlanePairOf<V>, PlanePlanePairOf<V>, PointSpherePairOf<V>, LineSpherePairOf<V>,
+                 PlaneSpherePairOf<V>, SphereSpherePairOf<V>>;
+
+using SphereMeasures = SphereMeasuresOf<TVektor>;
+using PointPointPair = PointPointPairOf<TVektor>;
+using PointLinePair = PointLinePairOf<TVektor>;
+using PointPlanePair = PointPlanePairOf<TVektor>;
+using LineLinePair = LineLinePairOf<TVektor>;
+using LinePlanePair = LinePlanePairOf<TVektor>;
+using PlanePlanePair = PlanePlanePairOf<TVektor>;
+using PointSpherePair = PointSpherePairOf<TVektor>;
+using LineSpherePair = LineSpherePairOf<TVektor>;
+using PlaneSpherePair = PlaneSpherePairOf<TVektor>;
+using SphereSpherePair = SphereSpherePairOf<TVektor>;
+using PairResults = PairResultsOf<TVektor>;
 
 struct PairAnalysis {
     PleBody objects[2];   // object 1 and object 2 as entered
@@ -177,6 +196,7 @@ struct PairAnalysis {
 // slots (predicates.h), the results constructed in extended arithmetic; a
 // quantity the decision found to be 0 is 0. Never throws, and leaves the
 // floating-point status flags as it found them: the errors of its arithmetic
-// are errorFlags. The log, when given, counts the decisions.
+// are errorFlags. The log, when given, counts the decisions; the tape, when
+// given, records every branch taken, for the exact run (exactanalysis.h).
 PairAnalysis AnalysePair(const PleBody& o1, const PleBody& o2, const PairRequest& request,
-                         DecisionLog* log = nullptr);
+                         DecisionLog* log = nullptr, BranchTape* tape = nullptr);

@@ -3,6 +3,7 @@
 
 #include "exact/exactreal.h"
 #include "exact/sign.h"
+#include "exact/vectorpredicates.h"
 #include "geometry/pleobject.h"
 #include "geometry/relations.h"
 
@@ -15,6 +16,23 @@
 // sign of a polynomial in them (n = b x c the normal of a plane), filtered
 // and then exact (exact/sign.h). The log, when given, counts how each sign
 // was found (tests and the benchmark pass one).
+
+// The decider of predicatelogic.h on the exact slots: the filter, then exact
+// rationals (exact/sign.h), counted in the log.
+struct ExactDecider {
+    DecisionLog* log = nullptr;
+
+    template <class Poly, class... In> int Sign(const Poly& poly, const In&... in) const {
+        return ::Sign(log, poly, in...);
+    }
+    template <class Poly, class... In> bool Zero(const Poly& poly, const In&... in) const {
+        return ::IsZero(log, poly, in...);
+    }
+    int SignOfNumber(const ExactReal& r) const { return ::SignOf(r); }
+    int Compare(const ExactReal& a, const ExactReal& b) const { return ::Compare(a, b); }
+    bool Equal(const ExactVec3& p, const ExactVec3& q) const { return AreEqual(p, q); }
+    bool ZeroVector(const ExactVec3& v) const { return IsZeroVector(v); }
+};
 
 // --- single objects (the degeneracy check) ----------------------------------
 

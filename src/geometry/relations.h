@@ -38,3 +38,10 @@ struct PlaneCutChoice {
     LinePlaneRel alongC = LinePlaneRel::Intersecting;
     bool pointInSecond = false;
 };
+
+inline bool operator==(const PlaneCutChoice& x, const PlaneCutChoice& y) {
+    return x.alongB == y.alongB && x.alongC == y.alongC && x.pointInSecond == y.pointInSecond;
+}
+inline bool operator!=(const PlaneCutChoice& x, const PlaneCutChoice& y) {
+    return !(x == y);
+}

@@ -27,6 +27,7 @@
 #include "pages/spherequantity.h"
 #include "shell/appstate.h"
 #include "shell/counter.h"
+#include "shell/options.h"
 #include "text/alltext.h"
 
 namespace {
@@ -496,7 +497,8 @@ void GeometryPage::PLE_Calc_ButtonClick() {
     RunCalculation(ui_, {PLE_Memo}, [this] {
         CountCalculation(state_.main);
         // A failed calculation leaves the report as it was.
-        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), Unit());
+        PLECalculate(state_.geometry, EditTexts(), startupDone_(), Precision(), Unit(),
+                     ExactModeOf(state_));
         PLE_Memo->Show(state_.geometry.report);
     });
     emit ObjectsChanged();

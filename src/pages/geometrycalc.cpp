@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/fpcheck.h"
+#include "pages/geometryclosedform.h"
 #include "pages/plereport.h"
 
 void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupDone, int precision,
-                  AngleUnit unit) {
+                  AngleUnit unit, const ExactMode& exact) {
     // A calculation that fails leaves the page as it was: the objects keep
     // their values and flags, the report gets nothing.
     const std::array<PleObjectState, 2> before = s.objects;
@@ -23,8 +24,12 @@ void PLECalculate(GeometryPageState& s, const PleEditTexts& texts, bool startupD
         // The whole report first; it reaches the memo only once it is complete.
         const PleReportOptions& opt = s.options;
         std::vector<std::string> lines;
+        const ClosedSlotsOf slots = [&](int object, const ExactBudget& budget) {
+            return GeometryClosedSlots(s.objects[object], before[object], texts[object], object,
+                                       unit, &budget);
+        };
         ReportObjectPair(opt, precision, ValuesOf(o1), o1.typeCode, ValuesOf(o2), o2.typeCode,
-                         lines);
+                         lines, nullptr, exact, slots);
         StartReport(s.report, opt.PLE_Clear, opt.PLE_Trennstrich);
         s.report.lines.insert(s.report.lines.end(), lines.begin(), lines.end());
     } catch (...) {

@@ -1,26 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "geometry/degeneracy.h"
+#include "geometry/exactanalysis.h"
 #include "geometry/pairanalysis.h"
 #include "geometry/pleobject.h"
+#include "pages/exactvalues.h"
 #include "pages/reportoptions.h"
 #include "pages/reportout.h"
 
 // The geometry report: the rendering of the pair analysis in lines of the
 // current language (the 3-D view's scene is the other rendering).
 
+// The closed forms of the slots of object 0 or 1, read for one calculation's
+// budget (pages/geometryclosedform.h).
+using ClosedSlotsOf = std::function<ClosedSlots(int object, const ExactBudget& budget)>;
+
 // The geometry report of two objects with type codes code1 and code2: checks
 // both for degeneracy (CheckObject; a message line for a degenerate one),
 // analyses their pair and appends its report (ReportAnalysis). An overflow
 // propagates as QuadrelError; lines appended before the error stay. The log,
 // when given, counts the decisions (geometry/predicates.h).
+//
+// With the exact values on (pages/exactvalues.h) the pair is analysed a
+// second time over the exact slots (geometry/exactanalysis.h), within the
+// mode's budget. Where that run takes the decimal run's branches, the report
+// writes the exact values (ReportOut::UseExact); where the exact values
+// would decide otherwise, the decimal report is followed by
+// Txt::ExactRoundingNote; where the budget runs out, the decimal report
+// stands alone.
 void ReportObjectPair(const PleReportOptions& options, int precision, const PleObjectValues& o1,
                       int code1, const PleObjectValues& o2, int code2,
-                      std::vector<std::string>& lines, DecisionLog* log = nullptr);
+                      std::vector<std::string>& lines, DecisionLog* log = nullptr,
+                      const ExactMode& exact = {}, const ClosedSlotsOf& slots = {});
 
 // What the report asks of the analysis under its options.
 PairRequest ReportRequest(const PleReportOptions& options);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string AngleLine(const ReportOut& out, Extended radians, Extended degrees) {
+std::string AngleLine(const ReportOut& out, const Extended& radians, const Extended& degrees) {
     return LangText(Txt::IntersectionAngle) + out.Num(radians) + "  = " + out.Num(degrees) + "°";
 }
 
@@ -15,7 +15,7 @@ std::string AngleLine(const ReportOut& out, Extended radians, Extended degrees) 
 
 void PlaneInputLine(ReportOut& out, const TEbene& e) {
     // The normal form is another way of writing the input, worked out here.
-    out.Add("E: " + out.Plane(e) + LangText(Txt::OrE) + out.Coord(PlaneNormalForm(e.a, e.b, e.c)));
+    out.Add("E: " + out.Plane(e) + LangText(Txt::OrE) + out.CoordOf(e));
 }
 
 void ReportPair(ReportOut& out, const LineLinePair& a) {

@@ -16,6 +16,19 @@ namespace {
 constexpr Txt kVolumeEntry[2] = {Txt::Volume1, Txt::Volume2};
 constexpr Txt kSurfaceEntry[2] = {Txt::Surface1, Txt::Surface2};
 
+// The cube root of x where it is a rational times a power of pi.
+ClosedForm CubeRoot(const ClosedForm& x) {
+    if (!x.Known() || x.Terms().size() > 1) return ClosedForm::Unknown().WithBudget(x.Budget());
+    if (x.IsZero()) return x;
+    const ClosedFormTerm& t = x.Terms()[0];
+    if (t.radicand != 1 || t.piPower % 3 != 0) return ClosedForm::Unknown().WithBudget(x.Budget());
+    mpz_class num, den;
+    const bool exact = mpz_root(num.get_mpz_t(), t.coefficient.get_num_mpz_t(), 3) != 0 &&
+                       mpz_root(den.get_mpz_t(), t.coefficient.get_den_mpz_t(), 3) != 0;
+    if (!exact) return ClosedForm::Unknown().WithBudget(x.Budget());
+    return ClosedForm::FromTerms({{mpq_class(num, den), 1, t.piPower / 3}}, x.Budget());
+}
+
 } // namespace
 
 std::string SphereQuantityText(Extended r, int index, int precision) {
@@ -31,6 +44,14 @@ Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int objec
     const bool surface = !volume && selectorText == LangText(kSurfaceEntry[object]);
     if (!volume && !surface) return v;
     return CheckedResult([&] { return volume ? RadiusFromVolume(v) : RadiusFromSurface(v); });
+}
+
+ClosedForm ClosedRadiusOfQuantity(const ClosedForm& v, const std::string& selectorText,
+                                  int object) {
+    const ClosedForm fourPi = ClosedForm(4) * ClosedForm::Pi();
+    if (selectorText == LangText(kVolumeEntry[object])) return CubeRoot(ClosedForm(3) * v / fourPi);
+    if (selectorText == LangText(kSurfaceEntry[object])) return Sqrt(v / fourPi);
+    return v;
 }
 
 ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorText, int object) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/extended.h"
+#include "exact/closedform.h"
 #include "exact/exactreal.h"
 #include "pages/geometrystate.h"
 
@@ -25,6 +26,10 @@ ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorT
 // The same in place (v keeps its storage for the radius); on an error v is
 // as it was.
 void ToRadiusOfQuantity(ExactReal& v, const std::string& selectorText, int object);
+// The same over closed forms: v itself for the radius, sqrt(O / (4 pi)) of a
+// surface, the cube root of 3 V / (4 pi) of a volume where it is one (a
+// rational cube times a power of pi^3); unknown otherwise.
+ClosedForm ClosedRadiusOfQuantity(const ClosedForm& v, const std::string& selectorText, int object);
 
 // The quantity selector of object 0 or 1 gets the focus: remembers its text
 // and, when the radius slot is flagged, reads radiusText as a plain decimal

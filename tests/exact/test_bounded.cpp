@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/extended.h"
+#include "core/fpcheck.h"
 #include "exact/bounded.h"
+#include "exact/integral.h"
 #include "exact/rational.h"
 
 namespace {
@@ -164,6 +166,22 @@ TEST(Bounded, AdversarialCases) {
         EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0) << c.name;
         EXPECT_EQ(s, c.sign) << c.name;
     }
+}
+
+// The integer filter on integers far beyond 2^64 (points at 2^3001): it
+// proves nothing and raises no flag, however many steps follow, so that a
+// decision on them leaves the caller's flags as they were.
+TEST(Integral, HugeIntegersProveNothingAndRaiseNoFlag) {
+    const Integral big = IntegralOf(OpaqueValue(0x1p3001L), true);
+    const Integral one = IntegralOf(1, true);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Integral p = big;
+    for (int i = 0; i < 8; ++i)
+        p = p * big + one;
+    SettleValue(p);
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+    EXPECT_FALSE(CertainSign(p));
+    EXPECT_EQ(CertainSign(one * one - one), 0);
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry/exactdecider.h"
+#include "geometry/pairanalysis_planar.h"
+
+QUADREL_PAIRS_PLANAR(ExactRun)
