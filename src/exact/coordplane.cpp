@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "exact/smallrational.h"
+
 namespace {
 
 // The first coordinate of k that is exactly not 0, or -1.
@@ -39,31 +41,66 @@ std::optional<ExactPlane> PlaneOfCoordinateForm(const ExactVec3& k, const ExactR
     return ExactPlane{OnAxis(i, d / Coordinate(k, i)), k};
 }
 
+namespace {
+
+// Coordinate i of v becomes x / y, negated when `negate` (y exactly not 0),
+// as x / y and -(x / y) of ExactReal compute it, written into v's rational.
+void SetQuotient(ExactVec3& v, int i, const ExactReal& x, const ExactReal& y, bool negate) {
+    const Extended value = x.value / y.value;
+    Component(v.value, i) = negate ? -value : value;
+    Component(v.rational, i) = x.rational && y.rational;
+    mpq_class& q = Component(v.exact, i);
+    Bounded filter;
+    const std::optional<SmallRational> sx = SmallOf(x.exact);
+    const std::optional<SmallRational> sy = sx ? SmallOf(y.exact) : std::nullopt;
+    const std::optional<SmallRational> s = sy ? Divide(*sx, *sy) : std::nullopt;
+    if (s) {
+        SetRational(q, *s);
+        filter = FilterOf(*s);
+    } else {
+        mpq_div(q.get_mpq_t(), x.exact.get_mpq_t(), y.exact.get_mpq_t());
+        filter = FilterOf(q);
+    }
+    if (negate) mpq_neg(q.get_mpq_t(), q.get_mpq_t());
+    Component(v.filter, i) = negate ? -filter : filter;
+}
+
+} // namespace
+
+bool ParameterFormOfCoordinateForm(const ExactReal& k1, const ExactReal& k2, const ExactReal& k3,
+                                   const ExactReal& d, ExactVec3& a, ExactVec3& b, ExactVec3& c) {
+    const ExactReal* const k[3] = {&k1, &k2, &k3};
+    int i = 0;
+    while (i < 3 && sgn(k[i]->exact) == 0)
+        ++i;
+    if (i == 3) return false;
+    for (int j = 0; j < 3; ++j) {
+        SetConstant(a, j, 0);
+        SetConstant(b, j, 0);
+        SetConstant(c, j, 0);
+    }
+    SetQuotient(a, i, d, *k[i], false);
+    if (i == 0) {
+        SetQuotient(b, 0, k2, k1, true);
+        SetConstant(b, 1, 1);
+        SetQuotient(c, 0, k3, k1, true);
+        SetConstant(c, 2, 1);
+    } else if (i == 1) {
+        SetConstant(b, 0, 1);
+        SetQuotient(c, 1, k3, k2, true);
+        SetConstant(c, 2, 1);
+    } else {
+        SetConstant(b, 0, 1);
+        SetConstant(c, 1, 1);
+    }
+    return true;
+}
+
 std::optional<ExactParameterPlane> ParameterFormOfCoordinateForm(const ExactVec3& k,
                                                                  const ExactReal& d) {
-    const int i = FirstNonZero(k);
-    if (i < 0) return std::nullopt;
-    // Built in place: a plane's rationals are not copied around.
     std::optional<ExactParameterPlane> e(std::in_place);
-    const ExactReal ki = Coordinate(k, i);
-    for (int j = 0; j < 3; ++j) {
-        SetConstant(e->a, j, 0);
-        SetConstant(e->b, j, 0);
-        SetConstant(e->c, j, 0);
-    }
-    SetCoordinate(e->a, i, d / ki);
-    if (i == 0) {
-        SetCoordinate(e->b, 0, -(Coordinate(k, 1) / ki));
-        SetConstant(e->b, 1, 1);
-        SetCoordinate(e->c, 0, -(Coordinate(k, 2) / ki));
-        SetConstant(e->c, 2, 1);
-    } else if (i == 1) {
-        SetConstant(e->b, 0, 1);
-        SetCoordinate(e->c, 1, -(Coordinate(k, 2) / ki));
-        SetConstant(e->c, 2, 1);
-    } else {
-        SetConstant(e->b, 0, 1);
-        SetConstant(e->c, 1, 1);
-    }
+    if (!ParameterFormOfCoordinateForm(Coordinate(k, 0), Coordinate(k, 1), Coordinate(k, 2), d,
+                                       e->a, e->b, e->c))
+        return std::nullopt;
     return e;
 }

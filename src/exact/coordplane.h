@@ -22,3 +22,8 @@ struct ExactParameterPlane {
 };
 std::optional<ExactParameterPlane> ParameterFormOfCoordinateForm(const ExactVec3& k,
                                                                  const ExactReal& d);
+// The same from the four coefficients into a, b and c, which keep their
+// storage (whatever they held is overwritten); false, leaving them alone,
+// when the normal is exactly 0.
+bool ParameterFormOfCoordinateForm(const ExactReal& k1, const ExactReal& k2, const ExactReal& k3,
+                                   const ExactReal& d, ExactVec3& a, ExactVec3& b, ExactVec3& c);

@@ -10,6 +10,7 @@
 #include "core/vektor.h"
 #include "exact/formularational.h"
 #include "exact/rational.h"
+#include "exact/smallrational.h"
 
 namespace {
 
@@ -42,28 +43,60 @@ ExactReal ExactOfRational(Extended value, mpq_class q) {
 
 namespace {
 
-// The code of a plain natural number below 10^18 ("#12#"): its value, the
-// commonest field of all, without the reader's machinery; else -1.
-long long PlainNatural(const std::string& code) {
-    const std::size_t n = code.size();
-    if (n < 3 || n > 20 || code[0] != '#' || code[n - 1] != '#') return -1;
-    long long v = 0;
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        if (code[i] < '0' || code[i] > '9') return -1;
-        v = v * 10 + (code[i] - '0');
-    }
-    return v;
+// The parts of a number, in an ExactReal or in a coordinate of an ExactVec3.
+struct Parts {
+    Extended& value;
+    mpq_class& exact;
+    bool& rational;
+    Bounded& filter;
+};
+
+Parts PartsOf(ExactReal& r) {
+    return {r.value, r.exact, r.rational, r.filter};
+}
+
+Parts PartsOf(ExactVec3& v, int i) {
+    return {Component(v.value, i), Component(v.exact, i), Component(v.rational, i),
+            Component(v.filter, i)};
+}
+
+void SetSmall(Parts out, Extended value, SmallRational q) {
+    out.value = value;
+    SetRational(out.exact, q);
+    out.rational = true;
+    out.filter = FilterOf(q);
+}
+
+// Written into the number's own rational, which keeps its storage: no
+// rational is built and moved for a field.
+void ReadField(const std::string& text, AngleUnit unit, Parts out) {
+    const std::string code = TranslateFormula(text);
+    const Extended value = EvaluateCode(code, 1, unit).v[0];
+    const char sep = DecimalSeparator();
+    if (const std::optional<SmallRational> s = SmallRationalOfCode(code, sep, unit))
+        return SetSmall(out, value, *s);
+    std::optional<mpq_class> q = RationalOfCode(code, sep, unit);
+    mpq_class exact = q ? std::move(*q) : RationalOf(value);
+    out.filter = q ? FilterOf(exact) : BoundedExact(value);
+    out.value = value;
+    out.exact.swap(exact);
+    out.rational = q.has_value();
 }
 
 } // namespace
 
 ExactReal ExactFieldValue(const std::string& text, AngleUnit unit) {
-    const std::string code = TranslateFormula(text);
-    const Extended value = EvaluateCode(code, 1, unit).v[0];
-    if (const long long natural = PlainNatural(code); natural >= 0)
-        return ExactOfRational(value, mpq_class(static_cast<unsigned long>(natural)));
-    std::optional<mpq_class> q = RationalOfCode(code, DecimalSeparator(), unit);
-    return q ? ExactOfRational(value, std::move(*q)) : ExactOfValue(value);
+    ExactReal r;
+    ReadField(text, unit, PartsOf(r));
+    return r;
+}
+
+void ExactFieldInto(const std::string& text, ExactReal& r, AngleUnit unit) {
+    ReadField(text, unit, PartsOf(r));
+}
+
+void ExactFieldInto(const std::string& text, ExactVec3& v, int i, AngleUnit unit) {
+    ReadField(text, unit, PartsOf(v, i));
 }
 
 ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
@@ -94,7 +127,7 @@ ExactReal Coordinate(const ExactVec3& v, int i) {
             Component(v.filter, i)};
 }
 
-void SetCoordinate(ExactVec3& v, int i, ExactReal x) {
+void SetCoordinate(ExactVec3& v, int i, ExactReal&& x) {
     Component(v.value, i) = x.value;
     Component(v.exact, i) = std::move(x.exact);
     Component(v.filter, i) = x.filter;

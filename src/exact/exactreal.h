@@ -45,6 +45,11 @@ ExactReal ExactOfRational(Extended value, mpq_class q);
 // (RationalOfCode on the same code). Throws the parser's QuadrelError for a
 // text that is no formula.
 ExactReal ExactFieldValue(const std::string& text, AngleUnit unit = AngleUnit::Radians);
+// The same into r, or into coordinate i of v; for a text that is no
+// formula they are left as they were.
+void ExactFieldInto(const std::string& text, ExactReal& r, AngleUnit unit = AngleUnit::Radians);
+void ExactFieldInto(const std::string& text, ExactVec3& v, int i,
+                    AngleUnit unit = AngleUnit::Radians);
 ExactVec3 ExactFieldVector(const std::string& x, const std::string& y, const std::string& z,
                            AngleUnit unit = AngleUnit::Radians);
 
@@ -55,7 +60,7 @@ ExactReal ExactOfText(const std::string& text, Extended value, AngleUnit unit = 
 
 ExactVec3 MakeExactVec3(const ExactReal& x, const ExactReal& y, const ExactReal& z);
 ExactReal Coordinate(const ExactVec3& v, int i); // 0 x, 1 y, anything else z
-void SetCoordinate(ExactVec3& v, int i, ExactReal x);
+void SetCoordinate(ExactVec3& v, int i, ExactReal&& x);
 
 // Derived numbers: value from the values by the core's extended arithmetic
 // (VSub, VCross, ...), exact from the exact ones, rational where all

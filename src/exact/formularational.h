@@ -8,6 +8,7 @@
 #include <gmpxx.h>
 
 #include "core/angleunit.h"
+#include "exact/smallrational.h"
 
 // The reader's bound: every number it builds, the result and each step, has
 // a numerator and a denominator of at most this many bits. The extended range
@@ -33,6 +34,12 @@ std::optional<mpq_class> RationalOfNumber(const char* p, std::size_t n, char sep
 // step beyond the budget, or that EvaluateCode would refuse.
 std::optional<mpq_class> RationalOfCode(const std::string& code, char sep,
                                         AngleUnit unit = AngleUnit::Radians);
+
+// The same where the rational and every step towards it are small
+// rationals (smallrational.h): the commonest fields, read without GMP.
+// Nothing where RationalOfCode gives nothing or a step is not small.
+std::optional<SmallRational> SmallRationalOfCode(const std::string& code, char sep,
+                                                 AngleUnit unit = AngleUnit::Radians);
 
 // The same for a formula text, with the current DecimalSeparator(); nothing
 // for a text that is not a formula.

@@ -9,6 +9,7 @@
 #include "exact/bounded.h"
 #include "exact/exactreal.h"
 #include "exact/integral.h"
+#include "exact/smallrational.h"
 #include "exact/vec3.h"
 
 // How the predicates decide, and what they counted. Tests and the benchmark
@@ -42,6 +43,13 @@ inline Vec3<Integral> IntegralView(const ExactVec3& v) {
     const auto one = [](const Bounded& b) { return IntegralOf(b.v, b.e == 0 && !b.failed); };
     return {one(v.filter.x), one(v.filter.y), one(v.filter.z)};
 }
+// The exact stage before GMP: the rationals as small ones, where they are.
+inline SmallExact SmallView(const ExactReal& r) {
+    return SmallExactOf(r.exact);
+}
+inline Vec3<SmallExact> SmallView(const ExactVec3& v) {
+    return {SmallExactOf(v.exact.x), SmallExactOf(v.exact.y), SmallExactOf(v.exact.z)};
+}
 inline const mpq_class& ExactView(const ExactReal& r) {
     return r.exact;
 }
@@ -73,22 +81,32 @@ template <class T> std::optional<bool> ZeroOf(const Vec3<T>& w) {
 // T(...) around each gmpxx expression (an expression of temporaries must not
 // outlive them). The filters evaluate it on integer inputs in plain extended
 // arithmetic (integral.h), then on the inputs' Bounded views; where neither
-// proves a sign, it is evaluated on their exact rationals.
+// proves a sign, it is evaluated exactly: on small rationals while every step
+// stays small (smallrational.h), else on the exact rationals in GMP. Checked
+// compares the filters' and the small rationals' signs with GMP's.
 template <class Poly, class... In> int Sign(DecisionLog* log, const Poly& poly, const In&... in) {
     static_assert(std::is_same_v<decltype(poly(decide::ExactView(in)...)), mpq_class>,
                   "a polynomial returns its number type T, never a gmpxx expression");
     const DecisionLog::Mode mode = decide::ModeOf(log);
+    const auto checked = [&](int s) {
+        if (mode == DecisionLog::Mode::Checked &&
+            decide::ExactSign(poly(decide::ExactView(in)...)) != s)
+            ++log->disagreements;
+        return s;
+    };
     if (mode != DecisionLog::Mode::ExactOnly) {
         std::optional<int> s = CertainSign(poly(decide::IntegralView(in)...));
         if (!s) s = CertainSign(poly(decide::FilterView(in)...));
         if (s) {
-            if (log != nullptr) {
-                ++log->byFilter;
-                if (mode == DecisionLog::Mode::Checked &&
-                    decide::ExactSign(poly(decide::ExactView(in)...)) != *s)
-                    ++log->disagreements;
-            }
-            return *s;
+            if (log == nullptr) return *s;
+            ++log->byFilter;
+            return checked(*s);
+        }
+        s = CertainSign(poly(decide::SmallView(in)...));
+        if (s) {
+            if (log == nullptr) return *s;
+            ++log->byExact;
+            return checked(*s);
         }
     }
     const int s = decide::ExactSign(poly(decide::ExactView(in)...));
@@ -106,16 +124,23 @@ bool IsZero(DecisionLog* log, const Poly& poly, const In&... in) {
         const Vec3<mpq_class> w = poly(decide::ExactView(in)...);
         return sgn(w.x) == 0 && sgn(w.y) == 0 && sgn(w.z) == 0;
     };
+    const auto checked = [&](bool zero) {
+        if (mode == DecisionLog::Mode::Checked && exactZero() != zero) ++log->disagreements;
+        return zero;
+    };
     if (mode != DecisionLog::Mode::ExactOnly) {
         std::optional<bool> zero = decide::ZeroOf(poly(decide::IntegralView(in)...));
         if (!zero) zero = decide::ZeroOf(poly(decide::FilterView(in)...));
         if (zero) {
-            if (log != nullptr) {
-                ++log->byFilter;
-                if (mode == DecisionLog::Mode::Checked && exactZero() != *zero)
-                    ++log->disagreements;
-            }
-            return *zero;
+            if (log == nullptr) return *zero;
+            ++log->byFilter;
+            return checked(*zero);
+        }
+        zero = decide::ZeroOf(poly(decide::SmallView(in)...));
+        if (zero) {
+            if (log == nullptr) return *zero;
+            ++log->byExact;
+            return checked(*zero);
         }
     }
     const bool zero = exactZero();

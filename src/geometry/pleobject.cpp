@@ -6,30 +6,10 @@
 #include <limits>
 #include <utility>
 
-#include "core/vektor.h" // VEqual
 #include "exact/rational.h"
 #include "exact/vectorpredicates.h"
 
 namespace {
-
-// The slots of 0 that every default object shares.
-const ExactVectorSlot& ZeroVector() {
-    static const ExactVectorSlot zero = MakeExactSlot(ExactOfVektor(ZeroVektor));
-    return zero;
-}
-
-const ExactNumberSlot& ZeroNumber() {
-    static const ExactNumberSlot zero = MakeExactSlot(ExactOfValue(0));
-    return zero;
-}
-
-ExactVectorSlot OrZero(ExactVectorSlot s) {
-    return s ? std::move(s) : ZeroVector();
-}
-
-ExactNumberSlot OrZero(ExactNumberSlot s) {
-    return s ? std::move(s) : ZeroNumber();
-}
 
 ExactVectorSlot SlotOf(const TVektor& v) {
     return MakeExactSlot(ExactOfVektor(v));
@@ -43,8 +23,10 @@ long Magnitude(const mpq_class& q) {
 // The direction d for the constructions (PleBody::ConstructionLine).
 TVektor PreciseDirection(const ExactVec3& d) {
     const TVektor& v = d.value;
-    const Extended m = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
-    if (m >= std::numeric_limits<Extended>::min() || IsZeroVector(d)) return v;
+    constexpr Extended kMin = std::numeric_limits<Extended>::min();
+    if (std::fabs(v.x) >= kMin || std::fabs(v.y) >= kMin || std::fabs(v.z) >= kMin ||
+        IsZeroVector(d))
+        return v;
     // Scaled so that the largest component lies near 1.
     long top = std::numeric_limits<long>::min();
     for (int i = 0; i < 3; ++i)
@@ -71,8 +53,16 @@ ExactNumberSlot MakeExactSlot(ExactReal v) {
     return std::make_shared<const ExactReal>(std::move(v));
 }
 
+namespace {
+
+bool SameValue(const TVektor& a, const TVektor& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
+
 ExactVectorSlot ExactSlotFor(const TVektor& v, const ExactVectorSlot& slot) {
-    if (slot && VEqual(slot->value, v)) return slot;
+    if (slot && SameValue(slot->value, v)) return slot;
     return SlotOf(v);
 }
 
@@ -82,15 +72,22 @@ ExactNumberSlot ExactSlotFor(Extended v, const ExactNumberSlot& slot) {
 }
 
 void KeepSlotFor(const TVektor& v, ExactVectorSlot& slot) {
-    if (!slot || !VEqual(slot->value, v)) slot = SlotOf(v);
+    if (!slot || !SameValue(slot->value, v)) slot = SlotOf(v);
 }
 
 void KeepSlotFor(Extended v, ExactNumberSlot& slot) {
     if (!slot || slot->value != v) slot = MakeExactSlot(ExactOfValue(v));
 }
 
-PleBody::PleBody()
-    : exactA_(ZeroVector()), exactB_(ZeroVector()), exactC_(ZeroVector()), exactR_(ZeroNumber()) {}
+const ExactVec3& PleBody::ZeroVector() {
+    static const ExactVec3 zero = ExactOfVektor(ZeroVektor);
+    return zero;
+}
+
+const ExactReal& PleBody::ZeroNumber() {
+    static const ExactReal zero = ExactOfValue(0);
+    return zero;
+}
 
 PleBody::PleBody(TVektor p) : PleBody(PleObject::Point, SlotOf(p), nullptr, nullptr, nullptr) {}
 
@@ -103,16 +100,29 @@ PleBody::PleBody(const TEbene& e)
 PleBody::PleBody(const TKugel& k)
     : PleBody(PleObject::Sphere, SlotOf(k.m), nullptr, nullptr, ExactSlotFor(k.r, nullptr)) {}
 
+namespace {
+
+const TVektor& VectorOf(const ExactVectorSlot& s) {
+    return s ? s->value : ZeroVektor;
+}
+
+} // namespace
+
 PleBody::PleBody(PleObject kind, ExactVectorSlot a, ExactVectorSlot b, ExactVectorSlot c,
                  ExactNumberSlot r)
-    : exactA_(OrZero(std::move(a))), exactB_(OrZero(std::move(b))), exactC_(OrZero(std::move(c))),
-      exactR_(OrZero(std::move(r))) {
-    this->kind = kind;
-    this->a = exactA_->value;
-    this->b = exactB_->value;
-    this->c = exactC_->value;
-    this->r = exactR_->value;
-    constructionB_ =
-        kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(*exactB_) : this->b;
-    constructionC_ = kind == PleObject::Plane ? PreciseDirection(*exactC_) : this->c;
+    : PleShape(kind, VectorOf(a), VectorOf(b), VectorOf(c), r ? r->value : 0),
+      exactA_(std::move(a)), exactB_(std::move(b)), exactC_(std::move(c)), exactR_(std::move(r)) {}
+
+// Computed when asked for: most bodies are copied and checked, not constructed with.
+TGerade PleBody::ConstructionLine() const {
+    return {a, kind == PleObject::Line || kind == PleObject::Plane
+                   ? PreciseDirection(Exact(exactB_))
+                   : b};
+}
+
+TEbene PleBody::ConstructionPlane() const {
+    return {a,
+            kind == PleObject::Line || kind == PleObject::Plane ? PreciseDirection(Exact(exactB_))
+                                                                : b,
+            kind == PleObject::Plane ? PreciseDirection(Exact(exactC_)) : c};
 }

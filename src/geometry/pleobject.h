@@ -93,6 +93,8 @@ struct PleShape {
     Extended r = 0;
 
     PleShape() = default;
+    PleShape(PleObject k, const TVektor& a, const TVektor& b, const TVektor& c, Extended r)
+        : kind(k), a(a), b(b), c(c), r(r) {}
     // An object is one of the four records: each converts to it.
     PleShape(TVektor p) : a(p) {}
     PleShape(const TGerade& g) : kind(PleObject::Line), a(g.a), b(g.b) {}
@@ -108,7 +110,7 @@ struct PleShape {
 // shape for the constructions and its slots exactly for the decisions.
 class PleBody : public PleShape {
 public:
-    PleBody(); // the origin
+    PleBody() = default; // the origin
     // Of a record: exactly the rationals of its values. Throws QuadrelError
     // for a value that is not finite.
     PleBody(TVektor p);
@@ -120,20 +122,26 @@ public:
     PleBody(PleObject kind, ExactVectorSlot a, ExactVectorSlot b, ExactVectorSlot c,
             ExactNumberSlot r);
 
-    const ExactVec3& PointRef() const { return *exactA_; }
-    ExactLineRef LineRef() const { return {*exactA_, *exactB_}; }
-    ExactPlaneRef PlaneRef() const { return {*exactA_, *exactB_, *exactC_}; }
-    ExactSphereRef SphereRef() const { return {*exactA_, *exactR_}; }
+    const ExactVec3& PointRef() const { return Exact(exactA_); }
+    ExactLineRef LineRef() const { return {Exact(exactA_), Exact(exactB_)}; }
+    ExactPlaneRef PlaneRef() const { return {Exact(exactA_), Exact(exactB_), Exact(exactC_)}; }
+    ExactSphereRef SphereRef() const { return {Exact(exactA_), Exact(exactR_)}; }
 
     // The line and the plane that the constructions take: the shape's, but a
     // direction whose largest component is subnormal or 0 (while its exact
     // value is not) has lost its digits; it is then its exact value times a
     // power of two, rounded: the same line or plane, its direction precise.
-    TGerade ConstructionLine() const { return {a, constructionB_}; }
-    TEbene ConstructionPlane() const { return {a, constructionB_, constructionC_}; }
+    TGerade ConstructionLine() const;
+    TEbene ConstructionPlane() const;
 
 private:
+    // An empty slot stands for 0: a default body and the slots its kind does
+    // not use hold none, so that copying them costs nothing.
+    static const ExactVec3& Exact(const ExactVectorSlot& s) { return s ? *s : ZeroVector(); }
+    static const ExactReal& Exact(const ExactNumberSlot& s) { return s ? *s : ZeroNumber(); }
+    static const ExactVec3& ZeroVector();
+    static const ExactReal& ZeroNumber();
+
     ExactVectorSlot exactA_, exactB_, exactC_;
     ExactNumberSlot exactR_;
-    TVektor constructionB_, constructionC_;
 };

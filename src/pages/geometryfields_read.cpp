@@ -22,9 +22,12 @@ namespace {
 // An error of a field names it as PleFieldNumber does; `first` is the number
 // of the object's field 0.
 
-// The exact value of a vector slot as it stands, to change in part; built
-// in its shared place (a move of a rational costs as much as a copy).
-std::shared_ptr<ExactVec3> ExactToChange(const TVektorInput& v, const ExactVectorSlot& slot) {
+// The exact value of a vector slot to change: a new one where every
+// coordinate is read anew, else a copy of the slot as it stands; built in its
+// shared place (a move of a rational costs as much as a copy).
+std::shared_ptr<ExactVec3> ExactToChange(const TVektorInput& v, const ExactVectorSlot& slot,
+                                         bool allRead) {
+    if (allRead) return std::make_shared<ExactVec3>();
     return std::make_shared<ExactVec3>(*ExactSlotFor(v.value, slot));
 }
 
@@ -34,17 +37,13 @@ std::shared_ptr<ExactVec3> ExactToChange(const TVektorInput& v, const ExactVecto
 void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, ExactVectorSlot& slot,
                 AngleUnit unit, int first, int group) {
     if (!AnyFlag(v)) return;
-    // All three read anew: nothing of the old one is kept.
-    const std::shared_ptr<ExactVec3> x = v.changedX && v.changedY && v.changedZ
-                                             ? std::make_shared<ExactVec3>()
-                                             : ExactToChange(v, slot);
+    const std::shared_ptr<ExactVec3> x =
+        ExactToChange(v, slot, v.changedX && v.changedY && v.changedZ);
     try {
         for (int i = 0; i < 3; ++i) {
             if (!ChangedFlag(v, i)) continue;
-            ExactReal r =
-                InField(first + 3 * group + i, [&] { return ExactFieldValue(t[i], unit); });
-            Component(v.value, i) = r.value;
-            SetCoordinate(*x, i, std::move(r));
+            InField(first + 3 * group + i, [&] { ExactFieldInto(t[i], *x, i, unit); });
+            Component(v.value, i) = Component(x->value, i);
             ChangedFlag(v, i) = false;
         }
     } catch (...) {
@@ -57,9 +56,10 @@ void ReadVektor(const std::array<std::string, 3>& t, TVektorInput& v, ExactVecto
 void ReadValue(const std::string& text, TValueInput& v, ExactNumberSlot& slot, AngleUnit unit,
                int field) {
     if (!v.changed) return;
-    ExactReal r = InField(field, [&] { return ExactFieldValue(text, unit); });
-    v.value = r.value;
-    slot = MakeExactSlot(std::move(r));
+    const std::shared_ptr<ExactReal> r = std::make_shared<ExactReal>();
+    InField(field, [&] { ExactFieldInto(text, *r, unit); });
+    v.value = r->value;
+    slot = r;
     v.changed = false;
 }
 
@@ -71,14 +71,24 @@ void ReadPointComponent(const std::array<std::string, 3>& textA,
                         const std::array<std::string, 3>& textB, int i, bool aKnown, AngleUnit unit,
                         int first, int bGroup, TVektorInput& a, ExactVec3& ea, TVektorInput& b,
                         ExactVec3& eb) {
-    ExactReal na = aKnown ? Coordinate(ea, i)
-                          : InField(first + i, [&] { return ExactFieldValue(textA[i], unit); });
-    const ExactReal nb =
-        InField(first + 3 * bGroup + i, [&] { return ExactFieldValue(textB[i], unit); });
-    ExactReal diff = CheckedResult([&] { return nb - na; });
-    Component(a.value, i) = na.value;
-    Component(b.value, i) = diff.value;
-    SetCoordinate(eb, i, std::move(diff));
+    ExactReal na;
+    if (!aKnown) InField(first + i, [&] { ExactFieldInto(textA[i], na, unit); });
+    ExactReal nb;
+    InField(first + 3 * bGroup + i, [&] { ExactFieldInto(textB[i], nb, unit); });
+    // Component i of A, as read now or before.
+    const Extended va = aKnown ? Component(ea.value, i) : na.value;
+    const mpq_class& qa = aKnown ? Component(ea.exact, i) : na.exact;
+    const Bounded& fa = aKnown ? Component(ea.filter, i) : na.filter;
+    const bool ra = aKnown ? Component(ea.rational, i) : na.rational;
+    // B - A as nb - na computes it, the rational into b's own.
+    const auto [diff, filter] =
+        CheckedResult([&] { return std::pair<Extended, Bounded>(nb.value - va, nb.filter - fa); });
+    Component(a.value, i) = va;
+    Component(b.value, i) = diff;
+    Component(eb.value, i) = diff;
+    mpq_sub(Component(eb.exact, i).get_mpq_t(), nb.exact.get_mpq_t(), qa.get_mpq_t());
+    Component(eb.filter, i) = filter;
+    Component(eb.rational, i) = nb.rational && ra;
     if (!aKnown) SetCoordinate(ea, i, std::move(na));
 }
 
@@ -88,9 +98,10 @@ void ReadPointForm(PleObjectState& o, const PleObjectTexts& t, bool plane, Angle
     bool changed = false;
     bool aRead[3] = {false, false, false};
     if (!AnyFlag(o.a) && !AnyFlag(o.b) && !(plane && AnyFlag(o.c))) return;
-    const std::shared_ptr<ExactVec3> ea = ExactToChange(o.a, o.exact.a);
-    const std::shared_ptr<ExactVec3> eb = ExactToChange(o.b, o.exact.b);
-    const std::shared_ptr<ExactVec3> ec = plane ? ExactToChange(o.c, o.exact.c) : nullptr;
+    // Copies: what a failing field leaves unread keeps its exact value.
+    const std::shared_ptr<ExactVec3> ea = ExactToChange(o.a, o.exact.a, false);
+    const std::shared_ptr<ExactVec3> eb = ExactToChange(o.b, o.exact.b, false);
+    const std::shared_ptr<ExactVec3> ec = plane ? ExactToChange(o.c, o.exact.c, false) : nullptr;
     // What is read is kept, also when a later field fails.
     const auto store = [&] {
         o.exact.a = ea;
@@ -136,19 +147,23 @@ void ReadCoordinateForm(PleObjectState& o, const PleObjectTexts& t, AngleUnit un
     ExactNumberSlot k[4];
     for (int i = 0; i < 4; ++i)
         k[i] = ExactSlotFor(o.k[i].value, o.exact.k[i]);
-    std::optional<ExactParameterPlane> e = CheckedResult(
-        [&] { return ParameterFormOfCoordinateForm(MakeExactVec3(*k[0], *k[1], *k[2]), *k[3]); });
-    if (!e) {
+    // Built in their shared places.
+    const std::shared_ptr<ExactVec3> a = std::make_shared<ExactVec3>();
+    const std::shared_ptr<ExactVec3> b = std::make_shared<ExactVec3>();
+    const std::shared_ptr<ExactVec3> c = std::make_shared<ExactVec3>();
+    const bool plane = CheckedResult(
+        [&] { return ParameterFormOfCoordinateForm(*k[0], *k[1], *k[2], *k[3], *a, *b, *c); });
+    if (!plane) {
         o.a.value = o.b.value = o.c.value = ZeroVektor;
         o.exact.a = o.exact.b = o.exact.c = nullptr;
         return;
     }
-    o.a.value = e->a.value;
-    o.b.value = e->b.value;
-    o.c.value = e->c.value;
-    o.exact.a = MakeExactSlot(std::move(e->a));
-    o.exact.b = MakeExactSlot(std::move(e->b));
-    o.exact.c = MakeExactSlot(std::move(e->c));
+    o.a.value = a->value;
+    o.b.value = b->value;
+    o.c.value = c->value;
+    o.exact.a = a;
+    o.exact.b = b;
+    o.exact.c = c;
 }
 
 void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object, AngleUnit unit) {
@@ -182,11 +197,13 @@ void ReadObject(PleObjectState& o, const PleObjectTexts& t, int kind, int object
     case kPleSphereCode:
         ReadVektor(t.a, o.a, x.a, unit, first, 0);
         if (o.r.changed) {
-            const ExactReal r = InField(first + kPleRadiusField, [&] {
-                return ExactRadiusOfQuantity(ExactFieldValue(t.r, unit), t.kug, object);
+            const std::shared_ptr<ExactReal> r = std::make_shared<ExactReal>();
+            InField(first + kPleRadiusField, [&] {
+                ExactFieldInto(t.r, *r, unit);
+                ToRadiusOfQuantity(*r, t.kug, object);
             });
-            o.r.value = r.value;
-            x.r = MakeExactSlot(r);
+            o.r.value = r->value;
+            x.r = r;
             o.r.changed = false;
         }
         break;

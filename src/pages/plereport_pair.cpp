@@ -70,12 +70,10 @@ void ReportObjectPair(const PleReportOptions& options, int precision, const PleO
                       std::vector<std::string>& lines, DecisionLog* log, const ExactMode& exact,
                       const ClosedSlotsOf& slots) {
     const int codes[2] = {code1, code2};
-    ObjectCheck checks[2];
-    for (int i = 0; i < 2; ++i) {
-        checks[i] = CheckObject(i == 0 ? o1 : o2, codes[i], log);
+    const ObjectCheck checks[2] = {CheckObject(o1, code1, log), CheckObject(o2, code2, log)};
+    for (int i = 0; i < 2; ++i)
         if (checks[i].degeneracy != Degeneracy::None)
             lines.push_back(DegeneracyLine(checks[i].degeneracy, i));
-    }
     const bool withExact = exact.on && slots;
     BranchTape tape;
     const PairAnalysis analysis = AnalysePair(

@@ -55,10 +55,16 @@ ClosedForm ClosedRadiusOfQuantity(const ClosedForm& v, const std::string& select
 }
 
 ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorText, int object) {
+    ExactReal r = v;
+    ToRadiusOfQuantity(r, selectorText, object);
+    return r;
+}
+
+void ToRadiusOfQuantity(ExactReal& v, const std::string& selectorText, int object) {
     const Extended r = RadiusOfQuantity(v.value, selectorText, object);
     const bool radius = selectorText != LangText(kVolumeEntry[object]) &&
                         selectorText != LangText(kSurfaceEntry[object]);
-    return radius ? v : ExactOfValue(r);
+    if (!radius) v = ExactOfValue(r);
 }
 
 void PleKugEnter(GeometryPageState& s, int object, const std::string& selectorText,

@@ -23,6 +23,9 @@ Extended RadiusOfQuantity(Extended v, const std::string& selectorText, int objec
 // The same exactly: v itself for the radius, the rational of the radius
 // computed from a volume or surface.
 ExactReal ExactRadiusOfQuantity(const ExactReal& v, const std::string& selectorText, int object);
+// The same in place (v keeps its storage for the radius); on an error v is
+// as it was.
+void ToRadiusOfQuantity(ExactReal& v, const std::string& selectorText, int object);
 // The same over closed forms: v itself for the radius, sqrt(O / (4 pi)) of a
 // surface, the cube root of 3 V / (4 pi) of a volume where it is one (a
 // rational cube times a power of pi^3); unknown otherwise.
