@@ -341,6 +341,9 @@ void OptionsForm::Default_ButtonClick() {
     ComboBox1->setCurrentIndex(kDefaultFormat);
     ComboBox1->setEditText(Q(LangText(Txt::GeneralFormat)));
     texting_ = false;
+    // Our own options of this page return to their defaults with the others.
+    AngleUnit_RadioGroup->SetItemIndex(ItemOfAngleUnit(AngleUnit::Radians));
+    Exact_CheckBox->setChecked(false);
     UpdateDigitLabel();
     UpdateExample();
 }
