@@ -34,8 +34,8 @@ ObjectCheck CheckObject(const PleObjectValues& o, int code, DecisionLog* log) {
     const ObjectForm f = FormOf(d, code, *s.b, *s.c, *s.r, coefficients);
     switch (f.kind) {
     case PleObject::Line:
-        return {f.degeneracy,
-                PleBody(PleObject::Line, s.a, f.alongC ? s.c : s.b, nullptr, nullptr)};
+        return {f.degeneracy, PleBody(PleObject::Line, s.a, IsLineAlongC(f.degeneracy) ? s.c : s.b,
+                                      nullptr, nullptr)};
     case PleObject::Plane:
         return {f.degeneracy, PleBody(PleObject::Plane, s.a, s.b, s.c, nullptr)};
     case PleObject::Sphere:

@@ -24,6 +24,12 @@ enum class Degeneracy : unsigned char {
     SphereZeroRadius,        // r = 0
 };
 
+// A plane degenerate so that it is the line along its second direction,
+// (a, c): its first direction is 0 (b = 0, A = B).
+inline bool IsLineAlongC(Degeneracy d) {
+    return d == Degeneracy::PlaneFirstZero || d == Degeneracy::PlaneFirstPointsEqual;
+}
+
 // An object after the check: why it is degenerate, and what it is then (a
 // point, a line or a plane of lower kind: a line (a, b) without direction is
 // its point a, a plane with b = 0 or A = B the line (a, c), ...).

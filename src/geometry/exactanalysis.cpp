@@ -30,14 +30,11 @@ ClosedCheck CheckClosedObject(const ClosedSlots& s, int code, const ObjectCheck&
     } catch (const Undecided&) {
         // The exact values cannot tell: the check stands.
     }
-    // The slots the decimal check kept: a plane that is a line along its
-    // second direction keeps (a, c).
-    const Degeneracy g = decimal.degeneracy;
-    const bool alongC = g == Degeneracy::PlaneFirstZero || g == Degeneracy::PlaneFirstPointsEqual;
+    // The slots the decimal check kept.
     const PleObject kind = decimal.body.kind;
     switch (kind) {
     case PleObject::Line:
-        check.body = ClosedBody(kind, s.a, alongC ? s.c : s.b, {}, {});
+        check.body = ClosedBody(kind, s.a, IsLineAlongC(decimal.degeneracy) ? s.c : s.b, {}, {});
         break;
     case PleObject::Plane:
         check.body = ClosedBody(kind, s.a, s.b, s.c, {});

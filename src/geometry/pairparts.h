@@ -50,8 +50,7 @@ template <class V, class Out> void Add(Out& h, const SphereMeasuresOf<V>& m) {
 
 template <class V, class Out>
 void AddMeasures(Out& h, const std::optional<SphereMeasuresOf<V>>& m) {
-    h.Int(m ? 1 : 0);
-    if (m) Add(h, *m);
+    Opt(h, m, [&](const SphereMeasuresOf<V>& x) { Add(h, x); });
 }
 
 template <class V, class Out> void AddPair(Out& h, const PointPointPairOf<V>& r) {
@@ -61,11 +60,10 @@ template <class V, class Out> void AddPair(Out& h, const PointPointPairOf<V>& r)
     h.Num(r.distance);
     Opt(h, r.midpoint, [&](const V& v) { Vec(h, v); });
     Opt(h, r.line, [&](const LineOf<V>& g) { Line(h, g); });
-    h.Int(r.mirrors ? 1 : 0);
-    if (r.mirrors) {
-        Vec(h, r.mirrors->first);
-        Vec(h, r.mirrors->second);
-    }
+    Opt(h, r.mirrors, [&](const auto& m) {
+        Vec(h, m.first);
+        Vec(h, m.second);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const PointLinePairOf<V>& r) {
@@ -73,24 +71,21 @@ template <class V, class Out> void AddPair(Out& h, const PointLinePairOf<V>& r) 
     Line(h, r.g);
     Enum(h, r.relation);
     h.Num(r.distance);
-    h.Int(r.foot ? 1 : 0);
-    if (r.foot) {
-        Vec(h, r.foot->foot);
-        Vec(h, r.foot->perpendicular);
-        Line(h, r.foot->line);
-    }
-    h.Int(r.triangle ? 1 : 0);
-    if (r.triangle) {
-        Vec(h, r.triangle->a);
-        Vec(h, r.triangle->b);
-        Vec(h, r.triangle->c);
-    }
+    Opt(h, r.foot, [&](const auto& f) {
+        Vec(h, f.foot);
+        Vec(h, f.perpendicular);
+        Line(h, f.line);
+    });
+    Opt(h, r.triangle, [&](const TriangleOf<V>& t) {
+        Vec(h, t.a);
+        Vec(h, t.b);
+        Vec(h, t.c);
+    });
     h.Num(r.triangleArea);
-    h.Int(r.mirrors ? 1 : 0);
-    if (r.mirrors) {
-        Vec(h, r.mirrors->first);
-        Line(h, r.mirrors->second);
-    }
+    Opt(h, r.mirrors, [&](const auto& m) {
+        Vec(h, m.first);
+        Line(h, m.second);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const PointPlanePairOf<V>& r) {
@@ -101,11 +96,10 @@ template <class V, class Out> void AddPair(Out& h, const PointPlanePairOf<V>& r)
     h.Int(r.side ? 1 + static_cast<long>(*r.side) : 0);
     Vec(h, r.unitNormal);
     Vec(h, r.foot);
-    h.Int(r.mirrors ? 1 : 0);
-    if (r.mirrors) {
-        Vec(h, r.mirrors->first);
-        Plane(h, r.mirrors->second);
-    }
+    Opt(h, r.mirrors, [&](const auto& m) {
+        Vec(h, m.first);
+        Plane(h, m.second);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const LineLinePairOf<V>& r) {
@@ -116,17 +110,15 @@ template <class V, class Out> void AddPair(Out& h, const LineLinePairOf<V>& r) {
     h.Num(r.angle);
     h.Num(r.angleDegrees);
     Opt(h, r.cut, [&](const V& v) { Vec(h, v); });
-    h.Int(r.nearest ? 1 : 0);
-    if (r.nearest) {
-        Vec(h, r.nearest->p1);
-        Vec(h, r.nearest->p2);
-    }
+    Opt(h, r.nearest, [&](const PointPairOf<V>& n) {
+        Vec(h, n.p1);
+        Vec(h, n.p2);
+    });
     h.Int(r.selfMirrored);
-    h.Int(r.mirrors ? 1 : 0);
-    if (r.mirrors) {
-        Line(h, r.mirrors->first);
-        Line(h, r.mirrors->second);
-    }
+    Opt(h, r.mirrors, [&](const auto& m) {
+        Line(h, m.first);
+        Line(h, m.second);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const LinePlanePairOf<V>& r) {
@@ -138,11 +130,10 @@ template <class V, class Out> void AddPair(Out& h, const LinePlanePairOf<V>& r) 
     h.Num(r.angleDegrees);
     Opt(h, r.cut, [&](const V& v) { Vec(h, v); });
     h.Int(r.selfMirrored);
-    h.Int(r.mirrors ? 1 : 0);
-    if (r.mirrors) {
-        Line(h, r.mirrors->first);
-        Plane(h, r.mirrors->second);
-    }
+    Opt(h, r.mirrors, [&](const auto& m) {
+        Line(h, m.first);
+        Plane(h, m.second);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const PlanePlanePairOf<V>& r) {
@@ -154,11 +145,10 @@ template <class V, class Out> void AddPair(Out& h, const PlanePlanePairOf<V>& r)
     h.Num(r.angleDegrees);
     Opt(h, r.line, [&](const LineOf<V>& g) { Line(h, g); });
     h.Int(r.selfMirrored);
-    h.Int(r.mirrors ? 1 : 0);
-    if (r.mirrors) {
-        Plane(h, r.mirrors->first);
-        Plane(h, r.mirrors->second);
-    }
+    Opt(h, r.mirrors, [&](const auto& m) {
+        Plane(h, m.first);
+        Plane(h, m.second);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const PointSpherePairOf<V>& r) {
@@ -186,12 +176,11 @@ template <class V, class Out> void AddPair(Out& h, const PlaneSpherePairOf<V>& r
     h.Int(r.relation ? 1 + static_cast<long>(*r.relation) : 0);
     Circle(h, r.circle);
     Vec(h, r.touch);
-    h.Int(r.caps ? 1 : 0);
-    if (r.caps) {
-        h.Num(r.caps->area);
-        Add(h, r.caps->cap1);
-        Add(h, r.caps->cap2);
-    }
+    Opt(h, r.caps, [&](const auto& c) {
+        h.Num(c.area);
+        Add(h, c.cap1);
+        Add(h, c.cap2);
+    });
 }
 
 template <class V, class Out> void AddPair(Out& h, const SphereSpherePairOf<V>& r) {

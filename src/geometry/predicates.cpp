@@ -11,44 +11,8 @@
 
 using namespace decision;
 
-bool IsZeroDirection(const ExactVec3& b) {
-    return IsZeroVector(b);
-}
-
-bool EqualDirections(const ExactVec3& b, const ExactVec3& c) {
-    return AreEqual(b, c);
-}
-
 bool ParallelDirections(const ExactVec3& b, const ExactVec3& c, DecisionLog* log) {
     return AreParallel(b, c, log);
-}
-
-bool IsZeroNormal(const ExactReal& a, const ExactReal& b, const ExactReal& c) {
-    return SignOf(a) == 0 && SignOf(b) == 0 && SignOf(c) == 0;
-}
-
-bool IsZeroRadius(const ExactReal& r) {
-    return SignOf(r) == 0;
-}
-
-PointPointRel RelationOfPoints(const ExactVec3& p, const ExactVec3& q) {
-    ExactDecider d;
-    return PointsRelation(d, p, q);
-}
-
-PointLineRel RelationOfPointAndLine(const ExactVec3& p, ExactLineRef g, DecisionLog* log) {
-    ExactDecider d{log};
-    return PointLineRelation(d, p, g);
-}
-
-PointPlaneRel RelationOfPointAndPlane(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log) {
-    ExactDecider d{log};
-    return PointPlaneRelation(d, p, e);
-}
-
-OriginSide SideOfOrigin(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log) {
-    ExactDecider d{log};
-    return OriginSideOf(d, p, e);
 }
 
 LineLineRel RelationOfLines(ExactLineRef g1, ExactLineRef g2, DecisionLog* log) {
@@ -91,17 +55,7 @@ PlaneCutChoice CutChoiceOfPlanes(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog
     return CutChoice(d, e1, e2);
 }
 
-bool LinesPerpendicular(ExactLineRef g1, ExactLineRef g2, DecisionLog* log) {
-    ExactDecider d{log};
-    return LinesPerpendicularBy(d, g1, g2);
-}
-
 bool LinePerpendicularToPlane(ExactLineRef g, ExactPlaneRef e, DecisionLog* log) {
     ExactDecider d{log};
     return LineAlongNormal(d, g, e);
-}
-
-bool PlanesPerpendicular(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log) {
-    ExactDecider d{log};
-    return PlanesPerpendicularBy(d, e1, e2);
 }

@@ -7,10 +7,10 @@
 #include "geometry/pleobject.h"
 #include "geometry/relations.h"
 
-// The decisions of the geometry page, one predicate each. Every branch of the
-// pair analysis and of the degeneracy check is taken on one of these, apart
-// from the constructions (bodies.h) that compute the numbers of the branch;
-// so the way a decision is made can change here without touching a dispatch.
+// The decisions of the geometry page on the exact slots. Their logic is
+// written once in predicatelogic.h; the pair analysis and the degeneracy
+// check take it through ExactDecider, and the functions below ask one
+// decision at a time.
 //
 // Each decides on the exact values of the objects' slots (pleobject.h): the
 // sign of a polynomial in them (n = b x c the normal of a plane), filtered
@@ -36,24 +36,11 @@ struct ExactDecider {
 
 // --- single objects (the degeneracy check) ----------------------------------
 
-bool IsZeroDirection(const ExactVec3& b);                     // all components 0
-bool EqualDirections(const ExactVec3& b, const ExactVec3& c); // the same vector
 // b x c = 0: two directions that span no plane.
 bool ParallelDirections(const ExactVec3& b, const ExactVec3& c, DecisionLog* log = nullptr);
-// The coordinate form a*x + b*y + c*z = d has no normal.
-bool IsZeroNormal(const ExactReal& a, const ExactReal& b, const ExactReal& c);
-bool IsZeroRadius(const ExactReal& r);
 
 // --- pairs ------------------------------------------------------------------
 
-PointPointRel RelationOfPoints(const ExactVec3& p, const ExactVec3& q);
-// (p - a) x b = 0
-PointLineRel RelationOfPointAndLine(const ExactVec3& p, ExactLineRef g, DecisionLog* log = nullptr);
-// n.(p - a) = 0
-PointPlaneRel RelationOfPointAndPlane(const ExactVec3& p, ExactPlaneRef e,
-                                      DecisionLog* log = nullptr);
-// For p off e: the signs of n.(p - a) and n.(0 - a).
-OriginSide SideOfOrigin(const ExactVec3& p, ExactPlaneRef e, DecisionLog* log = nullptr);
 // b1 x b2 = 0: identical when also (a1 - a2) x b2 = 0, else parallel;
 // otherwise intersecting when (a2 - a1).(b1 x b2) = 0, else skew.
 LineLineRel RelationOfLines(ExactLineRef g1, ExactLineRef g2, DecisionLog* log = nullptr);
@@ -77,7 +64,5 @@ PlaneCutChoice CutChoiceOfPlanes(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog
 
 // --- right angles: such a pair is its own mirror image ----------------------
 
-bool LinesPerpendicular(ExactLineRef g1, ExactLineRef g2, DecisionLog* log = nullptr); // b1.b2 = 0
 // b x n = 0, for a line that meets the plane.
 bool LinePerpendicularToPlane(ExactLineRef g, ExactPlaneRef e, DecisionLog* log = nullptr);
-bool PlanesPerpendicular(ExactPlaneRef e1, ExactPlaneRef e2, DecisionLog* log = nullptr);
