@@ -460,10 +460,7 @@ void CalcForm::Options_ItemClick() {
     const int oldLangOffset = state_.LangOffset();
     const AngleUnit oldUnit = state_.format.angleUnit;
     auto* form = new OptionsForm(state_, this);
-    const int page = Quadrel_PageControl->currentIndex();
-    form->OpenOn(page == kGeometryPage ? OptionsForm::Tab::Geometry
-                 : page == kMatrixPage ? OptionsForm::Tab::Matrix
-                                       : OptionsForm::Tab::Common);
+    form->OpenOnPage(Quadrel_PageControl->currentIndex());
     form->ShowHistoryFile(historyPath_);
     // Qt's own texts follow a language choice at once, as the dialog's do.
     connect(form, &OptionsForm::LanguageChanged, this, &CalcForm::UseQtTranslations);

@@ -92,14 +92,19 @@ void Write(QLineEdit* edit, const std::optional<std::string>& text) {
     if (text) WriteFieldText(edit, Q(*text));
 }
 
+// What the writes put into field number `field` of their object (see
+// kPleFieldCount), in the order of FieldEdit.
+const std::optional<std::string>& WriteOf(const PleObjectWrites& w, int field) {
+    if (field < kPleCoefficientField) return VectorGroup(w, field / 3)[field % 3];
+    if (field < kPleRadiusField) return w.k[field - kPleCoefficientField];
+    return w.r;
+}
+
 // Whether the writes rewrite any field.
 bool Rewrites(const PleObjectWrites& w) {
-    for (int g = 0; g < 3; ++g)
-        for (const auto& text : VectorGroup(w, g))
-            if (text) return true;
-    for (const auto& text : w.k)
-        if (text) return true;
-    return w.r.has_value();
+    for (int field = 0; field < kPleFieldCount; ++field)
+        if (WriteOf(w, field)) return true;
+    return false;
 }
 
 } // namespace
@@ -327,16 +332,9 @@ void GeometryPage::ApplyWrites(const PleEditWrites& w) {
 }
 
 void GeometryPage::WriteFields(const PleEditWrites& w) {
-    for (int object = 0; object < 2; ++object) {
-        const ObjectControls& o = objects_[object];
-        const PleObjectWrites& writes = w[object];
-        for (int v = 0; v < 3; ++v)
-            for (int j = 0; j < 3; ++j)
-                Write(o.vectors[v][j], VectorGroup(writes, v)[j]);
-        for (int k = 0; k < 4; ++k)
-            Write(o.coefficients[k], writes.k[k]);
-        Write(o.radius, writes.r);
-    }
+    for (int object = 0; object < 2; ++object)
+        for (int field = 0; field < kPleFieldCount; ++field)
+            Write(FieldEdit(object, field), WriteOf(w[object], field));
 }
 
 void GeometryPage::ApplyLayout(const PleLayout& layout) {
@@ -583,14 +581,9 @@ void GeometryPage::ShowValues() {
 void GeometryPage::ShowTypedTexts() {
     const PleEditWrites w = PleStartTypedTexts(state_.geometry);
     for (int object = 0; object < 2; ++object)
-        for (int field = 0; field < kPleFieldCount; ++field) {
-            const PleObjectWrites& ow = w[object];
-            const std::optional<std::string>& text =
-                field < kPleCoefficientField ? VectorGroup(ow, field / 3)[field % 3]
-                : field < kPleRadiusField    ? ow.k[field - kPleCoefficientField]
-                                             : ow.r;
-            if (text) WriteQuietly(FieldEdit(object, field), Q(*text));
-        }
+        for (int field = 0; field < kPleFieldCount; ++field)
+            if (const std::optional<std::string>& text = WriteOf(w[object], field))
+                WriteQuietly(FieldEdit(object, field), Q(*text));
     emit ObjectsChanged();
 }
 

@@ -388,17 +388,7 @@ void MatrixPage::ShowStoredValues() {
     const MatrixFieldTexts texts = M_ShowStored(state_.matrix, Precision(), Unit());
     // The logic has set the flags: the writing is no change.
     for (int position = 0; position < kMFieldCount; ++position)
-        WriteQuietly(EditAt(position), Q(MatrixFieldText(texts, position)));
-}
-
-QLineEdit* MatrixPage::EditAt(int position) const {
-    if (position < kMMatrixFieldCount) {
-        const MatrixField f = MatrixFieldAt(position);
-        return matrixEdits_[f.matrix][3 * f.row + f.col];
-    }
-    if (position < kMbPosition) return xEdits_[position - kMxPosition];
-    if (position < kMdPosition) return bEdits_[position - kMbPosition];
-    return Md_Edit;
+        WriteQuietly(FieldAt(position), Q(MatrixFieldText(texts, position)));
 }
 
 void MatrixPage::StartupAfterMenu() {
@@ -496,7 +486,7 @@ void MatrixPage::M_ToolButtonChanged(int imageIndex) {
 }
 
 void MatrixPage::M_EditChanged(int position) {
-    M_FieldChanged(state_.matrix, position, S(EditAt(position)->text()));
+    M_FieldChanged(state_.matrix, position, S(FieldAt(position)->text()));
 }
 
 void MatrixPage::M_Calc_ButtonClick() {

@@ -57,7 +57,6 @@ private:
 
     void M_ToolButtonChanged(int imageIndex);
     void M_EditChanged(int position);
-    QLineEdit* EditAt(int position) const; // by tab order, as M_FieldChanged counts
     // The seven other fields each have their handler.
     void Mxx_EditChange() { M_EditChanged(kMxPosition); }
     void Mxy_EditChange() { M_EditChanged(kMxPosition + 1); }

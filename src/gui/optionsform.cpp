@@ -18,6 +18,7 @@
 #include "gui/picture.h"
 #include "gui/qtext.h"
 #include "gui/radiogroup.h"
+#include "pages/pagelist.h"
 #include "shell/appstate.h"
 #include "shell/options.h"
 #include "text/alltext.h"
@@ -63,7 +64,7 @@ OptionsForm::OptionsForm(AppState& state, QWidget* parent)
     main->addLayout(buttons);
 
     FormCreate();
-    OpenOn(Tab::Common);
+    Option_PageControl->setCurrentWidget(Common_TabSheet);
 
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &OptionsForm::ComboBox1Change);
     connect(Precision_NumEdit, &QLineEdit::textChanged, this,
@@ -250,9 +251,10 @@ void OptionsForm::FormCreate() {
     UpdateExample();
 }
 
-void OptionsForm::OpenOn(Tab tab) {
-    QWidget* const sheets[] = {Common_TabSheet, PLE_TabSheet, Matrix_TabSheet};
-    Option_PageControl->setCurrentWidget(sheets[static_cast<int>(tab)]);
+void OptionsForm::OpenOnPage(int page) {
+    Option_PageControl->setCurrentWidget(page == kGeometryPage ? PLE_TabSheet
+                                         : page == kMatrixPage ? Matrix_TabSheet
+                                                               : Common_TabSheet);
 }
 
 void OptionsForm::ShowHistoryFile(const std::string& path) {

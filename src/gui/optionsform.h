@@ -25,10 +25,9 @@ public:
     // Texts the dialog in the state's language.
     void OptionTextInit();
 
-    // The tab shown first: that of the main window's page in front, the
-    // first tab for a page without one of its own.
-    enum class Tab { Common, Geometry, Matrix };
-    void OpenOn(Tab tab);
+    // The tab shown first: that of the main window's page `page` (a Page,
+    // pages/pagelist.h), the first tab for a page without one of its own.
+    void OpenOnPage(int page);
     // The file the history is kept in, as the history page names it.
     void ShowHistoryFile(const std::string& path);
 

@@ -366,10 +366,7 @@ void VectorPage::EmptyMemory() {
 }
 
 void VectorPage::ShowHistory() {
-    RunHandler(ui_, this, [this] {
-        ShowMemory({VectorMemoryLines(state_.vector),
-                    VectorStatistics(state_.vector, Precision(), Exact())});
-    });
+    ShowMemoryOfState();
 }
 
 void VectorPage::Startup() {

@@ -37,12 +37,6 @@ void WidthStretch::TakeChildren(std::initializer_list<const QWidget*> skip) {
     }
 }
 
-void WidthStretch::Place(QWidget* w, const QRect& design, Anchor anchor) {
-    const Entry e{design, anchor};
-    entries_.insert(w, e);
-    Show(w, e);
-}
-
 void WidthStretch::SetAnchor(QWidget* w, Anchor anchor) {
     auto it = entries_.find(w);
     if (it == entries_.end()) return;

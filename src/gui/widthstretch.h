@@ -26,9 +26,8 @@ public:
     WidthStretch(QWidget* page, int from, int to);
 
     // Takes every child of the page, except `skip`, at its place now as its
-    // design place, with the anchor of its kind (Anchor of a widget).
+    // design place, with the anchor of its kind (AnchorOf).
     void TakeChildren(std::initializer_list<const QWidget*> skip = {});
-    void Place(QWidget* w, const QRect& design, Anchor anchor);
     // Another anchor for a control taken before.
     void SetAnchor(QWidget* w, Anchor anchor);
     // A new design place for a control taken before; its design size stays.

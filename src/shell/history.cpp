@@ -2,18 +2,14 @@
 #include "shell/history.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/error.h"
 #include "pages/vectorpage.h"
 #include "shell/appstate.h"
-#include "shell/filedescriptor.h"
+#include "shell/fileread.h"
 #include "shell/filereplace.h"
 #include "shell/userfolders.h"
 
@@ -177,10 +173,14 @@ std::optional<Extended> ParseExactValue(std::string_view text) {
     return negative ? -x : x;
 }
 
+std::string HistoryFileIn(const std::string& dataFolder) {
+    return dataFolder + "/quadrel/history";
+}
+
 std::string HistoryFilePath() {
     const std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
     if (data.empty()) return "";
-    return data + "/quadrel/history";
+    return HistoryFileIn(data);
 }
 
 HistoryData HistoryOf(const AppState& state) {
@@ -247,27 +247,8 @@ std::optional<HistoryData> ParseHistory(std::string_view text) {
 
 std::optional<HistoryData> ReadHistoryFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    // Non-blocking, so that a FIFO in the file's place cannot hang the start.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uint64_t>(st.st_size) > kHistoryFileBytes)
-        return std::nullopt;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        // A file that grows while it is read is bounded all the same.
-        if (bytes.size() + static_cast<std::size_t>(n) > kHistoryFileBytes) return std::nullopt;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    if (ReadRegularFile(path, bytes, kHistoryFileBytes) != FileRead::Read) return std::nullopt;
     return ParseHistory(bytes);
 }
 

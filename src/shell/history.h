@@ -47,6 +47,10 @@ inline constexpr std::size_t kHistoryReportBytes = 24u << 20;
 inline constexpr std::size_t kHistoryVectors = 1001; // the vector memory's capacity
 inline constexpr std::size_t kHistoryFileBytes = 64u << 20;
 
+// The history file of the user's data folder `dataFolder` (what
+// XDG_DATA_HOME names): dataFolder/quadrel/history.
+std::string HistoryFileIn(const std::string& dataFolder);
+
 // $XDG_DATA_HOME/quadrel/history (only an absolute XDG_DATA_HOME counts),
 // else ~/.local/share/quadrel/history; "" without a home folder.
 std::string HistoryFilePath();

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/profile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "shell/filedescriptor.h"
+#include "shell/fileread.h"
 #include "shell/filereplace.h"
 #include "text/cp1252.h"
 
@@ -227,23 +222,14 @@ void ProfileDocument::Remove(std::string_view section, std::string_view key) {
 
 ProfileLoad LoadProfileFile(const std::string& path, ProfileDocument& doc) {
     doc = ProfileDocument();
-    // Non-blocking, so that a FIFO in the file's place cannot hang the start.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? ProfileLoad::Missing
-                                                     : ProfileLoad::Unreadable;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ProfileLoad::Unreadable;
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return ProfileLoad::Unreadable;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    switch (ReadRegularFile(path, bytes)) {
+    case FileRead::Missing:
+        return ProfileLoad::Missing;
+    case FileRead::Unreadable:
+        return ProfileLoad::Unreadable;
+    case FileRead::Read:
+        break;
     }
     doc = ProfileDocument::Parse(bytes);
     return ProfileLoad::Loaded;

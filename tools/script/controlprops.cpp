@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <optional>
 
 #include "gui/fieldlook.h"
 #include "gui/fieldmark.h"
@@ -51,11 +52,12 @@ QStringList ListItems(const QListWidget* list) {
     return items;
 }
 
-bool ReadOnly(const QWidget* w) {
+// Whether an edit or memo is read-only; nullopt for another control.
+std::optional<bool> ReadOnly(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->isReadOnly();
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->isReadOnly();
     if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
-    return false;
+    return std::nullopt;
 }
 
 [[noreturn]] void Lacks(QObject* o, const QString& property) {
@@ -142,13 +144,13 @@ QStringList ControlProperty(QObject* o, const QString& property) {
     if (property == QLatin1String("visible")) return {Bool(!w->isHidden())};
     // An edit that shows a result only is read-only: an edit enabled for the
     // user is one that takes input.
-    if (property == QLatin1String("enabled"))
-        return {Bool(w->isEnabled() && !(qobject_cast<QLineEdit*>(w) && ReadOnly(w)))};
+    if (property == QLatin1String("enabled")) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        return {Bool(w->isEnabled() && !(edit && edit->isReadOnly()))};
+    }
     if (property == QLatin1String("readonly")) {
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w) &&
-            !qobject_cast<QTextEdit*>(w))
-            Lacks(o, property);
-        return {Bool(ReadOnly(w))};
+        if (const std::optional<bool> readOnly = ReadOnly(w)) return {Bool(*readOnly)};
+        Lacks(o, property);
     }
     // The control that has its window's keyboard focus (also while the
     // window itself is not the active one).

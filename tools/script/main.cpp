@@ -21,6 +21,7 @@
 #include "gui/calcform.h"
 #include "scriptrunner.h"
 #include "scriptui.h"
+#include "shell/history.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ int main(int argc, char* argv[]) {
 
     ScriptUiServices ui(std::cout, clock);
     ui.SetDataFolder(absoluteData);
-    CalcForm form(ui, ini, (absoluteData + QStringLiteral("/quadrel/history")).toStdString());
+    CalcForm form(ui, ini, HistoryFileIn(absoluteData.toStdString()));
     if (exactCheck) form.StartExactCheck();
     form.show();
     ScriptRunner runner(form, ui, std::cout, std::cerr);
