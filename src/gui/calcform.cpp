@@ -270,8 +270,10 @@ void CalcForm::BuildStatusBar() {
 void CalcForm::FormCreate() {
     // No edit is read until the start-up has run to its end.
     startupDone_ = false;
-    // What an earlier run killed while it wrote the settings left behind.
+    // What an earlier run killed while it wrote the settings or the history
+    // left behind.
     RemoveStaleTemporaries(settingsPath_);
+    RemoveStaleTemporaries(historyPath_);
     InitRead(settingsPath_, state_);
     RestoreWindowSize();
     ForEachPage(&CalcPage::ShowStoredValues);
